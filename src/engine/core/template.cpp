@@ -515,6 +515,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view jsonText, std::string
   t->path_ = std::string(sourceName);
   std::string name(sourceName);
   if (size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+  if (name.ends_with(".json")) name.resize(name.size() - 5);
   std::vector<TemplateBuilder::Pending> built;
   t->root_ = TemplateBuilder::Build(*t, json, name, nullptr, std::string(sourceName), built, errors);
   TemplateBuilder::LoadFields(*t, built, errors, false);
@@ -535,10 +536,12 @@ std::shared_ptr<Template> AssetKind<Template>::Load(std::string_view path) {
   std::vector<std::string> errors;
   Json json;
   std::shared_ptr<Template> t;
-  if (ReadMerged(path, json, errors, 0)) t = Template::Parse(json.dump(), key, errors);
+  if (ReadMerged(path, json, errors, 0)) t = Template::Parse(json.dump(), "templates/" + key + ".json", errors);
   loading.erase(key);
-  for (const std::string& error : errors) Log::Error("{}", error.rfind("templates/", 0) == 0 ? error : "templates/" + error);
-  return errors.empty() ? t : nullptr;
+  for (const std::string& error : errors) Log::Error("{}", error);
+  if (!errors.empty() || !t) return nullptr;
+  t->path_ = key;
+  return t;
 }
 
 bool AssetKind<Template>::Exists(std::string_view path) {
@@ -559,9 +562,9 @@ std::vector<std::string> CheckAllTemplates() {
     std::vector<std::string> found;
     Json json;
     TemplatesLoading().insert(name);
-    if (ReadMerged(name, json, found, 0)) Template::Parse(json.dump(), name, found);
+    if (ReadMerged(name, json, found, 0)) Template::Parse(json.dump(), "templates/" + name + ".json", found);
     TemplatesLoading().erase(name);
-    for (std::string& e : found) errors.push_back(e.rfind("templates/", 0) == 0 ? e : "templates/" + e);
+    for (std::string& e : found) errors.push_back(std::move(e));
   }
   return errors;
 }

@@ -29,6 +29,9 @@
 namespace engine {
 
 class Scene;
+class Template;
+template <>
+struct AssetKind<Template>;
 
 class Template {
  public:
@@ -44,6 +47,7 @@ class Template {
 
  private:
   friend class TemplateBuilder;
+  friend struct AssetKind<Template>;
   Template() = default;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::shared_ptr<Template>> linked_;  // templates that references point into

@@ -1,0 +1,157 @@
+// Templates: data in, deep copies out, with references remapped and errors that name file and field.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+
+namespace test_units {
+
+ENGINE_ENUM(Kind, int, SMALL, MEDIUM, BIG = 5, BOSS)
+
+class TestAttack : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override {
+    fields("bullets", bullets);
+    fields("shell", shell);
+  }
+  int bullets = 0;
+  engine::Ref<TestAttack> shell;
+};
+
+struct Skill {
+  float delay = 0.0f;
+  engine::Ref<TestAttack> attack;
+  void Describe(engine::Fields& fields) {
+    fields("delay", delay);
+    fields("attack", attack);
+  }
+};
+
+class TestUnit : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override {
+    fields("moveSpeed", moveSpeed);
+    fields("kind", kind);
+    fields("skills", skills);
+    fields("target", target);
+  }
+  float moveSpeed = 0.0f;
+  Kind kind = Kind::SMALL;
+  std::vector<Skill> skills;
+  engine::Ref<engine::Object> target;
+};
+
+ENGINE_COMPONENT(TestAttack);
+ENGINE_COMPONENT(TestUnit);
+
+}  // namespace test_units
+
+namespace {
+
+using namespace test_units;
+using engine::Template;
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Assets::SetRoots({TREADLINE_TEST_DATA}); }
+  void TearDown() override { engine::Assets::SetRoots({}); }
+  engine::Scene scene;
+};
+
+TEST_F(TemplateTest, EnumNamesParseWithExplicitValues) {
+  const engine::EnumInfo& info = DescribeEnum(Kind{});
+  int64_t value = 0;
+  ASSERT_TRUE(info.ValueOf("BOSS", value));
+  EXPECT_EQ(value, 6);
+  EXPECT_EQ(*info.NameOf(5), "BIG");
+}
+
+TEST_F(TemplateTest, ExtendsMergesMemberByMemberAndNullRemoves) {
+  auto heavy = engine::Assets::Load<Template>("Core/Heavy");
+  ASSERT_TRUE(heavy);
+  engine::Object* root = heavy->Root();
+  auto* unit = root->GetComponent<TestUnit>();
+  ASSERT_TRUE(unit);
+  EXPECT_FLOAT_EQ(unit->moveSpeed, 14.0f);        // overridden
+  EXPECT_EQ(unit->kind, Kind::MEDIUM);            // inherited
+  EXPECT_EQ(root->Find("Body"), nullptr);         // removed
+  EXPECT_EQ(unit->target.Get(), root->Find("Gun"));
+  EXPECT_EQ(root->Find("Gun")->GetComponent<TestAttack>()->bullets, 3);
+}
+
+TEST_F(TemplateTest, CopiesAreDeepAndInnerReferencesPointIntoTheCopy) {
+  auto hull = engine::Assets::Load<Template>("Core/Hull");
+  ASSERT_TRUE(hull);
+  engine::Object* a = engine::Instantiate(*hull);
+  engine::Object* b = engine::Instantiate(*hull);
+  auto* unitA = a->GetComponent<TestUnit>();
+  auto* unitB = b->GetComponent<TestUnit>();
+  ASSERT_EQ(unitA->skills.size(), 1u);
+  EXPECT_EQ(unitA->skills[0].attack.Get(), a->Find("Gun")->GetComponent<TestAttack>());
+  EXPECT_EQ(unitB->skills[0].attack.Get(), b->Find("Gun")->GetComponent<TestAttack>());
+  unitA->skills[0].attack->bullets = 99;
+  EXPECT_EQ(unitB->skills[0].attack->bullets, 2);
+  EXPECT_EQ(hull->Root()->Find("Gun")->GetComponent<TestAttack>()->bullets, 2);
+  EXPECT_FLOAT_EQ(a->Find("Gun")->Position().x, 1.0f);
+  EXPECT_TRUE(a->ActiveInHierarchy());
+  EXPECT_FALSE(hull->Root()->ActiveInHierarchy());
+}
+
+TEST_F(TemplateTest, ReferencesToOtherTemplatesPointAtTheirPrototypeAndCopiesKeepThem) {
+  std::vector<std::string> errors;
+  auto t = Template::Parse(R"({ "TestAttack": { "shell": "Core/Shell" } })", "Inline", errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  ASSERT_TRUE(t) << (errors.empty() ? "" : errors[0]);
+  auto shell = engine::Assets::Load<Template>("Core/Shell");
+  auto* attack = t->Root()->GetComponent<TestAttack>();
+  EXPECT_EQ(attack->shell.Get(), shell->Root()->GetComponent<TestAttack>());
+  engine::Object* copy = engine::Instantiate(*t);
+  EXPECT_EQ(copy->GetComponent<TestAttack>()->shell.Get(), shell->Root()->GetComponent<TestAttack>());
+  TestAttack* fired = engine::Instantiate(*attack->shell);
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(fired->bullets, 1);
+  EXPECT_TRUE(fired->Obj().ActiveInHierarchy());
+}
+
+TEST_F(TemplateTest, ErrorsNameTheFileAndTheField) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({ "TestUnit": { "moveSped": 3 } })", "Bad: Bad.TestUnit.moveSped: unknown field"},
+      {R"({ "TestUnit": { "moveSpeed": "fast" } })", "Bad: Bad.TestUnit.moveSpeed: expected a number"},
+      {R"({ "TestUnit": { "kind": "HUGE" } })", "Bad: Bad.TestUnit.kind: Kind has no member \"HUGE\""},
+      {R"({ "TestUnit": { "skills": [{ "attack": "@Nothing" }] } })",
+       "Bad: Bad.TestUnit.skills[0].attack: no object @Nothing in this template"},
+      {R"({ "TestUnit": { "skills": [{ "attack": "@" }] } })", "Bad: Bad.TestUnit.skills[0].attack: @ has no TestAttack"},
+      {R"({ "Tankk": {} })", "Bad: Bad.Tankk: unknown component type"},
+      {R"({ "layer": "Nowhere" })", "Bad: Bad.layer: unknown layer \"Nowhere\""},
+      {R"({ "TestAttack": { "shell": "Core/Missing" } })", "Bad: Bad.TestAttack.shell: no template \"Core/Missing\""},
+      {R"({ "TestAttack": { "bullets": 3000000000 } })", "Bad: Bad.TestAttack.bullets: number out of range"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> errors;
+    EXPECT_FALSE(Template::Parse(c.json, "Bad", errors)) << c.json;
+    ASSERT_FALSE(errors.empty()) << c.json;
+    EXPECT_EQ(errors[0], c.expected) << c.json;
+  }
+}
+
+TEST_F(TemplateTest, MissingPathReadsAsNoneWithoutAnError) {
+  EXPECT_EQ(engine::Assets::Load<Template>("Core/DoesNotExist"), nullptr);
+  EXPECT_EQ(engine::Assets::Load<Template>(""), nullptr);
+}
+
+TEST_F(TemplateTest, FolderLoadsInNaturalOrder) {
+  auto all = engine::LoadTemplateFolder("Core");
+  std::vector<std::string> names;
+  for (auto& t : all) names.push_back(t->Path());
+  EXPECT_EQ(names, (std::vector<std::string>{"Core/Heavy", "Core/Hull", "Core/Shell"}));
+}
+
+}  // namespace
