@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/storage/files.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,15 @@ std::string WriteProblem(const std::filesystem::path& folder) {
   ::close(fd);
   ::unlink(probe.c_str());
   return problem;
+}
+
+// Only a copy that holds the lock may write here, so every temporary found now is a dead writer's.
+void SweepTemporaries(const std::filesystem::path& folder) {
+  std::error_code code;
+  std::filesystem::recursive_directory_iterator it(folder, code), end;
+  for (; !code && it != end; it.increment(code)) {
+    if (it->is_regular_file(code) && IsWriteTemporary(it->path().filename().string())) RemoveFile(it->path());
+  }
 }
 
 }  // namespace
@@ -83,6 +94,7 @@ bool DataFolder::Claim(const std::filesystem::path& requested) {
     return Fail("cannot write in the data folder " + path.string() + ": " + problem);
   }
   lockFd = fd;
+  SweepTemporaries(path);
   return true;
 }
 

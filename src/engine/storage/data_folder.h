@@ -2,7 +2,7 @@
 // The folder that holds the player's settings, caches and log. Claiming it creates it, proves that it
 // can be written, and takes an exclusive lock on a file inside it, so that a second copy of the game
 // stops with a clear message instead of writing into the same files. The lock ends with the object
-// (or with the process, however it ends).
+// (or with the process, however it ends). Temporaries that a killed copy left behind are swept away.
 //
 //   engine::DataFolder folder;
 //   if (!folder.Claim(options.dataDir)) return Fail(folder.Error());

@@ -27,6 +27,10 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
   return temporary;
 }
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -71,6 +75,15 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
   }
   SyncFolder(path.parent_path());
   return true;
+}
+
+bool IsWriteTemporary(std::string_view fileName) {
+  constexpr std::string_view kMarker = ".tmp-";
+  size_t marker = fileName.rfind(kMarker);
+  if (marker == std::string_view::npos || marker == 0) return false;
+  std::string_view numbers = fileName.substr(marker + kMarker.size());
+  size_t dash = numbers.find('-');
+  return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

@@ -15,6 +15,10 @@ namespace engine {
 /// the old file, if any, is then untouched and no temporary file is left behind.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+/// True for the name of a temporary that WriteFileAtomic makes (`<name>.tmp-<pid>-<count>`): one that
+/// outlives its writer was left by a crash or a kill and can go.
+bool IsWriteTemporary(std::string_view fileName);
+
 /// The whole content of a regular file, or nullopt if it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

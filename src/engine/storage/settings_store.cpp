@@ -47,6 +47,19 @@ std::string UtcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
+// The check lists one problem a line; the first few say enough for a log line.
+std::string OneLine(std::string text) {
+  constexpr size_t kMaxChars = 160;
+  for (char& c : text) {
+    if (c == '\n') c = ';';
+  }
+  if (text.size() > kMaxChars) {
+    text.resize(kMaxChars);
+    text.append("...");
+  }
+  return text;
+}
+
 // Failures of the machine rather than of the file: the file is not moved aside for these.
 bool IsEnvironmentFailure(int code) {
   switch (code & 0xff) {
@@ -176,7 +189,7 @@ Load LoadFile(const std::filesystem::path& path) {
   if (*check != "ok") {
     Load load;
     load.status = LoadStatus::Damaged;
-    load.message = "check failed: " + *check;
+    load.message = "check failed: " + OneLine(*check);
     return load;
   }
   std::optional<std::string> mode = database->Pragma("PRAGMA journal_mode=WAL");
