@@ -276,6 +276,49 @@ bool MoveAside(const std::filesystem::path& path, std::chrono::system_clock::tim
   return true;
 }
 
+Load Failure(std::string message) {
+  Load load;
+  load.message = std::move(message);
+  return load;
+}
+
+// Loads the file, or when it is damaged or missing, moves it aside and falls back on the last good
+// copy, then on an empty file. Says in `result` what it found; a Failed load carries the error.
+Load LoadOrRecover(const std::filesystem::path& path, std::chrono::system_clock::time_point now,
+                   SettingsStore::OpenResult& result) {
+  std::filesystem::path lastGood = WithSuffix(path, SettingsStore::kLastGoodSuffix);
+  std::string error;
+  if (FileExists(path)) {
+    Load load = LoadFile(path);
+    if (load.status != LoadStatus::Damaged) return load;
+    result.damage = load.message;
+    if (!MoveAside(path, now, result.damagedCopy, error)) return Failure(error);
+  } else {
+    // A log without its file belongs to nothing, and must not be replayed into a new file.
+    if (!MoveAside(path, now, result.damagedCopy, error)) return Failure(error);
+    if (!FileExists(lastGood)) return LoadFile(path);
+    result.damage = "the settings file was missing";
+  }
+
+  if (std::optional<std::string> copy = ReadFile(lastGood)) {
+    if (!WriteFileAtomic(path, *copy)) return Failure("cannot restore " + path.string() + " from " + lastGood.string());
+    Load load = LoadFile(path);
+    if (load.status == LoadStatus::Ok) {
+      result.recovery = SettingsStore::Recovery::FromLastGood;
+      result.restoredFrom = lastGood;
+    }
+    if (load.status != LoadStatus::Damaged) return load;
+    // The restored file is only a copy: the last good copy itself is what is kept aside.
+    for (std::string_view suffix : {kWalSuffix, kShmSuffix, std::string_view()}) RemoveFile(WithSuffix(path, suffix));
+    std::filesystem::path lastGoodAside;
+    if (!MoveAside(lastGood, now, lastGoodAside, error)) return Failure(error);
+    result.damage += "; the last good copy was damaged too";
+  }
+  Load load = LoadFile(path);
+  if (load.status == LoadStatus::Ok) result.recovery = SettingsStore::Recovery::StartedEmpty;
+  return load;
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -333,62 +376,15 @@ SettingsStore::OpenResult SettingsStore::Open(const std::filesystem::path& path,
   Close();
   impl->Reset();
   OpenResult result;
-  std::filesystem::path lastGood = WithSuffix(path, kLastGoodSuffix);
-
-  Load load;
-  if (FileExists(path) || !FileExists(lastGood)) {
-    if (!FileExists(path) && !MoveAside(path, now, result.damagedCopy, result.error)) return result;
-    load = LoadFile(path);
-    if (load.status == LoadStatus::Failed) {
-      result.error = load.message;
-      return result;
-    }
-    if (load.status == LoadStatus::Damaged) {
-      result.damage = load.message;
-      if (!MoveAside(path, now, result.damagedCopy, result.error)) return result;
-    }
-  } else {
-    load.status = LoadStatus::Damaged;
-    result.damage = "the settings file was missing";
-    if (!MoveAside(path, now, result.damagedCopy, result.error)) return result;
+  Load load = LoadOrRecover(path, now, result);
+  if (load.status != LoadStatus::Ok) {
+    result.error = load.message;
+    return result;
   }
-
-  if (load.status == LoadStatus::Damaged) {
-    if (std::optional<std::string> copy = ReadFile(lastGood)) {
-      if (!WriteFileAtomic(path, *copy)) {
-        result.error = "cannot restore " + path.string() + " from " + lastGood.string();
-        return result;
-      }
-      load = LoadFile(path);
-      if (load.status == LoadStatus::Failed) {
-        result.error = load.message;
-        return result;
-      }
-      if (load.status == LoadStatus::Ok) {
-        result.recovery = Recovery::FromLastGood;
-        result.restoredFrom = lastGood;
-      } else {
-        // The restored file is only a copy: the last good copy itself is what is kept aside.
-        for (std::string_view suffix : {kWalSuffix, kShmSuffix, std::string_view()}) {
-          RemoveFile(WithSuffix(path, suffix));
-        }
-        std::filesystem::path lastGoodAside;
-        if (!MoveAside(lastGood, now, lastGoodAside, result.error)) return result;
-        result.damage += "; the last good copy was damaged too";
-      }
-    }
-    if (load.status != LoadStatus::Ok) {
-      load = LoadFile(path);
-      if (load.status != LoadStatus::Ok) {
-        result.error = load.message;
-        return result;
-      }
-      result.recovery = Recovery::StartedEmpty;
-    }
+  if (result.Recovered()) {
     Log::Warn("settings file {}: {}; {}", path.string(), result.damage,
               result.recovery == Recovery::FromLastGood ? "restored the last good copy" : "starting empty");
   }
-
   MakeLastGood(*load.database, path);
   impl->database = std::move(load.database);
   impl->values = std::move(load.values);
