@@ -126,11 +126,10 @@ TEST_F(SettingsStoreTest, OpenLeavesALastGoodCopy) {
 }
 
 // A file that is not a sound settings file is kept aside, byte for byte, and never read.
-std::string Garbage(const std::string& sound) {
+std::string Garbage(const std::string& /*sound*/) {
   std::mt19937 random(5);
   std::string bytes(4096, '\0');
   for (char& byte : bytes) byte = static_cast<char>(random());
-  (void)sound;
   return bytes;
 }
 std::string Truncated(const std::string& sound) { return sound.substr(0, sound.size() / 2 + 100); }
