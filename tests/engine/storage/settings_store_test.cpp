@@ -1,0 +1,352 @@
+#include "engine/storage/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::TempFolder;
+
+// 2026-03-14 09:15:00 UTC, which names a damaged copy settings.db.damaged-20260314T091500Z.
+const auto kNow = std::chrono::system_clock::time_point(std::chrono::seconds(1773479700));
+constexpr const char* kDamagedName = "settings.db.damaged-20260314T091500Z";
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Db() const { return folder / "settings.db"; }
+
+  SettingsStore::OpenResult Reopen(SettingsStore& store) {
+    store.Close();
+    return store.Open(Db(), kNow);
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(SettingsStoreTest, ValuesComeBackExactlyAfterReopening) {
+  const int32_t ints[] = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+  const float floats[] = {0.0f,        -0.0f,    std::numeric_limits<float>::denorm_min(),
+                          -FLT_MIN,    FLT_MIN,  FLT_MAX,
+                          -FLT_MAX,    0.1f,     1.0f / 3.0f,
+                          16777217.0f, INFINITY, -INFINITY};
+  const std::string strings[] = {"", std::string("nul\0byte", 8), "Größe ✓ 🚀", std::string(100000, 's')};
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(Db(), kNow).ok);
+    for (size_t i = 0; i < std::size(ints); ++i) store.SetInt("int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) store.SetFloat("float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) store.SetString("string" + std::to_string(i), strings[i]);
+    ASSERT_TRUE(store.Commit());
+  }
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 7), ints[i]);
+  for (size_t i = 0; i < std::size(floats); ++i) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat("float" + std::to_string(i), 7.0f)),
+              std::bit_cast<uint32_t>(floats[i]))
+        << floats[i];
+  }
+  for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(store.GetString("string" + std::to_string(i)), strings[i]);
+}
+
+// The same rules hold in memory and on disk, and on disk they survive reopening.
+TEST_F(SettingsStoreTest, KindsDeletesAndFallbacks) {
+  for (bool onDisk : {false, true}) {
+    SCOPED_TRACE(onDisk ? "on disk" : "in memory");
+    SettingsStore store;
+    if (onDisk) {
+      ASSERT_TRUE(store.Open(Db(), kNow).ok);
+    } else {
+      store.OpenInMemory();
+    }
+    EXPECT_EQ(store.IsPersistent(), onDisk);
+    store.SetInt("mixed", 5);
+    store.SetString("mixed", "now text");
+    store.SetInt("gone", 1);
+    store.SetFloat("kept", 2.5f);
+    store.SetInt("wiped", 3);
+    ASSERT_TRUE(store.Commit());
+    store.DeleteKey("gone");
+    store.DeleteKey("never there");
+    ASSERT_TRUE(store.Commit());
+    EXPECT_FALSE(store.HasPendingChanges());
+    if (onDisk) {
+      ASSERT_TRUE(Reopen(store).ok);
+    }
+
+    EXPECT_EQ(store.KindOf("mixed"), SettingKind::String);
+    EXPECT_EQ(store.GetString("mixed"), "now text");
+    EXPECT_EQ(store.GetInt("mixed", -4), -4);
+    EXPECT_EQ(store.GetFloat("kept", 0.0f), 2.5f);
+    EXPECT_EQ(store.GetString("kept", "fallback"), "fallback");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.KindOf("gone"), std::nullopt);
+    EXPECT_TRUE(store.HasKey("wiped"));
+
+    store.DeleteAll();
+    store.SetInt("after", 9);
+    EXPECT_FALSE(store.HasKey("kept"));
+    ASSERT_TRUE(store.Commit());
+    if (onDisk) {
+      ASSERT_TRUE(Reopen(store).ok);
+    }
+    EXPECT_FALSE(store.HasKey("wiped"));
+    EXPECT_FALSE(store.HasKey("mixed"));
+    EXPECT_EQ(store.GetInt("after"), 9);
+    store.DeleteAll();
+    store.Close();
+  }
+}
+
+TEST_F(SettingsStoreTest, OpenLeavesALastGoodCopy) {
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+  store.SetInt("coins", 120);
+  store.Close();
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+
+  SettingsStore copy;
+  ASSERT_TRUE(copy.Open(folder / "settings.db.lastgood", kNow).ok);
+  EXPECT_EQ(copy.GetInt("coins"), 120);
+}
+
+// A file that is not a sound settings file is kept aside, byte for byte, and never read.
+std::string Garbage(const std::string& /*sound*/) {
+  std::mt19937 random(5);
+  std::string bytes(4096, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+std::string Truncated(const std::string& sound) { return sound.substr(0, sound.size() / 2 + 100); }
+std::string HeaderThenGarbage(const std::string& sound) { return sound.substr(0, 100) + Garbage(sound); }
+std::string PagesOverwritten(const std::string& sound) {
+  constexpr size_t kPageBytes = 4096;
+  std::string bytes = sound;
+  for (size_t i = kPageBytes; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  return bytes;
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndRestored) {
+  struct Case {
+    const char* name;
+    std::string (*damage)(const std::string& sound);
+  };
+  const Case cases[] = {{"garbage", Garbage},
+                        {"truncated", Truncated},
+                        {"garbage after the header", HeaderThenGarbage},
+                        {"pages overwritten", PagesOverwritten}};
+  for (const Case& c : cases) {
+    for (bool withLastGood : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (withLastGood ? ", with a last good copy" : ", alone"));
+      TempFolder here;
+      std::filesystem::path db = here / "settings.db";
+      {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(db, kNow).ok);
+        for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+        store.SetInt("coins", 77);
+        store.Close();
+        ASSERT_TRUE(store.Open(db, kNow).ok);  // the start that leaves a copy with the coins
+      }
+      std::string sound = *ReadFile(db);
+      std::string damaged = c.damage(sound);
+      ASSERT_TRUE(WriteFileAtomic(db, damaged));
+      if (!withLastGood) RemoveFile(here / "settings.db.lastgood");
+
+      SettingsStore store;
+      SettingsStore::OpenResult opened = store.Open(db, kNow);
+      ASSERT_TRUE(opened.ok) << opened.error;
+      EXPECT_FALSE(opened.damage.empty());
+      EXPECT_EQ(opened.damagedCopy, here / kDamagedName);
+      EXPECT_EQ(ReadFile(here / kDamagedName), damaged);
+      if (withLastGood) {
+        EXPECT_EQ(opened.recovery, SettingsStore::Recovery::FromLastGood);
+        EXPECT_EQ(opened.restoredFrom, here / "settings.db.lastgood");
+        EXPECT_EQ(store.GetInt("coins"), 77);
+      } else {
+        EXPECT_EQ(opened.recovery, SettingsStore::Recovery::StartedEmpty);
+        EXPECT_FALSE(store.HasKey("coins"));
+      }
+      store.SetInt("after", 1);
+      EXPECT_TRUE(store.Commit());
+      store.Close();
+      EXPECT_FALSE(store.Open(db, kNow).Recovered());
+      EXPECT_EQ(store.GetInt("after"), 1);
+    }
+  }
+}
+
+TEST_F(SettingsStoreTest, DamagedLastGoodCopyIsKeptAsideToo) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(Db(), kNow).ok);
+    store.SetInt("coins", 5);
+  }
+  ASSERT_TRUE(WriteFileAtomic(Db(), "not a database, but long enough to look like one to nobody"));
+  ASSERT_TRUE(WriteFileAtomic(folder / "settings.db.lastgood", "no better"));
+
+  SettingsStore store;
+  SettingsStore::OpenResult opened = store.Open(Db(), kNow);
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_EQ(opened.recovery, SettingsStore::Recovery::StartedEmpty);
+  EXPECT_EQ(ReadFile(folder / "settings.db.lastgood.damaged-20260314T091500Z"), "no better");
+  EXPECT_TRUE(FileExists(folder / kDamagedName));
+  EXPECT_FALSE(store.HasKey("coins"));
+}
+
+TEST_F(SettingsStoreTest, MissingFileComesBackFromTheLastGoodCopy) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(Db(), kNow).ok);
+    store.SetInt("coins", 5);
+  }
+  { ASSERT_TRUE(SettingsStore().Open(Db(), kNow).ok); }
+  RemoveFile(Db());
+
+  SettingsStore store;
+  SettingsStore::OpenResult opened = store.Open(Db(), kNow);
+  ASSERT_TRUE(opened.ok);
+  EXPECT_EQ(opened.recovery, SettingsStore::Recovery::FromLastGood);
+  EXPECT_TRUE(opened.damagedCopy.empty());
+  EXPECT_EQ(store.GetInt("coins"), 5);
+}
+
+TEST_F(SettingsStoreTest, FolderThatDoesNotExistIsAnErrorNotDamage) {
+  SettingsStore store;
+  SettingsStore::OpenResult opened = store.Open(folder / "none" / "settings.db", kNow);
+  EXPECT_FALSE(opened.ok);
+  EXPECT_FALSE(opened.error.empty());
+  EXPECT_FALSE(opened.Recovered());
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(ListFolder(folder.path).empty());
+}
+
+// Holds the file size limit of this process so that files cannot grow, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { Lift(); }
+  void Lift() {
+    if (lifted) return;
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::signal(SIGXFSZ, previousHandler);
+    lifted = true;
+  }
+
+ private:
+  rlimit previous{};
+  sighandler_t previousHandler = SIG_DFL;
+  bool lifted = false;
+};
+
+TEST_F(SettingsStoreTest, FailedCommitsKeepValuesAndRetryUntilOneWorks) {
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Commit());
+  uintmax_t largest = 0;
+  for (const std::string& name : ListFolder(folder.path))
+    largest = std::max(largest, std::filesystem::file_size(folder / name));
+  const std::string big(1 << 20, 'b');
+
+  Log::ResetCounts();
+  FileSizeLimit full(largest);
+  store.SetString("big", big);
+  store.SetInt("coins", 2);
+  EXPECT_FALSE(store.Commit());
+  store.SetInt("later", 3);
+  EXPECT_FALSE(store.Commit());
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(Log::WarnCount(), 1);
+  EXPECT_TRUE(store.HasPendingChanges());
+  EXPECT_EQ(store.GetInt("coins"), 2);
+  EXPECT_EQ(store.GetString("big"), big);
+
+  full.Lift();
+  EXPECT_TRUE(store.Commit());
+  EXPECT_FALSE(store.HasPendingChanges());
+  ASSERT_FALSE(Reopen(store).Recovered());
+  EXPECT_EQ(store.GetInt("coins"), 2);
+  EXPECT_EQ(store.GetInt("later"), 3);
+  EXPECT_EQ(store.GetString("big"), big);
+}
+
+// Each commit of the writer stores counter N in several keys (and the key "odd" only for odd N);
+// a kill at any moment must leave exactly the keys of one commit.
+void WriteUntilKilled(const std::filesystem::path& db) {
+  constexpr auto kWriterLimit = std::chrono::seconds(20);
+  SettingsStore store;
+  if (!store.Open(db).ok) ::_exit(1);
+  auto until = std::chrono::steady_clock::now() + kWriterLimit;
+  for (int32_t n = store.GetInt("counter") + 1; std::chrono::steady_clock::now() < until; ++n) {
+    store.SetInt("counter", n);
+    store.SetFloat("float", static_cast<float>(n));
+    store.SetString("text", std::to_string(n));
+    // Changes from commit to commit, so that the log grows and checkpoints happen now and then.
+    store.SetString("padding", std::string(3000, static_cast<char>('a' + n % 26)));
+    if (n % 2 == 1) {
+      store.SetInt("odd", n);
+    } else {
+      store.DeleteKey("odd");
+    }
+    store.Commit();
+  }
+  ::_exit(0);
+}
+
+TEST_F(SettingsStoreTest, EveryKillLeavesOneWholeCommit) {
+  constexpr int kRounds = 25;
+  std::mt19937 random(2024);
+  int32_t seen = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteUntilKilled(Db());
+    // Short waits kill it while it opens and copies; longer ones while it commits.
+    int waitUs = round % 3 == 0 ? static_cast<int>(random() % 3000) : 2000 + static_cast<int>(random() % 40000);
+    std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    SettingsStore store;
+    SettingsStore::OpenResult opened = store.Open(Db(), kNow);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    ASSERT_FALSE(opened.Recovered()) << opened.damage;
+    int32_t n = store.GetInt("counter");
+    ASSERT_GE(n, seen);
+    seen = n;
+    if (n == 0) continue;
+    EXPECT_EQ(store.GetFloat("float"), static_cast<float>(n));
+    EXPECT_EQ(store.GetString("text"), std::to_string(n));
+    EXPECT_EQ(store.GetString("padding"), std::string(3000, static_cast<char>('a' + n % 26)));
+    EXPECT_EQ(store.HasKey("odd"), n % 2 == 1);
+    if (n % 2 == 1) {
+      EXPECT_EQ(store.GetInt("odd"), n);
+    }
+  }
+  EXPECT_GT(seen, kRounds);
+}
+
+}  // namespace
+}  // namespace engine
