@@ -5,6 +5,16 @@
 // Writes OUTPUT/NAME.png (the first page), OUTPUT/NAME/page-N.png (further pages),
 // OUTPUT/NAME/PART.png (parts too big for a page) and, last, OUTPUT/NAME.json. Any fault names
 // the file and exits with status 1, so the build stops at a broken SVG.
+//
+// The index:
+//   {"set": "tank",
+//    "pages": [{"file": "tank.png", "width": 1024, "height": 512}, ...],
+//    "sprites": {"hull": {"page": 0, "rect": [x, y, w, h], "size": [w, h], "pivot": [px, py],
+//                         "slice": [left, bottom, right, top]}}}
+// rect: texels on the page from its top-left corner, without the extruded ring. size: SVG
+// pixels (rect size / scale). pivot: 0..1 over the sprite from its bottom-left corner, y up.
+// slice (only when the art has id="slice"): SVG pixels from each edge. Pages hold straight
+// alpha, with the colour of visible texels carried into their transparent neighbours.
 
 #include <CLI/CLI.hpp>
 

@@ -44,6 +44,7 @@ struct RendererOptions {
   float pixelsPerUnit = kDefaultPixelsPerUnit;
 };
 
+/// Destroy it before its window.
 class Renderer {
  public:
   /// Empty with a reason in error when the window cannot be drawn into.
@@ -65,7 +66,7 @@ class Renderer {
   bool UpdateTexture(TextureId texture, const Image& image);
   void ReleaseTexture(TextureId texture);
   /// A sprite covering the whole texture; texelsPerPixel as an atlas scale (2 = drawn at half
-  /// its texel size). Invalid until the texture's size is known (created, or file loaded).
+  /// its texel size). A file texture is loaded now to learn its size; invalid if that fails.
   Sprite WholeTexture(TextureId texture, glm::vec2 pivot = {0.5f, 0.5f}, float texelsPerPixel = 1.0f);
 
   Camera& GetCamera() { return camera; }
