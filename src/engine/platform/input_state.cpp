@@ -1,11 +1,23 @@
 #include "engine/platform/input_state.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 
+namespace {
+
+// Key names compare without regard to case, so "space" in a script finds "Space".
+bool SameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
 bool InputState::Contains(const std::vector<std::string>& keys, std::string_view key) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
+  return std::any_of(keys.begin(), keys.end(), [&](const std::string& held) { return SameKey(held, key); });
 }
 
 void InputState::BeginFrame() {
@@ -31,7 +43,7 @@ void InputState::Apply(const InputEvent& event) {
       break;
     case InputEventType::KeyUp:
       if (!Contains(held, event.key)) break;
-      std::erase(held, event.key);
+      std::erase_if(held, [&](const std::string& name) { return SameKey(name, event.key); });
       released.push_back(event.key);
       break;
     case InputEventType::Text: text += event.text; break;

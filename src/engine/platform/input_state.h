@@ -26,6 +26,7 @@ class InputState {
   void BeginFrame();
   void Apply(const InputEvent& event);
 
+  /// Key names as InputEvent gives them, in any case.
   bool KeyDown(std::string_view key) const;
   bool KeyHeld(std::string_view key) const;
   bool KeyUp(std::string_view key) const;

@@ -47,7 +47,7 @@ TEST(FramePacer, CatchesUpBoundedAfterSlowFrames) {
     std::int64_t dropped;
   };
   const Case cases[] = {
-      {50 * kMs, 3, 0},    // ticks at 16.7, 33.3 and 50 ms
+      {50 * kMs, 3, 0},  // ticks at 16.7, 33.3 and 50 ms
       {40 * kMs, 2, 0},
       {1000 * kMs, FramePacer::kMaxCatchUp, 60 - FramePacer::kMaxCatchUp},
   };

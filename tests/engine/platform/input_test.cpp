@@ -156,6 +156,7 @@ TEST(InputState, KeysGoDownStayHeldAndComeUpFrameByFrame) {
     EXPECT_EQ(input.KeyDown("A"), frame.down) << "frame " << number;
     EXPECT_EQ(input.KeyHeld("A"), frame.held) << "frame " << number;
     EXPECT_EQ(input.KeyUp("A"), frame.up) << "frame " << number;
+    EXPECT_EQ(input.KeyHeld("a"), frame.held) << "frame " << number;
     EXPECT_FALSE(input.KeyHeld("B"));
     ++number;
   }
