@@ -136,17 +136,29 @@ Renderer::AtlasSet Renderer::LoadSet(const std::string& set) {
     return broken(exception.what());
   }
   result.found = true;
+  result.pages = std::move(pageTextures);
   return result;
+}
+
+const Renderer::AtlasSet& Renderer::FindSet(std::string_view set) {
+  auto found = sets.find(set);
+  if (found == sets.end()) found = sets.emplace(std::string(set), LoadSet(std::string(set))).first;
+  return found->second;
+}
+
+bool Renderer::PreloadSet(std::string_view set) {
+  const AtlasSet& atlas = FindSet(set);
+  bool loaded = atlas.found;
+  for (TextureId page : atlas.pages) loaded = EnsureLoaded(page) && loaded;
+  return loaded;
 }
 
 Sprite Renderer::FindSprite(std::string_view name) {
   const size_t slash = name.find('/');
   if (slash == std::string_view::npos) return {};
-  const std::string_view setName = name.substr(0, slash);
-  auto set = sets.find(setName);
-  if (set == sets.end()) set = sets.emplace(std::string(setName), LoadSet(std::string(setName))).first;
-  const auto sprite = set->second.sprites.find(name.substr(slash + 1));
-  return sprite == set->second.sprites.end() ? Sprite{} : sprite->second;
+  const AtlasSet& set = FindSet(name.substr(0, slash));
+  const auto sprite = set.sprites.find(name.substr(slash + 1));
+  return sprite == set.sprites.end() ? Sprite{} : sprite->second;
 }
 
 bool Renderer::IsLoaded(TextureId texture) const {

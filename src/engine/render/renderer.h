@@ -56,6 +56,9 @@ class Renderer {
   /// "set/part": a part of an art set's atlas. Reads the set's index on first use; invalid when
   /// the set or the part does not exist. A broken index is logged as an error.
   Sprite FindSprite(std::string_view name);
+  /// Loads every page of a set now, as a loading screen would, so no first draw waits for a
+  /// file. False when the set is missing or a page fails.
+  bool PreloadSet(std::string_view set);
   /// Whether a texture's pixels are on the device yet.
   bool IsLoaded(TextureId texture) const;
 
@@ -102,11 +105,13 @@ class Renderer {
   };
   struct AtlasSet {
     bool found = false;
+    std::vector<TextureId> pages;
     std::map<std::string, Sprite, std::less<>> sprites;
   };
 
   Renderer(SDL_Renderer* device, const RendererOptions& options);
   AtlasSet LoadSet(const std::string& set);
+  const AtlasSet& FindSet(std::string_view set);
   bool EnsureLoaded(TextureId texture);
   void Emit(DrawList& list, const Affine2& view);
   TextureId NewEntry(TextureEntry entry);

@@ -51,6 +51,14 @@ TEST(Renderer, FindsEverySampleSpriteAndLoadsItsPageOnFirstDraw) {
   EXPECT_TRUE(renderer.IsLoaded(arrow.texture));
 }
 
+TEST(Renderer, PreloadsASetWhole) {
+  OffscreenRenderer offscreen(kShotSize);
+  Renderer& renderer = *offscreen.renderer;
+  EXPECT_TRUE(renderer.PreloadSet("sample"));
+  EXPECT_TRUE(renderer.IsLoaded(renderer.FindSprite("sample/glow").texture));
+  EXPECT_FALSE(renderer.PreloadSet("no-such-set"));
+}
+
 TEST(Renderer, CountsOneDrawCallPerBatch) {
   OffscreenRenderer offscreen(kShotSize);
   Renderer& renderer = *offscreen.renderer;
@@ -249,6 +257,10 @@ TEST(Window, ReportsDrawableSize) {
   EXPECT_EQ(window->DrawableSize(), glm::ivec2(320, 200));
   EXPECT_FLOAT_EQ(window->DpiScale(), 1.0f);
   EXPECT_GT(window->DisplayDpi(), 0.0f);
+
+  EXPECT_TRUE(window->SetIcon((BuiltAtlasDir() / "sample.png").string(), &error)) << error;
+  EXPECT_FALSE(window->SetIcon("no-such-icon.png", &error));
+  EXPECT_NE(error.find("no-such-icon.png"), std::string::npos);
 }
 
 }  // namespace
