@@ -1,0 +1,334 @@
+#include "engine/render/renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(PixelVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(PixelVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+/// Sprites are rotated and scaled, so atlas pages are filtered; the atlas tool pads and
+/// colours their edges for it.
+void PrepareTexture(SDL_Texture* texture) {
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* TextureFromImage(SDL_Renderer* device, const Image& image) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  PrepareTexture(texture);
+  return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(Window& window, const RendererOptions& options, std::string* error) {
+  std::uint32_t flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* device = SDL_CreateRenderer(window.NativeHandle(), -1, flags);
+  if (!device) {
+    // Without a graphics driver SDL's own software renderer still draws every shape, slowly.
+    Log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
+    device = SDL_CreateRenderer(window.NativeHandle(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!device) {
+    if (error) *error = std::string("renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> renderer(new Renderer(device, options));
+  if (options.targetSize.x > 0 && options.targetSize.y > 0) {
+    renderer->target = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, options.targetSize.x,
+                                         options.targetSize.y);
+    if (!renderer->target) {
+      if (error) *error = std::string("offscreen target: ") + SDL_GetError();
+      return nullptr;
+    }
+  }
+  return renderer;
+}
+
+Renderer::Renderer(SDL_Renderer* device, const RendererOptions& options)
+    : device(device), options(options), world(1.0f / options.pixelsPerUnit), screen(1.0f) {}
+
+Renderer::~Renderer() {
+  for (TextureEntry& entry : textures) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+  if (target) SDL_DestroyTexture(target);
+  SDL_DestroyRenderer(device);
+}
+
+TextureId Renderer::NewEntry(TextureEntry entry) {
+  textures.push_back(std::move(entry));
+  return static_cast<TextureId>(textures.size() - 1);
+}
+
+Renderer::AtlasSet Renderer::LoadSet(const std::string& set) {
+  AtlasSet result;
+  const std::filesystem::path folder(options.atlasDir);
+  const std::filesystem::path indexPath = folder / (set + ".json");
+  std::ifstream file(indexPath);
+  if (!file) return result;
+  const nlohmann::json root = nlohmann::json::parse(file, nullptr, false);
+  auto broken = [&](const std::string& what) {
+    Log::Error("atlas {}: {}", indexPath.string(), what);
+    return AtlasSet{};
+  };
+  if (root.is_discarded() || !root.is_object()) return broken("not JSON");
+  const auto pages = root.find("pages");
+  const auto sprites = root.find("sprites");
+  if (pages == root.end() || !pages->is_array() || sprites == root.end() || !sprites->is_object()) {
+    return broken("needs pages and sprites");
+  }
+  std::vector<TextureId> pageTextures;
+  std::vector<glm::ivec2> pageSizes;
+  try {
+    for (const auto& page : *pages) {
+      TextureEntry entry;
+      entry.path = (folder / page.at("file").get<std::string>()).string();
+      entry.size = {page.at("width").get<int>(), page.at("height").get<int>()};
+      pageSizes.push_back(entry.size);
+      pageTextures.push_back(NewEntry(std::move(entry)));
+    }
+    for (const auto& [name, value] : sprites->items()) {
+      const int page = value.at("page").get<int>();
+      if (page < 0 || page >= static_cast<int>(pageTextures.size())) return broken(name + ": no such page");
+      const auto& rect = value.at("rect");
+      const auto& size = value.at("size");
+      const auto& pivot = value.at("pivot");
+      Sprite sprite;
+      sprite.texture = pageTextures[static_cast<size_t>(page)];
+      sprite.textureSize = pageSizes[static_cast<size_t>(page)];
+      sprite.sourcePosition = {rect.at(0).get<int>(), rect.at(1).get<int>()};
+      sprite.sourceSize = {rect.at(2).get<int>(), rect.at(3).get<int>()};
+      sprite.size = {size.at(0).get<float>(), size.at(1).get<float>()};
+      sprite.pivot = {pivot.at(0).get<float>(), pivot.at(1).get<float>()};
+      if (const auto slice = value.find("slice"); slice != value.end()) {
+        sprite.slice = {slice->at(0).get<float>(), slice->at(1).get<float>(), slice->at(2).get<float>(),
+                        slice->at(3).get<float>()};
+        sprite.hasSlice = true;
+      }
+      result.sprites.emplace(name, sprite);
+    }
+  } catch (const nlohmann::json::exception& exception) {
+    return broken(exception.what());
+  }
+  result.found = true;
+  result.pages = std::move(pageTextures);
+  return result;
+}
+
+const Renderer::AtlasSet& Renderer::FindSet(std::string_view set) {
+  auto found = sets.find(set);
+  if (found == sets.end()) found = sets.emplace(std::string(set), LoadSet(std::string(set))).first;
+  return found->second;
+}
+
+bool Renderer::PreloadSet(std::string_view set) {
+  const AtlasSet& atlas = FindSet(set);
+  bool loaded = atlas.found;
+  for (TextureId page : atlas.pages) loaded = EnsureLoaded(page) && loaded;
+  return loaded;
+}
+
+Sprite Renderer::FindSprite(std::string_view name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string_view::npos) return {};
+  const AtlasSet& set = FindSet(name.substr(0, slash));
+  const auto sprite = set.sprites.find(name.substr(slash + 1));
+  return sprite == set.sprites.end() ? Sprite{} : sprite->second;
+}
+
+bool Renderer::IsLoaded(TextureId texture) const {
+  return texture >= 0 && texture < static_cast<TextureId>(textures.size()) &&
+         textures[static_cast<size_t>(texture)].texture != nullptr;
+}
+
+TextureId Renderer::AddTextureFile(const std::string& path) {
+  TextureEntry entry;
+  entry.path = path;
+  return NewEntry(std::move(entry));
+}
+
+TextureId Renderer::CreateTexture(const Image& image) {
+  TextureEntry entry;
+  entry.texture = TextureFromImage(device, image);
+  if (!entry.texture) {
+    Log::Error("texture {}x{}: {}", image.width, image.height, SDL_GetError());
+    return kNoTexture;
+  }
+  entry.size = {image.width, image.height};
+  return NewEntry(std::move(entry));
+}
+
+bool Renderer::UpdateTexture(TextureId texture, const Image& image) {
+  if (texture < 0 || texture >= static_cast<TextureId>(textures.size())) return false;
+  TextureEntry& entry = textures[static_cast<size_t>(texture)];
+  if (entry.released) return false;
+  if (entry.texture && entry.size == glm::ivec2{image.width, image.height}) {
+    return SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4) == 0;
+  }
+  SDL_Texture* replacement = TextureFromImage(device, image);
+  if (!replacement) return false;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = replacement;
+  entry.size = {image.width, image.height};
+  entry.path.clear();
+  return true;
+}
+
+void Renderer::ReleaseTexture(TextureId texture) {
+  if (texture < 0 || texture >= static_cast<TextureId>(textures.size())) return;
+  TextureEntry& entry = textures[static_cast<size_t>(texture)];
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+  entry.released = true;
+}
+
+Sprite Renderer::WholeTexture(TextureId texture, glm::vec2 pivot, float texelsPerPixel) {
+  if (texture < 0 || texture >= static_cast<TextureId>(textures.size())) return {};
+  if (textures[static_cast<size_t>(texture)].size.x == 0) EnsureLoaded(texture);
+  const glm::ivec2 size = textures[static_cast<size_t>(texture)].size;
+  if (size.x <= 0 || size.y <= 0) return {};
+  Sprite sprite;
+  sprite.texture = texture;
+  sprite.sourceSize = size;
+  sprite.textureSize = size;
+  sprite.size = glm::vec2{size} / texelsPerPixel;
+  sprite.pivot = pivot;
+  return sprite;
+}
+
+bool Renderer::EnsureLoaded(TextureId texture) {
+  if (texture < 0 || texture >= static_cast<TextureId>(textures.size())) return false;
+  TextureEntry& entry = textures[static_cast<size_t>(texture)];
+  if (entry.texture) return true;
+  if (entry.failed || entry.released || entry.path.empty()) return false;
+  SDL_Surface* surface = IMG_Load(entry.path.c_str());
+  if (surface) {
+    entry.texture = SDL_CreateTextureFromSurface(device, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (!entry.texture) {
+    entry.failed = true;
+    Log::Error("texture {}: {}", entry.path, surface ? SDL_GetError() : IMG_GetError());
+    return false;
+  }
+  PrepareTexture(entry.texture);
+  glm::ivec2 loaded{0, 0};
+  SDL_QueryTexture(entry.texture, nullptr, nullptr, &loaded.x, &loaded.y);
+  if (entry.size.x != 0 && entry.size != loaded) {
+    // Sprites already hold texture coordinates for the size the index gave.
+    Log::Error("texture {}: {}x{} where its atlas says {}x{}", entry.path, loaded.x, loaded.y, entry.size.x,
+               entry.size.y);
+  }
+  entry.size = loaded;
+  return true;
+}
+
+glm::ivec2 Renderer::OutputSize() const {
+  if (target) return options.targetSize;
+  glm::ivec2 size{0, 0};
+  SDL_GetRendererOutputSize(device, &size.x, &size.y);
+  return size;
+}
+
+void Renderer::BeginFrame(const Color& clear) {
+  world.Clear();
+  screen.Clear();
+  drawCalls = 0;
+  SDL_SetRenderTarget(device, target);
+  SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(device, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
+                         Color::ToByte(clear.a));
+  SDL_RenderClear(device);
+}
+
+void Renderer::Emit(DrawList& list, const Affine2& view) {
+  list.Build(view);
+  const auto& vertices = list.BuiltVertices();
+  const auto& indices = list.BuiltIndices();
+  for (const Batch& batch : list.Batches()) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture != kNoTexture) {
+      if (!EnsureLoaded(batch.texture)) continue;
+      texture = textures[static_cast<size_t>(batch.texture)].texture;
+      SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+    } else {
+      SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
+    }
+    const int result =
+        SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices.data() + batch.firstIndex, batch.indexCount);
+    if (result != 0) {
+      Log::Error("draw: {}", SDL_GetError());
+      continue;
+    }
+    ++drawCalls;
+  }
+  list.Clear();
+}
+
+void Renderer::Flush() {
+  const glm::ivec2 output = OutputSize();
+  if (output.x <= 0 || output.y <= 0) {
+    world.Clear();
+    screen.Clear();
+    return;
+  }
+  Emit(world, camera.WorldToPixels(output));
+  Emit(screen, ScreenToPixels(output));
+}
+
+void Renderer::Present() {
+  if (target) {
+    SDL_SetRenderTarget(device, nullptr);
+    SDL_RenderCopy(device, target, nullptr, nullptr);
+  }
+  SDL_RenderPresent(device);
+}
+
+std::optional<Image> Renderer::ReadPixels() {
+  Flush();
+  const glm::ivec2 output = OutputSize();
+  if (output.x <= 0 || output.y <= 0) return std::nullopt;
+  Image image(output.x, output.y);
+  if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), output.x * 4) != 0) {
+    Log::Error("read pixels: {}", SDL_GetError());
+    return std::nullopt;
+  }
+  return image;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+  std::optional<Image> image = ReadPixels();
+  if (!image) {
+    if (error) *error = "nothing to read";
+    return false;
+  }
+  return image->SavePng(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// Draws a frame: the world pass through the camera, then the screen pass for the interface, each
+// batched by a DrawList into as few device draw calls as order allows. Owns every texture:
+// atlas pages load on the first draw of one of their sprites, so naming a sprite costs nothing.
+//
+//   renderer->BeginFrame(sky);
+//   renderer->World().AddSprite(hull, position, degrees);
+//   renderer->Screen().AddSliced(panel, Affine2::Translation({20, 20}), {300, 80});
+//   renderer->EndFrame();   // or Flush() + SaveScreenshot("shot.png")
+//
+// Units: the world pass takes world units (y up); a sprite covers size / pixelsPerUnit of them
+// at scale 1. The screen pass takes output pixels from the bottom-left (y up); a sprite covers
+// its size in SVG pixels at scale 1.
+
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Window;
+
+inline constexpr float kDefaultPixelsPerUnit = 100.0f;  // SVG pixels in one world unit
+
+struct RendererOptions {
+  std::string atlasDir;  // folder holding <set>.json and its pages
+  bool vsync = true;
+  /// Non-zero: every frame is drawn into an offscreen texture of this many pixels instead of
+  /// the window (the driver's pictures, tests), and Present shows it scaled into the window.
+  glm::ivec2 targetSize{0, 0};
+  float pixelsPerUnit = kDefaultPixelsPerUnit;
+};
+
+/// Destroy it before its window.
+class Renderer {
+ public:
+  /// Empty with a reason in error when the window cannot be drawn into.
+  static std::unique_ptr<Renderer> Create(Window& window, const RendererOptions& options, std::string* error = nullptr);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// "set/part": a part of an art set's atlas. Reads the set's index on first use; invalid when
+  /// the set or the part does not exist. A broken index is logged as an error.
+  Sprite FindSprite(std::string_view name);
+  /// Loads every page of a set now, as a loading screen would, so no first draw waits for a
+  /// file. False when the set is missing or a page fails.
+  bool PreloadSet(std::string_view set);
+  /// Whether a texture's pixels are on the device yet.
+  bool IsLoaded(TextureId texture) const;
+
+  /// A texture from an image file, loaded on first draw like atlas pages.
+  TextureId AddTextureFile(const std::string& path);
+  /// A texture made now from pixels in memory (text, generated art); straight alpha.
+  TextureId CreateTexture(const Image& image);
+  bool UpdateTexture(TextureId texture, const Image& image);
+  void ReleaseTexture(TextureId texture);
+  /// A sprite covering the whole texture; texelsPerPixel as an atlas scale (2 = drawn at half
+  /// its texel size). A file texture is loaded now to learn its size; invalid if that fails.
+  Sprite WholeTexture(TextureId texture, glm::vec2 pivot = {0.5f, 0.5f}, float texelsPerPixel = 1.0f);
+
+  Camera& GetCamera() { return camera; }
+  DrawList& World() { return world; }
+  DrawList& Screen() { return screen; }
+  /// The size of what is drawn into: the window's drawable size or the offscreen target's.
+  glm::ivec2 OutputSize() const;
+
+  void BeginFrame(const Color& clear);
+  /// Draws everything submitted since BeginFrame; the lists are empty afterwards.
+  void Flush();
+  /// Shows the frame (copying the offscreen target into the window when there is one).
+  void Present();
+  void EndFrame() {
+    Flush();
+    Present();
+  }
+
+  /// The pixels drawn so far this frame (flushing first).
+  std::optional<Image> ReadPixels();
+  bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+  /// Device draw calls made since the last BeginFrame.
+  int DrawCallCount() const { return drawCalls; }
+
+ private:
+  struct TextureEntry {
+    std::string path;  // empty for textures made from pixels
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0, 0};
+    bool failed = false;
+    bool released = false;
+  };
+  struct AtlasSet {
+    bool found = false;
+    std::vector<TextureId> pages;
+    std::map<std::string, Sprite, std::less<>> sprites;
+  };
+
+  Renderer(SDL_Renderer* device, const RendererOptions& options);
+  AtlasSet LoadSet(const std::string& set);
+  const AtlasSet& FindSet(std::string_view set);
+  bool EnsureLoaded(TextureId texture);
+  void Emit(DrawList& list, const Affine2& view);
+  TextureId NewEntry(TextureEntry entry);
+
+  SDL_Renderer* device;
+  SDL_Texture* target = nullptr;
+  RendererOptions options;
+  Camera camera;
+  DrawList world;
+  DrawList screen;
+  std::vector<TextureEntry> textures;
+  std::map<std::string, AtlasSet, std::less<>> sets;
+  int drawCalls = 0;
+};
+
+}  // namespace engine
