@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/affine2.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
