@@ -1,8 +1,8 @@
 // sound_build: renders one sound recipe (JSON) into a 16-bit, 44.1 kHz WAV file.
 // The asset build runs it once for each recipe; a broken recipe fails the build naming the file and the field.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>

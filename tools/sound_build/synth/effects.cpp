@@ -8,10 +8,10 @@
 namespace soundbuild {
 namespace {
 
-constexpr float kSilentRatio = 0.001f;     // -60 dB: where a tail counts as gone
-constexpr float kLongestTail = 6.0f;       // seconds
-constexpr float kFilterTail = 0.05f;       // seconds a resonant filter may ring
-constexpr float kMiddleC = 261.6256f;      // Hz, where key tracking leaves the cutoff alone
+constexpr float kSilentRatio = 0.001f;  // -60 dB: where a tail counts as gone
+constexpr float kLongestTail = 6.0f;    // seconds
+constexpr float kFilterTail = 0.05f;    // seconds a resonant filter may ring
+constexpr float kMiddleC = 261.6256f;   // Hz, where key tracking leaves the cutoff alone
 
 void Drive(const DriveSpec& drive, Buffer& buffer) {
   float norm = std::tanh(drive.amount);
@@ -76,7 +76,8 @@ float EffectTail(const EffectSpec& effect) {
     float repeats = std::log(kSilentRatio) / std::log(delay->feedback);
     return std::min(kLongestTail, delay->time * (repeats + 1.0f));
   }
-  if (const auto* reverb = std::get_if<ReverbSpec>(&effect)) return std::min(kLongestTail, reverb->decay + reverb->predelay);
+  if (const auto* reverb = std::get_if<ReverbSpec>(&effect))
+    return std::min(kLongestTail, reverb->decay + reverb->predelay);
   if (std::holds_alternative<FilterSpec>(effect)) return kFilterTail;
   return 0.0f;
 }

@@ -9,10 +9,10 @@
 namespace soundbuild {
 namespace {
 
-constexpr float kLowestCutoff = 10.0f;               // Hz
+constexpr float kLowestCutoff = 10.0f;                  // Hz
 constexpr float kHighestCutoff = 0.45f * kSampleRateF;  // below Nyquist, where the filter's tuning holds
-constexpr float kMaxResonance = 0.96f;               // damping never reaches zero: no self-oscillation
-constexpr float kDcPole = 0.9986f;                   // about 10 Hz at 44.1 kHz
+constexpr float kMaxResonance = 0.96f;                  // damping never reaches zero: no self-oscillation
+constexpr float kDcPole = 0.9986f;                      // about 10 Hz at 44.1 kHz
 
 }  // namespace
 

@@ -77,7 +77,8 @@ float ParseNoteLine(std::string_view line, float beat, float step, std::vector<N
     }
     if (auto colon = head.find(':'); colon != std::string_view::npos) {
       auto beats = ParseNumber(head.substr(colon + 1));
-      if (!beats || *beats <= 0.0f) throw NoteError(fmt::format("'{}': length must be a positive number of beats", token));
+      if (!beats || *beats <= 0.0f)
+        throw NoteError(fmt::format("'{}': length must be a positive number of beats", token));
       event.beats = *beats;
       head = head.substr(0, colon);
     }

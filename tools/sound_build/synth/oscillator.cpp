@@ -15,10 +15,10 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 // about -3 dB an octave between 40 Hz and 10 kHz.
 constexpr int kPinkStages = 5;
 constexpr float kPinkCutoffs[kPinkStages] = {40.0f, 160.0f, 640.0f, 2560.0f, 10240.0f};  // Hz
-constexpr float kPinkWeights[kPinkStages] = {16.0f, 8.0f, 4.0f, 2.0f, 1.0f};  // sqrt(10240 / cutoff)
+constexpr float kPinkWeights[kPinkStages] = {16.0f, 8.0f, 4.0f, 2.0f, 1.0f};             // sqrt(10240 / cutoff)
 constexpr float kPinkLevel = 0.25f;  // brings the sum near the loudness of white noise
 constexpr float kNarrowestPulse = 0.02f;
-constexpr float kBrownLeak = 0.997f;    // a leaky integrator: about 21 Hz corner, no drift
+constexpr float kBrownLeak = 0.997f;  // a leaky integrator: about 21 Hz corner, no drift
 constexpr float kBrownStep = 0.045f;
 
 // Corrects a unit step at phase 0 for the fraction of it that lies inside this sample.
@@ -61,9 +61,7 @@ float Oscillator::Noise() {
       }
       return sum * kPinkLevel;
     }
-    case Wave::BrownNoise:
-      brown = brown * kBrownLeak + white * kBrownStep;
-      return brown * 2.0f;
+    case Wave::BrownNoise: brown = brown * kBrownLeak + white * kBrownStep; return brown * 2.0f;
     default: return white;
   }
 }

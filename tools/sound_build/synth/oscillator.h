@@ -10,7 +10,9 @@ namespace soundbuild {
 
 enum class Wave { Sine, Square, Saw, Triangle, WhiteNoise, PinkNoise, BrownNoise };
 
-inline bool IsNoise(Wave wave) { return wave == Wave::WhiteNoise || wave == Wave::PinkNoise || wave == Wave::BrownNoise; }
+inline bool IsNoise(Wave wave) {
+  return wave == Wave::WhiteNoise || wave == Wave::PinkNoise || wave == Wave::BrownNoise;
+}
 
 /// One running oscillator. Square and saw are smoothed at their steps so that high notes do not fold
 /// back into harsh inharmonic tones; noise ignores the frequency.

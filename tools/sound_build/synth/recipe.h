@@ -56,8 +56,8 @@ struct ReverbSpec {
 using EffectSpec = std::variant<DriveSpec, CrushSpec, DelaySpec, ReverbSpec, FilterSpec>;
 
 struct FmSpec {
-  float ratio = 1.0f;                     // modulator frequency over the carrier's
-  Curve index = Curve::Constant(0.0f);    // modulation depth in radians over time
+  float ratio = 1.0f;                   // modulator frequency over the carrier's
+  Curve index = Curve::Constant(0.0f);  // modulation depth in radians over time
 };
 
 /// One oscillator with its envelopes, filter and effects: a voice of an effect or a layer of an instrument.
@@ -132,7 +132,7 @@ struct Recipe {
   RecipeKind kind = RecipeKind::Effect;
   std::uint64_t seed = 1;
   int channels = 1;
-  float peak = 0.89f;  // the loudest sample after normalising (-1 dBFS)
+  float peak = 0.89f;               // the loudest sample after normalising (-1 dBFS)
   std::vector<EffectSpec> effects;  // on the whole mix
 
   // Effects

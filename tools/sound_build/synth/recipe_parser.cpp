@@ -53,7 +53,8 @@ void ParseEffectRecipe(ObjectReader& reader, Recipe& recipe) {
     if (recipe.loop && recipe.crossfade >= *recipe.length * 0.5f)
       Fail(JoinPath(reader.PathOf("loop"), "crossfade"), "must be shorter than half the loop");
   }
-  if (const Json* effects = reader.Get("effects")) recipe.effects = ParseEffects(*effects, reader.PathOf("effects"), context);
+  if (const Json* effects = reader.Get("effects"))
+    recipe.effects = ParseEffects(*effects, reader.PathOf("effects"), context);
 }
 
 Instrument ParseInstrument(const Json& value, const std::string& path, const ParseContext& context) {
@@ -210,7 +211,8 @@ void ParseMusicRecipe(ObjectReader& reader, Recipe& recipe) {
     }
   }
   if (const Json* send = reader.Get("send")) song.send = ParseEffects(*send, reader.PathOf("send"), context);
-  if (const Json* effects = reader.Get("effects")) recipe.effects = ParseEffects(*effects, reader.PathOf("effects"), context);
+  if (const Json* effects = reader.Get("effects"))
+    recipe.effects = ParseEffects(*effects, reader.PathOf("effects"), context);
 }
 
 }  // namespace
@@ -230,11 +232,15 @@ ParseResult ParseRecipe(std::string_view text, const std::string& file) {
     ObjectReader reader(json, "");
     Recipe recipe;
     std::string kind = reader.Text("kind", "effect");
-    if (kind == "music") recipe.kind = RecipeKind::Music;
-    else if (kind != "effect") Fail("kind", fmt::format("'{}' is not effect or music", kind));
+    if (kind == "music")
+      recipe.kind = RecipeKind::Music;
+    else if (kind != "effect")
+      Fail("kind", fmt::format("'{}' is not effect or music", kind));
     ParseCommon(reader, recipe);
-    if (recipe.kind == RecipeKind::Music) ParseMusicRecipe(reader, recipe);
-    else ParseEffectRecipe(reader, recipe);
+    if (recipe.kind == RecipeKind::Music)
+      ParseMusicRecipe(reader, recipe);
+    else
+      ParseEffectRecipe(reader, recipe);
     reader.Finish();
     result.recipe = std::move(recipe);
   } catch (const RecipeError& error) {

@@ -22,7 +22,8 @@ Buffer RenderVoices(const Recipe& recipe) {
   for (const LayerSpec& voice : recipe.voices)
     frames = std::max(frames, SecondsToFrames(voice.at) + LayerFrames(voice, context));
   frames += SecondsToFrames(ChainTail(recipe.effects));
-  if (recipe.length) frames = std::max(frames, SecondsToFrames(*recipe.length + (recipe.loop ? recipe.crossfade : 0.0f)));
+  if (recipe.length)
+    frames = std::max(frames, SecondsToFrames(*recipe.length + (recipe.loop ? recipe.crossfade : 0.0f)));
   Buffer buffer(recipe.channels, frames);
   for (size_t i = 0; i < recipe.voices.size(); ++i) {
     context.seed = recipe.seed * 1000003ull + i;

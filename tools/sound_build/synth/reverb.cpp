@@ -14,7 +14,7 @@ namespace {
 // Delay lengths in frames at 44.1 kHz, mutually prime so that their echoes do not pile up.
 constexpr std::array<int, 6> kCombFrames = {1301, 1447, 1613, 1753, 1877, 2017};
 constexpr std::array<int, 3> kAllpassFrames = {557, 331, 211};
-constexpr int kStereoSpread = 23;           // frames added to every line of the second channel
+constexpr int kStereoSpread = 23;  // frames added to every line of the second channel
 constexpr float kAllpassGain = 0.6f;
 constexpr float kSmallestRoom = 0.5f;       // size 0 scales the combs by this, size 1 by this plus one
 constexpr float kBrightestDamp = 12000.0f;  // Hz at damp 0

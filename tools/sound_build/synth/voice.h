@@ -14,8 +14,8 @@ struct NoteContext {
   std::optional<float> note;  // MIDI number (C4 = 60)
   float gate = 0.0f;          // seconds held, unless the layer sets its own length
   float velocity = 1.0f;
-  float pan = 0.0f;           // added to the layer's pan
-  std::uint64_t seed = 1;     // noise and unison phases
+  float pan = 0.0f;        // added to the layer's pan
+  std::uint64_t seed = 1;  // noise and unison phases
 };
 
 float MidiToHertz(float note);

@@ -20,7 +20,8 @@ float CurveValue(const Json& value, const std::string& path, CurveUnit unit, flo
     if (!note) Fail(path, fmt::format("{} is not a note name like C4, F#3 or Bb2", value.dump()));
     return MidiToHertz(*note);
   }
-  if (!value.is_number()) Fail(path, unit == CurveUnit::Hertz ? "expected a number of Hz or a note name" : "expected a number");
+  if (!value.is_number())
+    Fail(path, unit == CurveUnit::Hertz ? "expected a number of Hz or a note name" : "expected a number");
   return NumberValue(value, path, min, max);
 }
 
@@ -154,18 +155,25 @@ Adsr ParseAdsr(const Json& value, const std::string& path) {
 FilterSpec ParseFilter(ObjectReader& reader, bool allowEnvelope) {
   FilterSpec filter;
   std::string type = reader.Text("type", "lowpass");
-  if (type == "lowpass") filter.type = FilterType::LowPass;
-  else if (type == "highpass") filter.type = FilterType::HighPass;
-  else if (type == "bandpass") filter.type = FilterType::BandPass;
-  else if (type == "notch") filter.type = FilterType::Notch;
-  else Fail(reader.PathOf("type"), fmt::format("'{}' is not one of lowpass, highpass, bandpass, notch", type));
-  filter.cutoff = ParseCurve(reader.Required("cutoff"), reader.PathOf("cutoff"), CurveUnit::Hertz, 10.0f, kHighestHertz);
+  if (type == "lowpass")
+    filter.type = FilterType::LowPass;
+  else if (type == "highpass")
+    filter.type = FilterType::HighPass;
+  else if (type == "bandpass")
+    filter.type = FilterType::BandPass;
+  else if (type == "notch")
+    filter.type = FilterType::Notch;
+  else
+    Fail(reader.PathOf("type"), fmt::format("'{}' is not one of lowpass, highpass, bandpass, notch", type));
+  filter.cutoff =
+      ParseCurve(reader.Required("cutoff"), reader.PathOf("cutoff"), CurveUnit::Hertz, 10.0f, kHighestHertz);
   filter.resonance = reader.Number("resonance", 0.0f, 0.0f, 1.0f);
   int slope = reader.Integer("slope", 12, 12, 24);
   if (slope != 12 && slope != 24) Fail(reader.PathOf("slope"), "expected 12 or 24 (dB an octave)");
   filter.stages = slope / 12;
   if (const Json* envelope = reader.Get("envelope")) {
-    if (!allowEnvelope) Fail(reader.PathOf("envelope"), "only a voice's filter follows an envelope; sweep the cutoff instead");
+    if (!allowEnvelope)
+      Fail(reader.PathOf("envelope"), "only a voice's filter follows an envelope; sweep the cutoff instead");
     filter.envelope = ParseAdsr(*envelope, reader.PathOf("envelope"));
     filter.envelopeOctaves = reader.Number("octaves", 2.0f, -10.0f, 10.0f);
   } else if (reader.Has("octaves")) {
@@ -219,7 +227,8 @@ LayerSpec ParseLayer(const Json& value, const std::string& path, const ParseCont
     layer.filter = ParseFilter(filterReader, true);
     filterReader.Finish();
   }
-  if (const Json* effects = reader.Get("effects")) layer.effects = ParseEffects(*effects, reader.PathOf("effects"), context);
+  if (const Json* effects = reader.Get("effects"))
+    layer.effects = ParseEffects(*effects, reader.PathOf("effects"), context);
   layer.volume = reader.Number("volume", 1.0f, 0.0f, kLoudest);
   layer.pan = reader.Number("pan", 0.0f, -1.0f, 1.0f);
   layer.at = reader.Number("at", 0.0f, 0.0f, kLongestSeconds);

@@ -59,17 +59,17 @@ std::vector<std::uint8_t> EncodeWav(const Sound& sound) {
   if (sound.looped) {
     out.Tag("smpl");
     out.U32(kSmplSize);
-    out.U32(0);                            // manufacturer
-    out.U32(0);                            // product
-    out.U32(1000000000u / kSampleRate);    // nanoseconds a sample
-    out.U32(kMiddleCKey);                  // the pitch it was made at
-    out.U32(0);                            // pitch fraction
-    out.U32(0);                            // SMPTE format
-    out.U32(0);                            // SMPTE offset
-    out.U32(1);                            // loops
-    out.U32(0);                            // sampler data
-    out.U32(0);                            // cue point id
-    out.U32(0);                            // forward loop
+    out.U32(0);                          // manufacturer
+    out.U32(0);                          // product
+    out.U32(1000000000u / kSampleRate);  // nanoseconds a sample
+    out.U32(kMiddleCKey);                // the pitch it was made at
+    out.U32(0);                          // pitch fraction
+    out.U32(0);                          // SMPTE format
+    out.U32(0);                          // SMPTE offset
+    out.U32(1);                          // loops
+    out.U32(0);                          // sampler data
+    out.U32(0);                          // cue point id
+    out.U32(0);                          // forward loop
     out.U32(static_cast<std::uint32_t>(sound.loopStart));
     out.U32(frames > 0 ? frames - 1 : 0);  // last frame of the loop, inclusive
     out.U32(0);                            // fraction
