@@ -13,7 +13,7 @@ constexpr float kLongestTail = 6.0f;    // seconds
 constexpr float kFilterTail = 0.05f;    // seconds a resonant filter may ring
 constexpr float kMiddleC = 261.6256f;   // Hz, where key tracking leaves the cutoff alone
 
-void Drive(const DriveSpec& drive, Buffer& buffer) {
+void Drive(const DriveParams& drive, Buffer& buffer) {
   float norm = std::tanh(drive.amount);
   for (std::vector<float>& channel : buffer.channels) {
     for (float& sample : channel) {
@@ -23,7 +23,7 @@ void Drive(const DriveSpec& drive, Buffer& buffer) {
   }
 }
 
-void Crush(const CrushSpec& crush, Buffer& buffer) {
+void Crush(const CrushParams& crush, Buffer& buffer) {
   float levels = std::exp2(static_cast<float>(crush.bits - 1));
   for (std::vector<float>& channel : buffer.channels) {
     SampleHold hold(crush.rate);
@@ -34,7 +34,7 @@ void Crush(const CrushSpec& crush, Buffer& buffer) {
   }
 }
 
-void Delay(const DelaySpec& delay, Buffer& buffer) {
+void Delay(const DelayParams& delay, Buffer& buffer) {
   int length = std::max(1, SecondsToFrames(delay.time));
   for (std::vector<float>& channel : buffer.channels) {
     std::vector<float> line(length, 0.0f);
@@ -52,7 +52,7 @@ void Delay(const DelaySpec& delay, Buffer& buffer) {
 
 }  // namespace
 
-void ApplyFilter(const FilterSpec& filter, std::vector<float>& samples, float gate, float noteHertz) {
+void ApplyFilter(const FilterParams& filter, std::vector<float>& samples, float gate, float noteHertz) {
   std::vector<StateVariableFilter> stages(filter.stages, StateVariableFilter(filter.type));
   float track = filter.keyTrack != 0.0f && noteHertz > 0.0f ? std::pow(noteHertz / kMiddleC, filter.keyTrack) : 1.0f;
   bool moving = !filter.cutoff.IsConstant() || filter.envelope || filter.lfo.Active();
@@ -70,44 +70,37 @@ void ApplyFilter(const FilterSpec& filter, std::vector<float>& samples, float ga
   }
 }
 
-float EffectTail(const EffectSpec& effect) {
-  if (const auto* delay = std::get_if<DelaySpec>(&effect)) {
+float EffectTail(const EffectParams& effect) {
+  if (const auto* delay = std::get_if<DelayParams>(&effect)) {
     if (delay->feedback <= 0.0f) return delay->time;
     float repeats = std::log(kSilentRatio) / std::log(delay->feedback);
     return std::min(kLongestTail, delay->time * (repeats + 1.0f));
   }
-  if (const auto* reverb = std::get_if<ReverbSpec>(&effect))
+  if (const auto* reverb = std::get_if<ReverbParams>(&effect))
     return std::min(kLongestTail, reverb->decay + reverb->predelay);
-  if (std::holds_alternative<FilterSpec>(effect)) return kFilterTail;
+  if (std::holds_alternative<FilterParams>(effect)) return kFilterTail;
   return 0.0f;
 }
 
-float ChainTail(const std::vector<EffectSpec>& effects) {
+float ChainTail(const std::vector<EffectParams>& effects) {
   float tail = 0.0f;
-  for (const EffectSpec& effect : effects) tail += EffectTail(effect);
+  for (const EffectParams& effect : effects) tail += EffectTail(effect);
   return std::min(tail, kLongestTail);
 }
 
-void ApplyEffect(const EffectSpec& effect, Buffer& buffer) {
-  if (const auto* drive = std::get_if<DriveSpec>(&effect)) Drive(*drive, buffer);
-  if (const auto* crush = std::get_if<CrushSpec>(&effect)) Crush(*crush, buffer);
-  if (const auto* delay = std::get_if<DelaySpec>(&effect)) Delay(*delay, buffer);
-  if (const auto* reverb = std::get_if<ReverbSpec>(&effect)) ApplyReverb(*reverb, buffer);
-  if (const auto* filter = std::get_if<FilterSpec>(&effect)) {
+void ApplyEffect(const EffectParams& effect, Buffer& buffer) {
+  if (const auto* drive = std::get_if<DriveParams>(&effect)) Drive(*drive, buffer);
+  if (const auto* crush = std::get_if<CrushParams>(&effect)) Crush(*crush, buffer);
+  if (const auto* delay = std::get_if<DelayParams>(&effect)) Delay(*delay, buffer);
+  if (const auto* reverb = std::get_if<ReverbParams>(&effect)) ApplyReverb(*reverb, buffer);
+  if (const auto* filter = std::get_if<FilterParams>(&effect)) {
     float whole = static_cast<float>(buffer.Frames()) / kSampleRateF;
     for (std::vector<float>& channel : buffer.channels) ApplyFilter(*filter, channel, whole, 0.0f);
   }
 }
 
-void ApplyChain(const std::vector<EffectSpec>& effects, Buffer& buffer) {
-  for (const EffectSpec& effect : effects) ApplyEffect(effect, buffer);
-}
-
-float Buffer::Peak() const {
-  float peak = 0.0f;
-  for (const std::vector<float>& channel : channels)
-    for (float sample : channel) peak = std::max(peak, std::fabs(sample));
-  return peak;
+void ApplyChain(const std::vector<EffectParams>& effects, Buffer& buffer) {
+  for (const EffectParams& effect : effects) ApplyEffect(effect, buffer);
 }
 
 }  // namespace soundbuild

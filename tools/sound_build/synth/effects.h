@@ -9,17 +9,17 @@
 namespace soundbuild {
 
 /// Seconds a buffer must be longer than its content so that this effect's tail is not cut off.
-float EffectTail(const EffectSpec& effect);
-float ChainTail(const std::vector<EffectSpec>& effects);
+float EffectTail(const EffectParams& effect);
+float ChainTail(const std::vector<EffectParams>& effects);
 
-void ApplyEffect(const EffectSpec& effect, Buffer& buffer);
-void ApplyChain(const std::vector<EffectSpec>& effects, Buffer& buffer);
+void ApplyEffect(const EffectParams& effect, Buffer& buffer);
+void ApplyChain(const std::vector<EffectParams>& effects, Buffer& buffer);
 
-/// Filters one channel in place: the cutoff follows the spec's curve over the channel's time, and the
+/// Filters one channel in place: the cutoff follows the filter's curve over the channel's time, and the
 /// envelope (if any) opens for `gate` seconds. `noteHertz` drives key tracking.
-void ApplyFilter(const FilterSpec& filter, std::vector<float>& samples, float gate, float noteHertz);
+void ApplyFilter(const FilterParams& filter, std::vector<float>& samples, float gate, float noteHertz);
 
 /// Adds a stereo-spread reverb to every channel (reverb.cpp).
-void ApplyReverb(const ReverbSpec& reverb, Buffer& buffer);
+void ApplyReverb(const ReverbParams& reverb, Buffer& buffer);
 
 }  // namespace soundbuild

@@ -20,6 +20,7 @@ constexpr float kPinkLevel = 0.25f;  // brings the sum near the loudness of whit
 constexpr float kNarrowestPulse = 0.02f;
 constexpr float kBrownLeak = 0.997f;  // a leaky integrator: about 21 Hz corner, no drift
 constexpr float kBrownStep = 0.045f;
+constexpr float kBrownLevel = 2.0f;  // brings it near the loudness of white noise
 
 // Corrects a unit step at phase 0 for the fraction of it that lies inside this sample.
 float Blep(float phase, float increment) {
@@ -61,7 +62,7 @@ float Oscillator::Noise() {
       }
       return sum * kPinkLevel;
     }
-    case Wave::BrownNoise: brown = brown * kBrownLeak + white * kBrownStep; return brown * 2.0f;
+    case Wave::BrownNoise: brown = brown * kBrownLeak + white * kBrownStep; return brown * kBrownLevel;
     default: return white;
   }
 }
@@ -81,7 +82,7 @@ float Oscillator::Next(float frequency, float pulse, float phaseOffset) {
       value -= 2.0f * width - 1.0f;  // a narrow pulse carries a DC share; every width stays centred
       break;
     }
-    case Wave::Triangle: value = 1.0f - 4.0f * std::fabs(p - 0.5f); break;
+    case Wave::Triangle: value = 1.0f - 4.0f * std::fabs(Wrap(p + 0.25f) - 0.5f); break;  // rises from 0
     default: break;
   }
   phase = Wrap(phase + increment);

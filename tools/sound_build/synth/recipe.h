@@ -14,7 +14,7 @@
 
 namespace soundbuild {
 
-struct FilterSpec {
+struct FilterParams {
   FilterType type = FilterType::LowPass;
   Curve cutoff = Curve::Constant(20000.0f);  // Hz over the voice's time (or the whole sound, as an effect)
   float resonance = 0.0f;                    // 0..1
@@ -25,18 +25,18 @@ struct FilterSpec {
   float keyTrack = 0.0f;  // 1: the cutoff follows the note's pitch octave for octave, relative to C4
 };
 
-struct DriveSpec {
+struct DriveParams {
   float amount = 2.0f;  // input gain into the soft clipper
   float mix = 1.0f;     // share of the distorted signal
 };
 
-struct CrushSpec {
+struct CrushParams {
   int bits = 8;
   float rate = 0.0f;  // Hz of the held samples; 0 keeps every sample
   float mix = 1.0f;
 };
 
-struct DelaySpec {
+struct DelayParams {
   float time = 0.25f;     // seconds
   float feedback = 0.3f;  // share of each echo fed back
   float damp = 8000.0f;   // Hz: echoes lose their highs above this
@@ -44,7 +44,7 @@ struct DelaySpec {
   float dry = 1.0f;
 };
 
-struct ReverbSpec {
+struct ReverbParams {
   float size = 0.5f;      // 0..1, the room's spacing of reflections
   float decay = 1.2f;     // seconds for the tail to fall by 60 dB
   float damp = 0.5f;      // 0..1, how fast the highs die
@@ -53,15 +53,15 @@ struct ReverbSpec {
   float dry = 1.0f;
 };
 
-using EffectSpec = std::variant<DriveSpec, CrushSpec, DelaySpec, ReverbSpec, FilterSpec>;
+using EffectParams = std::variant<DriveParams, CrushParams, DelayParams, ReverbParams, FilterParams>;
 
-struct FmSpec {
+struct FmParams {
   float ratio = 1.0f;                   // modulator frequency over the carrier's
   Curve index = Curve::Constant(0.0f);  // modulation depth in radians over time
 };
 
 /// One oscillator with its envelopes, filter and effects: a voice of an effect or a layer of an instrument.
-struct LayerSpec {
+struct LayerParams {
   Wave wave = Wave::Sine;
   std::optional<Curve> pitch;           // Hz; without it the layer plays the note's pitch
   Curve bend = Curve::Constant(0.0f);   // semitones over time
@@ -69,13 +69,13 @@ struct LayerSpec {
   Curve pulse = Curve::Constant(0.5f);  // the square's high share over time
   Lfo vibrato;                          // semitones
   Lfo tremolo;                          // 0..1 of the level
-  std::optional<FmSpec> fm;
+  std::optional<FmParams> fm;
   float noiseRate = 0.0f;  // Hz of held noise values; 0 for plain noise
   int unison = 1;
   float spread = 0.0f;  // cents between the outermost unison copies
   Adsr amp;
-  std::optional<FilterSpec> filter;
-  std::vector<EffectSpec> effects;
+  std::optional<FilterParams> filter;
+  std::vector<EffectParams> effects;
   float volume = 1.0f;
   float pan = 0.0f;             // -1 left .. 1 right
   float at = 0.0f;              // seconds after the voice's or note's start
@@ -84,8 +84,8 @@ struct LayerSpec {
 
 struct Instrument {
   std::string name;
-  std::vector<LayerSpec> layers;
-  std::vector<EffectSpec> effects;
+  std::vector<LayerParams> layers;
+  std::vector<EffectParams> effects;
   float volume = 1.0f;
   float pan = 0.0f;
   float gate = 0.9f;  // share of a note's length that the key is held
@@ -123,7 +123,7 @@ struct Song {
   std::vector<Pattern> patterns;
   std::vector<SongEntry> order;
   std::optional<int> loopFrom;  // index in `order` where the loop starts; the loop ends with the song
-  std::vector<EffectSpec> send;
+  std::vector<EffectParams> send;
 };
 
 enum class RecipeKind { Effect, Music };
@@ -132,11 +132,11 @@ struct Recipe {
   RecipeKind kind = RecipeKind::Effect;
   std::uint64_t seed = 1;
   int channels = 1;
-  float peak = 0.89f;               // the loudest sample after normalising (-1 dBFS)
-  std::vector<EffectSpec> effects;  // on the whole mix
+  float peak = 0.89f;                 // the loudest sample after normalising (-1 dBFS)
+  std::vector<EffectParams> effects;  // on the whole mix
 
   // Effects
-  std::vector<LayerSpec> voices;
+  std::vector<LayerParams> voices;
   std::optional<float> length;  // seconds; without it the sound ends when its tails have died away
   bool loop = false;
   float crossfade = 0.05f;  // seconds blended across a loop's seam

@@ -76,7 +76,7 @@ Instrument ParseInstrument(const Json& value, const std::string& path, const Par
 
 bool NeedsNote(const Instrument& instrument) {
   return std::any_of(instrument.layers.begin(), instrument.layers.end(),
-                     [](const LayerSpec& layer) { return !layer.pitch && !IsNoise(layer.wave); });
+                     [](const LayerParams& layer) { return !layer.pitch && !IsNoise(layer.wave); });
 }
 
 Track ParseTrack(const Json& value, const std::string& path, const Song& song,

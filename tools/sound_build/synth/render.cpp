@@ -19,7 +19,7 @@ constexpr float kTrimMargin = 0.01f;       // seconds kept past the last audible
 Buffer RenderVoices(const Recipe& recipe) {
   int frames = 0;
   NoteContext context;
-  for (const LayerSpec& voice : recipe.voices)
+  for (const LayerParams& voice : recipe.voices)
     frames = std::max(frames, SecondsToFrames(voice.at) + LayerFrames(voice, context));
   frames += SecondsToFrames(ChainTail(recipe.effects));
   if (recipe.length)

@@ -63,7 +63,7 @@ class Allpass {
 
 }  // namespace
 
-void ApplyReverb(const ReverbSpec& reverb, Buffer& buffer) {
+void ApplyReverb(const ReverbParams& reverb, Buffer& buffer) {
   float scale = kSmallestRoom + reverb.size;
   float dampHertz = kBrightestDamp * std::pow(kDullestDamp / kBrightestDamp, reverb.damp);
   int predelay = SecondsToFrames(reverb.predelay);

@@ -14,7 +14,7 @@ constexpr double kSecondsPerMinute = 60.0;
 // Frames an instrument may ring past the song's end: its longest release and effect tails.
 int InstrumentTail(const Instrument& instrument) {
   float longest = 0.0f;
-  for (const LayerSpec& layer : instrument.layers)
+  for (const LayerParams& layer : instrument.layers)
     longest = std::max(longest, layer.at + layer.amp.release + ChainTail(layer.effects) + layer.length.value_or(0.0f));
   return SecondsToFrames(longest + ChainTail(instrument.effects));
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kCentsPerSemitone = 100.0f;
 
-float GateOf(const LayerSpec& layer, const NoteContext& context) {
+float GateOf(const LayerParams& layer, const NoteContext& context) {
   if (layer.length) return *layer.length;
   if (context.note || context.gate > 0.0f) return context.gate;
   // An effect voice without a length plays its envelope's attack and decay, then releases.
@@ -21,7 +21,7 @@ float GateOf(const LayerSpec& layer, const NoteContext& context) {
 }
 
 // Detune in cents of each unison copy, spread evenly and centred on the note.
-float UnisonCents(const LayerSpec& layer, int copy) {
+float UnisonCents(const LayerParams& layer, int copy) {
   if (layer.unison <= 1) return 0.0f;
   float share = static_cast<float>(copy) / static_cast<float>(layer.unison - 1);
   return (share - 0.5f) * layer.spread;
@@ -37,12 +37,12 @@ float PanGain(float pan, int channel) {
 
 float MidiToHertz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
 
-int LayerFrames(const LayerSpec& layer, const NoteContext& context) {
+int LayerFrames(const LayerParams& layer, const NoteContext& context) {
   float gate = GateOf(layer, context);
   return SecondsToFrames(layer.amp.End(gate) + ChainTail(layer.effects));
 }
 
-void RenderLayer(const LayerSpec& layer, const NoteContext& context, Buffer& bus, int startFrame) {
+void RenderLayer(const LayerParams& layer, const NoteContext& context, Buffer& bus, int startFrame) {
   float gate = GateOf(layer, context);
   int frames = LayerFrames(layer, context);
   int soundFrames = SecondsToFrames(layer.amp.End(gate));
@@ -80,7 +80,7 @@ void RenderLayer(const LayerSpec& layer, const NoteContext& context, Buffer& bus
     if (!layer.tremolo.Active()) tremolo = 1.0f;
     samples[i] = sample * layer.amp.Level(t, gate) * tremolo;
   }
-  if (layer.filter) ApplyFilter(*layer.filter, samples, gate, noteHertz);
+  if (layer.filter) ApplyFilter(*layer.filter, samples, gate, layer.pitch ? layer.pitch->At(0.0f) : noteHertz);
   if (!layer.effects.empty()) {
     Buffer own;
     own.channels.push_back(std::move(samples));

@@ -21,10 +21,10 @@ struct NoteContext {
 float MidiToHertz(float note);
 
 /// Frames from the note's start until the layer has gone silent, tails of its effects included.
-int LayerFrames(const LayerSpec& layer, const NoteContext& context);
+int LayerFrames(const LayerParams& layer, const NoteContext& context);
 
 /// Renders the layer and adds it to `bus` starting at `startFrame` (the note's start, before the layer's
 /// own offset). Parts past the bus's end are dropped.
-void RenderLayer(const LayerSpec& layer, const NoteContext& context, Buffer& bus, int startFrame);
+void RenderLayer(const LayerParams& layer, const NoteContext& context, Buffer& bus, int startFrame);
 
 }  // namespace soundbuild

@@ -65,23 +65,23 @@ float ParseTime(ObjectReader& reader, const ParseContext& context, float fallbac
   return reader.Number("time", fallback, 0.001f, max);
 }
 
-EffectSpec ParseEffect(const Json& value, const std::string& path, const ParseContext& context) {
+EffectParams ParseEffect(const Json& value, const std::string& path, const ParseContext& context) {
   ObjectReader reader(value, path);
   std::string type = reader.Text("type", "");
-  EffectSpec effect;
+  EffectParams effect;
   if (type == "drive") {
-    DriveSpec drive;
+    DriveParams drive;
     drive.amount = reader.Number("amount", drive.amount, 1.0f, 50.0f);
     drive.mix = reader.Number("mix", drive.mix, 0.0f, 1.0f);
     effect = drive;
   } else if (type == "crush") {
-    CrushSpec crush;
+    CrushParams crush;
     crush.bits = reader.Integer("bits", crush.bits, 1, 16);
     crush.rate = reader.Number("rate", crush.rate, 0.0f, kHighestHertz * 2.0f);
     crush.mix = reader.Number("mix", crush.mix, 0.0f, 1.0f);
     effect = crush;
   } else if (type == "delay") {
-    DelaySpec delay;
+    DelayParams delay;
     delay.time = ParseTime(reader, context, delay.time, 4.0f);
     delay.feedback = reader.Number("feedback", delay.feedback, 0.0f, 0.95f);
     delay.damp = reader.Number("damp", delay.damp, 100.0f, kHighestHertz);
@@ -89,7 +89,7 @@ EffectSpec ParseEffect(const Json& value, const std::string& path, const ParseCo
     delay.dry = reader.Number("dry", delay.dry, 0.0f, 2.0f);
     effect = delay;
   } else if (type == "reverb") {
-    ReverbSpec reverb;
+    ReverbParams reverb;
     reverb.size = reader.Number("size", reverb.size, 0.0f, 1.0f);
     reverb.decay = reader.Number("decay", reverb.decay, 0.05f, 20.0f);
     reverb.damp = reader.Number("damp", reverb.damp, 0.0f, 1.0f);
@@ -152,8 +152,8 @@ Adsr ParseAdsr(const Json& value, const std::string& path) {
   return adsr;
 }
 
-FilterSpec ParseFilter(ObjectReader& reader, bool allowEnvelope) {
-  FilterSpec filter;
+FilterParams ParseFilter(ObjectReader& reader, bool allowEnvelope) {
+  FilterParams filter;
   std::string type = reader.Text("type", "lowpass");
   if (type == "lowpass")
     filter.type = FilterType::LowPass;
@@ -184,16 +184,16 @@ FilterSpec ParseFilter(ObjectReader& reader, bool allowEnvelope) {
   return filter;
 }
 
-std::vector<EffectSpec> ParseEffects(const Json& value, const std::string& path, const ParseContext& context) {
+std::vector<EffectParams> ParseEffects(const Json& value, const std::string& path, const ParseContext& context) {
   if (!value.is_array()) Fail(path, "expected a list of effects");
-  std::vector<EffectSpec> effects;
+  std::vector<EffectParams> effects;
   for (size_t i = 0; i < value.size(); ++i) effects.push_back(ParseEffect(value[i], IndexPath(path, i), context));
   return effects;
 }
 
-LayerSpec ParseLayer(const Json& value, const std::string& path, const ParseContext& context) {
+LayerParams ParseLayer(const Json& value, const std::string& path, const ParseContext& context) {
   ObjectReader reader(value, path);
-  LayerSpec layer;
+  LayerParams layer;
   layer.wave = ParseWave(reader);
   if (const Json* pitch = reader.Get("pitch"))
     layer.pitch = ParseCurve(*pitch, reader.PathOf("pitch"), CurveUnit::Hertz, 0.1f, kHighestHertz);
@@ -211,11 +211,11 @@ LayerSpec ParseLayer(const Json& value, const std::string& path, const ParseCont
   if (const Json* tremolo = reader.Get("tremolo")) layer.tremolo = ParseLfo(*tremolo, reader.PathOf("tremolo"), 1.0f);
   if (const Json* fm = reader.Get("fm")) {
     ObjectReader fmReader(*fm, reader.PathOf("fm"));
-    FmSpec spec;
-    spec.ratio = fmReader.Number("ratio", 1.0f, 0.01f, 32.0f);
-    spec.index = ParseCurve(fmReader.Required("index"), fmReader.PathOf("index"), CurveUnit::Plain, 0.0f, 50.0f);
+    FmParams params;
+    params.ratio = fmReader.Number("ratio", 1.0f, 0.01f, 32.0f);
+    params.index = ParseCurve(fmReader.Required("index"), fmReader.PathOf("index"), CurveUnit::Plain, 0.0f, 50.0f);
     fmReader.Finish();
-    layer.fm = spec;
+    layer.fm = params;
   }
   if (reader.Has("rate") && !IsNoise(layer.wave)) Fail(reader.PathOf("rate"), "only noise is held at a rate");
   layer.noiseRate = reader.Number("rate", 0.0f, 1.0f, kHighestHertz * 2.0f);

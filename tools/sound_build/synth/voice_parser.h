@@ -21,8 +21,8 @@ enum class CurveUnit { Hertz, Plain };
 
 Curve ParseCurve(const Json& value, const std::string& path, CurveUnit unit, float min, float max);
 Adsr ParseAdsr(const Json& value, const std::string& path);
-FilterSpec ParseFilter(ObjectReader& reader, bool allowEnvelope);
-std::vector<EffectSpec> ParseEffects(const Json& value, const std::string& path, const ParseContext& context);
-LayerSpec ParseLayer(const Json& value, const std::string& path, const ParseContext& context);
+FilterParams ParseFilter(ObjectReader& reader, bool allowEnvelope);
+std::vector<EffectParams> ParseEffects(const Json& value, const std::string& path, const ParseContext& context);
+LayerParams ParseLayer(const Json& value, const std::string& path, const ParseContext& context);
 
 }  // namespace soundbuild
