@@ -21,6 +21,13 @@ const AnimationData& EmptyAnimation() {
   return empty;
 }
 
+// Which loop of a clip `end` seconds long holds `time`, saturated rather than overflowing for an
+// absurdly short clip.
+long long LoopIndex(float time, float end) {
+  constexpr float kLargest = 1e15f;
+  return static_cast<long long>(std::min(std::floor(time / end), kLargest));
+}
+
 // The same angle in [-180, 180): crossfades take the short way round.
 float WrapDegrees(float degrees) { return degrees - kFullTurn * std::floor((degrees + kHalfTurn) / kFullTurn); }
 
@@ -181,10 +188,12 @@ TrackEntry* AnimationState::Set(int track, const AnimationData* animation, bool 
     DisposeQueue(current);
     if (!current->started) {
       // Never shown: replace it outright, and keep crossfading from whatever it was replacing.
-      tracks[static_cast<size_t>(track)] = current->mixingFrom;
+      TrackEntry* under = current->mixingFrom;
+      current->mixingFrom = nullptr;
+      tracks[static_cast<size_t>(track)] = under;
       Notice(TrackNoticeType::Interrupt, current);
       End(current);
-      current = current->mixingFrom;
+      current = under;
       interrupt = false;
     }
   }
@@ -382,8 +391,8 @@ void AnimationState::FireKeys(TrackEntry* entry, float from, bool fromIncluded, 
   }
   // Loop by loop, starting one early so that rounding at a loop boundary loses nothing; `passes`
   // keeps each moment to exactly one update.
-  long long first = std::max(0LL, static_cast<long long>(std::floor(from / end)) - 1);
-  const long long last = static_cast<long long>(std::floor(to / end)) + 1;
+  long long first = std::max(0LL, LoopIndex(from, end) - 1);
+  const long long last = LoopIndex(to, end) + 1;
   first = std::max(first, last - kMaxLoopsPerUpdate);
   for (long long loop = first; loop <= last; ++loop) {
     const float loopStart = static_cast<float>(loop) * end;

@@ -154,8 +154,8 @@ class AnimationState {
 
   void Update(float dt);
   /// Poses every bone and slot value that an applied animation keys, starting from the setup pose,
-  /// and returns to it what recently ended entries keyed; other values keep what the game set. Attachment and
-  /// draw-order keys come from each track's current entry only.
+  /// and returns to it what recently ended entries keyed; other values keep what the game set.
+  /// Attachment and draw-order keys come from each track's current entry only.
   void Apply(Skeleton& skeleton);
 
   int AddListener(TrackListener listener) { return listeners.Add(std::move(listener)); }

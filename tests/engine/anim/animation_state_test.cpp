@@ -389,6 +389,18 @@ TEST_F(AnimationStateTest, ReplacingAnEntryThatNeverPlayedSkipsTheMix) {
   EXPECT_NEAR(ArmRotation(), 30.0f, kTolerance);
 }
 
+TEST_F(AnimationStateTest, SettingAnAnimationDropsTheQueueUnplayed) {
+  state.SetAnimation(0, "once", false);
+  TrackEntry* queued = state.AddAnimation(0, "thirty", true, 0.0f);
+  state.Update(0.1f);
+  recorder.log.clear();
+  TrackEntry* now = state.SetAnimation(0, "ninety", true);
+  EXPECT_TRUE(queued->IsDisposed());
+  EXPECT_EQ(now->Next(), nullptr);
+  const std::vector<std::string> expected = {"dispose:thirty", "interrupt:once", "start:ninety"};
+  EXPECT_EQ(recorder.log, expected);
+}
+
 TEST_F(AnimationStateTest, UnknownAnimationIsAnError) {
   Log::ExpectErrors(true);
   EXPECT_EQ(state.SetAnimation(0, "dance", true), nullptr);
