@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
@@ -526,6 +527,34 @@ void SoundLoop::Stop(float fadeSeconds) {
   }
   channel = -1;
   generation = 0;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class SoundClipSlot final : public AssetSlot {
+ public:
+  explicit SoundClipSlot(std::string& path) : path_(path) {}
+  std::string& Path() override { return path_; }
+  std::string_view Kind() const override { return "sound"; }
+  bool Exists() const override { return SoundClip::Exists(path_); }
+
+ private:
+  std::string& path_;
+};
+
+}  // namespace
+
+void SoundClip::VisitField(Fields& fields, const char* name) {
+  SoundClipSlot slotAccess(path);
+  fields.VisitAsset(name, slotAccess);
+  slot = -1;
+}
+
+bool SoundClip::Exists(std::string_view clipPath) {
+  return !clipPath.empty() && Assets::Resolve(std::string(clipPath) + ".wav").has_value();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // a music volume, a mute for each, and a pause for everything while the window is away or an ad covers
 // the game. With no sound device every call quietly does nothing, so the game runs the same, silent.
 
+#include "engine/core/fields.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class SoundClip {
 
   const std::string& Path() const { return path; }
   bool IsNone() const { return path.empty(); }
+  /// A sound clip can be a field of a component: data names it by path ("sound/cannon").
+  void VisitField(Fields& fields, const char* name);
+  /// True when a sound file exists for this path below an asset root.
+  static bool Exists(std::string_view path);
 
  private:
   friend class Audio;
