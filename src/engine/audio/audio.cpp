@@ -1,5 +1,5 @@
-#include "engine/core/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

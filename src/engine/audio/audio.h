@@ -3,10 +3,10 @@
 // a music volume, a mute for each, and a pause for everything while the window is away or an ad covers
 // the game. With no sound device every call quietly does nothing, so the game runs the same, silent.
 
-#include "engine/core/fields.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "engine/core/fields.h"
 
 namespace engine {
 

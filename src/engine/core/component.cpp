@@ -64,9 +64,8 @@ void Component::Invoke(std::string_view name, float seconds, std::function<void(
 void Component::InvokeRepeating(std::string_view name, float seconds, float every, std::function<void()> call) {
   if (!object_ || !object_->GetScene()) return;
   Scene& scene = *object_->GetScene();
-  scene.Invocations().push_back({this, Handle(), std::string(name),
-                                 scene.GetTime().time + static_cast<double>(seconds), every, scene.NextOrder(),
-                                 std::move(call)});
+  scene.Invocations().push_back({this, Handle(), std::string(name), scene.GetTime().time + static_cast<double>(seconds),
+                                 every, scene.NextOrder(), std::move(call)});
 }
 
 void Component::CancelInvoke(std::string_view name) {

@@ -72,6 +72,6 @@ const ComponentType& ComponentTypes::Of() {
 #define ENGINE_COMPONENT_CONCAT2(a, b) a##b
 #define ENGINE_COMPONENT_CONCAT(a, b) ENGINE_COMPONENT_CONCAT2(a, b)
 /// Registers a component type under its class name; put it in the class's .cpp file.
-#define ENGINE_COMPONENT(Type)                                                     \
-  [[maybe_unused]] static const ::engine::ComponentType& ENGINE_COMPONENT_CONCAT( \
-      componentTypeOf, __LINE__) = ::engine::ComponentTypes::Register<Type>(#Type)
+#define ENGINE_COMPONENT(Type)                                                                                \
+  [[maybe_unused]] static const ::engine::ComponentType& ENGINE_COMPONENT_CONCAT(componentTypeOf, __LINE__) = \
+      ::engine::ComponentTypes::Register<Type>(#Type)

@@ -44,11 +44,11 @@ struct EnumInfo {
 };
 
 /// Declares `enum class Name : Underlying { ... }` together with its names.
-#define ENGINE_ENUM(Name, Underlying, ...)                                               \
-  enum class Name : Underlying { __VA_ARGS__ };                                          \
-  inline const ::engine::EnumInfo& DescribeEnum(Name) {                                  \
+#define ENGINE_ENUM(Name, Underlying, ...)                                                 \
+  enum class Name : Underlying { __VA_ARGS__ };                                            \
+  inline const ::engine::EnumInfo& DescribeEnum(Name) {                                    \
     static const ::engine::EnumInfo info = ::engine::EnumInfo::Parse(#Name, #__VA_ARGS__); \
-    return info;                                                                         \
+    return info;                                                                           \
   }
 
 template <class E>
@@ -127,9 +127,13 @@ class Fields {
 namespace detail {
 
 template <class T>
-concept HasDescribe = requires(T& t, Fields& f) { t.Describe(f); };
+concept HasDescribe = requires(T& t, Fields& f) {
+  t.Describe(f);
+};
 template <class T>
-concept HasVisitField = requires(T& t, Fields& f, const char* n) { t.VisitField(f, n); };
+concept HasVisitField = requires(T& t, Fields& f, const char* n) {
+  t.VisitField(f, n);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -150,8 +154,10 @@ class RefSlotFor final : public RefSlot {
   Lifetime* Current() const override {
     T* p = ref_.Get();
     if (!p) return nullptr;
-    if constexpr (std::is_base_of_v<Lifetime, T>) return static_cast<Lifetime*>(p);
-    else return dynamic_cast<Lifetime*>(p);
+    if constexpr (std::is_base_of_v<Lifetime, T>)
+      return static_cast<Lifetime*>(p);
+    else
+      return dynamic_cast<Lifetime*>(p);
   }
   bool AssignLife(Lifetime* target) override {
     T* p = target ? dynamic_cast<T*>(target) : nullptr;
@@ -214,8 +220,8 @@ Fields& Fields::operator()(const char* name, T& value) {
     value = static_cast<T>(number);
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned> || std::is_same_v<T, bool> ||
                        std::is_same_v<T, int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                       std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec2> ||
-                       std::is_same_v<T, glm::vec3> || std::is_same_v<T, Color> || std::is_same_v<T, LayerMask>) {
+                       std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                       std::is_same_v<T, Color> || std::is_same_v<T, LayerMask>) {
     Visit(name, value);
   } else {
     static_assert(sizeof(T) == 0, "this type cannot be a field");

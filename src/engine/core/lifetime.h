@@ -57,8 +57,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) { Reset(target); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {
     if (U* p = other.Get()) Reset(p);
   }
 
@@ -70,8 +69,10 @@ class Ref {
       handle_ = static_cast<const Lifetime*>(target)->Handle();
     } else {
       const auto* life = dynamic_cast<const Lifetime*>(target);
-      if (life) handle_ = life->Handle();
-      else ptr_ = nullptr;
+      if (life)
+        handle_ = life->Handle();
+      else
+        ptr_ = nullptr;
     }
   }
 

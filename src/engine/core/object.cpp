@@ -108,8 +108,8 @@ void Object::UpdateActiveInHierarchy(bool parentActive, bool notify) {
         }
         if (c->enabled_ && !c->enabledNow_) {
           c->enabledNow_ = true;
-          scene_->Register(c, Component::kStepBit | Component::kFrameBit | Component::kLateFrameBit |
-                                  Component::kPauseBit);
+          scene_->Register(
+              c, Component::kStepBit | Component::kFrameBit | Component::kLateFrameBit | Component::kPauseBit);
           if (!c->started_) scene_->QueueStart(c);
           scene_->Guard(this, "OnEnable", [c] { c->OnEnable(); });
           if (!activeInHierarchy_) return;
@@ -161,11 +161,15 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   glm::mat3 world = WorldMatrix();
   float worldZ = WorldZ(this);
-  if (parent_) parent_->RemoveChild(this);
-  else if (scene_ && !isPrototype_) scene_->DropRoot(this);
+  if (parent_)
+    parent_->RemoveChild(this);
+  else if (scene_ && !isPrototype_)
+    scene_->DropRoot(this);
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
-  else if (scene_ && !isPrototype_) scene_->AdoptRoot(this);
+  if (parent_)
+    parent_->children_.push_back(this);
+  else if (scene_ && !isPrototype_)
+    scene_->AdoptRoot(this);
   if (keepWorldPose) {
     glm::mat3 local = parent_ ? glm::inverse(parent_->WorldMatrix()) * world : world;
     Pose pose = Decompose(local);

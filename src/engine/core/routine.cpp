@@ -132,16 +132,20 @@ void RoutineScheduler::Finish(RoutineEntry& entry) {
 void RoutineScheduler::Stop(const Component* owner, uint64_t id) {
   for (auto& entry : entries_) {
     if (entry->id != id || entry->owner != owner || entry->done) continue;
-    if (entry->running) entry->cancelled = true;
-    else Finish(*entry);
+    if (entry->running)
+      entry->cancelled = true;
+    else
+      Finish(*entry);
   }
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
   for (auto& entry : entries_) {
     if (entry->owner != owner || entry->done) continue;
-    if (entry->running) entry->cancelled = true;
-    else Finish(*entry);
+    if (entry->running)
+      entry->cancelled = true;
+    else
+      Finish(*entry);
   }
 }
 

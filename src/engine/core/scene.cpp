@@ -61,8 +61,10 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
 }
 
 void Scene::AdoptRoot(Object* object, int siblingIndex) {
-  if (siblingIndex < 0 || siblingIndex >= static_cast<int>(roots_.size())) roots_.push_back(object);
-  else roots_.insert(roots_.begin() + siblingIndex, object);
+  if (siblingIndex < 0 || siblingIndex >= static_cast<int>(roots_.size()))
+    roots_.push_back(object);
+  else
+    roots_.insert(roots_.begin() + siblingIndex, object);
 }
 
 void Scene::DropRoot(Object* object) { std::erase(roots_, object); }
@@ -118,8 +120,10 @@ void Scene::DestroyNow(Object* object) {
     --liveObjects_;
   };
   destroyTree(destroyTree, object);
-  if (object->parent_) object->parent_->RemoveChild(object);
-  else DropRoot(object);
+  if (object->parent_)
+    object->parent_->RemoveChild(object);
+  else
+    DropRoot(object);
   object->parent_ = nullptr;
 }
 
@@ -129,8 +133,10 @@ void Scene::ProcessDestroyQueue() {
   std::vector<PendingDestroy> later;
   for (PendingDestroy& pending : destroyQueue_) {
     if (!pending.handle.Alive()) continue;
-    if (pending.due <= time_.time + kStepTolerance) due.push_back(pending);
-    else later.push_back(pending);
+    if (pending.due <= time_.time + kStepTolerance)
+      due.push_back(pending);
+    else
+      later.push_back(pending);
   }
   destroyQueue_ = std::move(later);
   bool componentsRemoved = false;
@@ -203,8 +209,7 @@ Object* Scene::FindPath(std::string_view path) const {
 void Scene::Register(Component* c, uint8_t lists) {
   lists &= static_cast<uint8_t>(~c->absent_);
   HandlerList* all[] = {&stepList_, &frameList_, &lateList_, &pauseList_};
-  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit,
-                          Component::kPauseBit};
+  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit, Component::kPauseBit};
   for (int i = 0; i < 4; ++i) {
     if (!(lists & bits[i])) continue;
     c->registered_ |= bits[i];
@@ -218,8 +223,7 @@ void Scene::Register(Component* c, uint8_t lists) {
 
 void Scene::Unregister(Component* c, uint8_t lists) {
   HandlerList* all[] = {&stepList_, &frameList_, &lateList_, &pauseList_};
-  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit,
-                          Component::kPauseBit};
+  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit, Component::kPauseBit};
   for (int i = 0; i < 4; ++i) {
     if ((lists & bits[i]) && (c->registered_ & bits[i])) {
       c->registered_ &= static_cast<uint8_t>(~bits[i]);
@@ -332,8 +336,7 @@ void Scene::Tick() {
 
   RunStarts();
   size_t steps = 0;
-  while (time_.fixedTime + static_cast<double>(kStepSeconds) <= frameEnd + kStepTolerance &&
-         steps < kMaxStepsPerTick) {
+  while (time_.fixedTime + static_cast<double>(kStepSeconds) <= frameEnd + kStepTolerance && steps < kMaxStepsPerTick) {
     ++steps;
     time_.time = time_.fixedTime;
     RunStarts();

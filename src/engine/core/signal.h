@@ -47,8 +47,8 @@ class Signal {
     }
   }
   size_t ListenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return !e.owned || e.owner.Alive(); }));
+    return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                             [](const Entry& e) { return !e.owned || e.owner.Alive(); }));
   }
 
  private:

@@ -99,8 +99,10 @@ class JsonLoader final : public Fields {
 
   void Visit(const char* name, bool& v) override {
     Value(name, [&](const Json& j, const std::string& w) {
-      if (j.is_boolean()) v = j.get<bool>();
-      else Error(w, "expected true or false");
+      if (j.is_boolean())
+        v = j.get<bool>();
+      else
+        Error(w, "expected true or false");
     });
   }
   void Visit(const char* name, int32_t& v) override { Integer(name, v); }
@@ -108,20 +110,26 @@ class JsonLoader final : public Fields {
   void Visit(const char* name, int64_t& v) override { Integer(name, v); }
   void Visit(const char* name, float& v) override {
     Value(name, [&](const Json& j, const std::string& w) {
-      if (j.is_number()) v = j.get<float>();
-      else Error(w, "expected a number");
+      if (j.is_number())
+        v = j.get<float>();
+      else
+        Error(w, "expected a number");
     });
   }
   void Visit(const char* name, double& v) override {
     Value(name, [&](const Json& j, const std::string& w) {
-      if (j.is_number()) v = j.get<double>();
-      else Error(w, "expected a number");
+      if (j.is_number())
+        v = j.get<double>();
+      else
+        Error(w, "expected a number");
     });
   }
   void Visit(const char* name, std::string& v) override {
     Value(name, [&](const Json& j, const std::string& w) {
-      if (j.is_string()) v = j.get<std::string>();
-      else Error(w, "expected text");
+      if (j.is_string())
+        v = j.get<std::string>();
+      else
+        Error(w, "expected text");
     });
   }
   void Visit(const char* name, glm::vec2& v) override {
@@ -137,8 +145,10 @@ class JsonLoader final : public Fields {
     Value(name, [&](const Json& j, const std::string& w) {
       if (j.is_string()) {
         auto c = Color::FromHex(j.get<std::string>());
-        if (c) v = *c;
-        else Error(w, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (c)
+          v = *c;
+        else
+          Error(w, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
       } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
                  std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); })) {
         v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
@@ -171,7 +181,8 @@ class JsonLoader final : public Fields {
   void VisitEnum(const char* name, int64_t& v, const EnumInfo& info) override {
     Value(name, [&](const Json& j, const std::string& w) {
       if (j.is_string()) {
-        if (!info.ValueOf(j.get<std::string>(), v)) Error(w, info.typeName + " has no member \"" + j.get<std::string>() + "\"");
+        if (!info.ValueOf(j.get<std::string>(), v))
+          Error(w, info.typeName + " has no member \"" + j.get<std::string>() + "\"");
       } else if (j.is_number_integer()) {
         v = j.get<int64_t>();
       } else {
@@ -187,7 +198,8 @@ class JsonLoader final : public Fields {
       }
       if (!j.is_string()) return Error(w, "expected the path of a " + std::string(slot.Kind()));
       slot.Path() = j.get<std::string>();
-      if (!slot.Path().empty() && !slot.Exists()) Error(w, "no " + std::string(slot.Kind()) + " \"" + slot.Path() + "\"");
+      if (!slot.Path().empty() && !slot.Exists())
+        Error(w, "no " + std::string(slot.Kind()) + " \"" + slot.Path() + "\"");
     });
   }
   void VisitRef(const char* name, RefSlot& slot) override {
@@ -342,31 +354,44 @@ class TemplateBuilder {
       const Json& value = it.value();
       const std::string w = where + "." + key;
       if (key == "name") {
-        if (value.is_string()) object->name_ = value.get<std::string>();
-        else errors.push_back(w + ": expected text");
+        if (value.is_string())
+          object->name_ = value.get<std::string>();
+        else
+          errors.push_back(w + ": expected text");
       } else if (key == "active") {
-        if (value.is_boolean()) object->activeSelf_ = value.get<bool>();
-        else errors.push_back(w + ": expected true or false");
+        if (value.is_boolean())
+          object->activeSelf_ = value.get<bool>();
+        else
+          errors.push_back(w + ": expected true or false");
       } else if (key == "layer") {
         if (value.is_string() && Layers::NameToLayer(value.get<std::string>()) >= 0)
           object->layer_ = Layers::NameToLayer(value.get<std::string>());
         else if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < kLayerCount)
           object->layer_ = value.get<int>();
-        else errors.push_back(w + ": unknown layer " + value.dump());
+        else
+          errors.push_back(w + ": unknown layer " + value.dump());
       } else if (key == "tag") {
-        if (value.is_string()) object->tag_ = value.get<std::string>();
-        else errors.push_back(w + ": expected text");
+        if (value.is_string())
+          object->tag_ = value.get<std::string>();
+        else
+          errors.push_back(w + ": expected text");
       } else if (key == "position") {
         if (!ReadVec3(value, object->localPosition_, 0.0f)) errors.push_back(w + ": expected [x, y] or [x, y, z]");
       } else if (key == "rotation") {
-        if (value.is_number()) object->localRotation_ = value.get<float>();
-        else errors.push_back(w + ": expected degrees");
+        if (value.is_number())
+          object->localRotation_ = value.get<float>();
+        else
+          errors.push_back(w + ": expected degrees");
       } else if (key == "scale") {
-        if (value.is_number()) object->localScale_ = glm::vec3(value.get<float>(), value.get<float>(), 1.0f);
-        else if (!ReadVec3(value, object->localScale_, 1.0f)) errors.push_back(w + ": expected a number or [x, y]");
+        if (value.is_number())
+          object->localScale_ = glm::vec3(value.get<float>(), value.get<float>(), 1.0f);
+        else if (!ReadVec3(value, object->localScale_, 1.0f))
+          errors.push_back(w + ": expected a number or [x, y]");
       } else if (key == "keepOnReload") {
-        if (value.is_boolean()) object->keepOnReload_ = value.get<bool>();
-        else errors.push_back(w + ": expected true or false");
+        if (value.is_boolean())
+          object->keepOnReload_ = value.get<bool>();
+        else
+          errors.push_back(w + ": expected true or false");
       } else if (key == "children" || key == "extends") {
         // children below; extends was merged already
       } else if (IsComponentKey(key)) {

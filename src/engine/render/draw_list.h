@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/affine2.h"
 #include "engine/core/color.h"
+#include "engine/render/affine2.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

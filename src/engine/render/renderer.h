@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/core/color.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"

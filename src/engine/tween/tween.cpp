@@ -150,7 +150,9 @@ TweenSequence& TweenSequence::AppendInterval(float seconds) {
   length_ += seconds;
   return *this;
 }
-TweenSequence& TweenSequence::AppendCallback(std::function<void()> call) { return InsertCallback(length_, std::move(call)); }
+TweenSequence& TweenSequence::AppendCallback(std::function<void()> call) {
+  return InsertCallback(length_, std::move(call));
+}
 TweenSequence& TweenSequence::InsertCallback(float at, std::function<void()> call) {
   items_.push_back({at, 0, std::move(call)});
   length_ = std::max(length_, at);
@@ -226,8 +228,10 @@ void Tweens::Finish(TweenRecord& record, bool complete) {
       for (size_t i = 0; i < record.items.size(); ++i) {
         if (record.itemDone[i]) continue;
         record.itemDone[i] = 1;
-        if (record.items[i].call) record.items[i].call();
-        else if (TweenRecord* child = Find(record.items[i].tween)) Finish(*child, true);
+        if (record.items[i].call)
+          record.items[i].call();
+        else if (TweenRecord* child = Find(record.items[i].tween))
+          Finish(*child, true);
       }
     } else if (record.apply) {
       const int last = record.loops < 0 ? record.loopsDone : record.loops - 1;
@@ -418,7 +422,8 @@ TweenBuilder Tweens::MoveLocalY(Object* object, float to, float duration) {
 
 TweenBuilder Tweens::Scale(Object* object, glm::vec3 to, float duration) {
   return TransformTween(
-      object, to, duration, [](Object& o) { return o.LocalScale(); }, [](Object& o, glm::vec3 v) { o.SetLocalScale(v); });
+      object, to, duration, [](Object& o) { return o.LocalScale(); },
+      [](Object& o, glm::vec3 v) { o.SetLocalScale(v); });
 }
 
 TweenBuilder Tweens::RotateLocal(Object* object, float toDegrees, float duration) {

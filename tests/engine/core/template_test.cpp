@@ -76,9 +76,9 @@ TEST_F(TemplateTest, ExtendsMergesMemberByMemberAndNullRemoves) {
   engine::Object* root = heavy->Root();
   auto* unit = root->GetComponent<TestUnit>();
   ASSERT_TRUE(unit);
-  EXPECT_FLOAT_EQ(unit->moveSpeed, 14.0f);        // overridden
-  EXPECT_EQ(unit->kind, Kind::MEDIUM);            // inherited
-  EXPECT_EQ(root->Find("Body"), nullptr);         // removed
+  EXPECT_FLOAT_EQ(unit->moveSpeed, 14.0f);  // overridden
+  EXPECT_EQ(unit->kind, Kind::MEDIUM);      // inherited
+  EXPECT_EQ(root->Find("Body"), nullptr);   // removed
   EXPECT_EQ(unit->target.Get(), root->Find("Gun"));
   EXPECT_EQ(root->Find("Gun")->GetComponent<TestAttack>()->bullets, 3);
 }
@@ -128,7 +128,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheField) {
       {R"({ "TestUnit": { "kind": "HUGE" } })", "Bad: Bad.TestUnit.kind: Kind has no member \"HUGE\""},
       {R"({ "TestUnit": { "skills": [{ "attack": "@Nothing" }] } })",
        "Bad: Bad.TestUnit.skills[0].attack: no object @Nothing in this template"},
-      {R"({ "TestUnit": { "skills": [{ "attack": "@" }] } })", "Bad: Bad.TestUnit.skills[0].attack: @ has no TestAttack"},
+      {R"({ "TestUnit": { "skills": [{ "attack": "@" }] } })",
+       "Bad: Bad.TestUnit.skills[0].attack: @ has no TestAttack"},
       {R"({ "Tankk": {} })", "Bad: Bad.Tankk: unknown component type"},
       {R"({ "layer": "Nowhere" })", "Bad: Bad.layer: unknown layer \"Nowhere\""},
       {R"({ "TestAttack": { "shell": "Core/Missing" } })", "Bad: Bad.TestAttack.shell: no template \"Core/Missing\""},

@@ -75,7 +75,9 @@ TEST_F(TweenTest, RealTimeTweensRunDuringAPause) {
 
 TEST_F(TweenTest, YoyoLoopsComeBackAndIncrementalLoopsAddUp) {
   float yoyo = 0.0f, steps = 0.0f;
-  Tweens::Float(host, 0.0f, 1.0f, 0.5f, [&](float v) { yoyo = v; }).Ease(EaseKind::Linear).Loops(2, engine::LoopType::Yoyo);
+  Tweens::Float(host, 0.0f, 1.0f, 0.5f, [&](float v) { yoyo = v; })
+      .Ease(EaseKind::Linear)
+      .Loops(2, engine::LoopType::Yoyo);
   Tweens::Float(host, 0.0f, 1.0f, 0.5f, [&](float v) { steps = v; })
       .Ease(EaseKind::Linear)
       .Loops(3, engine::LoopType::Incremental);

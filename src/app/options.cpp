@@ -1,0 +1,83 @@
+#include "app/options.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+#include "app/build_info.h"
+
+namespace app {
+namespace {
+
+// The interface is laid out for 1280x720; below a quarter of that nothing can be read.
+constexpr WindowSize kMinWindowSize{320, 180};
+constexpr int kMaxWindowSide = 16384;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || rest != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  std::optional<int> width = ParseSide(text.substr(0, cross));
+  std::optional<int> height = ParseSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  if (*width < kMinWindowSize.width || *height < kMinWindowSize.height) return std::nullopt;
+  if (*width > kMaxWindowSide || *height > kMaxWindowSide) return std::nullopt;
+  return WindowSize{*width, *height};
+}
+
+OptionsOutcome ParseOptions(int argc, const char* const* argv) {
+  CLI::App cli("Treadline: a side-view tank battle game.", "treadline");
+  std::string dataDir;
+  std::string size;
+  bool fullscreen = false;
+  bool version = false;
+  cli.add_flag("--version", version, "Print the version and exit");
+  cli.add_option("--data-dir", dataDir, "Folder for settings and progress (default: $XDG_DATA_HOME/treadline)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](const std::string& text) { return text.empty() ? std::string("the folder name is empty") : ""; }, ""));
+  cli.add_option("--size", size, "Window size in pixels")
+      ->type_name("WxH")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return ParseWindowSize(text)
+                       ? std::string()
+                       : fmt::format("expected WIDTHxHEIGHT from {}x{} to {}x{}, like 1280x720", kMinWindowSize.width,
+                                     kMinWindowSize.height, kMaxWindowSide, kMaxWindowSide);
+          },
+          ""));
+  cli.add_flag("--fullscreen", fullscreen, "Fill the screen instead of opening a window");
+
+  OptionsOutcome outcome;
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    outcome.output = cli.help();
+    return outcome;
+  } catch (const CLI::ParseError& error) {
+    outcome.error = fmt::format("treadline: {}\nRun 'treadline --help' to see the options.\n", error.what());
+    outcome.exitCode = kUsageError;
+    return outcome;
+  }
+  if (version) {
+    outcome.output = fmt::format("treadline {}\n", build_info::kVersion);
+    return outcome;
+  }
+  Options& options = outcome.options.emplace();
+  if (!dataDir.empty()) options.dataDir = std::filesystem::path(dataDir);
+  if (!size.empty()) options.size = ParseWindowSize(size);
+  options.fullscreen = fullscreen;
+  return outcome;
+}
+
+}  // namespace app
