@@ -4,7 +4,7 @@
 
 #include "app/asset_roots.h"
 #include "app/options.h"
-#include "engine/core/assets.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
   const app::OptionsOutcome outcome = app::ParseOptions(argc, argv);
@@ -17,8 +17,5 @@ int main(int argc, char** argv) {
     std::fputs("treadline: cannot find the game's assets (beside the build, or in ../share/treadline)\n", stderr);
     return 1;
   }
-  engine::Assets::SetRoots(std::move(roots));
-
-  std::fputs("treadline: the game is not assembled yet\n", stderr);
-  return 1;
+  return app::RunProgram(*outcome.options, roots);
 }

@@ -1,0 +1,105 @@
+#include "app/game_session.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/core/assets.h"
+#include "engine/core/template.h"
+#include "engine/platform/input.h"
+#include "engine/storage/prefs.h"
+
+namespace app {
+namespace {
+
+std::string DescribeRecovery(const engine::SettingsStore::OpenResult& opened) {
+  using Recovery = engine::SettingsStore::Recovery;
+  switch (opened.recovery) {
+    case Recovery::FromLastGood:
+      return fmt::format(
+          "The saved settings were damaged ({}); they were set aside as {} and the game goes on "
+          "from the copy kept at the last good start.",
+          opened.damage, opened.damagedCopy.filename().string());
+    case Recovery::StartedEmpty:
+      return fmt::format(
+          "The saved settings were damaged ({}) and no good copy was left; they were set aside as {} "
+          "and the game starts afresh.",
+          opened.damage, opened.damagedCopy.filename().string());
+    case Recovery::None: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, std::string& error) {
+  auto session = std::unique_ptr<GameSession>(new GameSession());
+  if (!session->folder_.Claim(options.dataDir.value_or(std::filesystem::path{}))) {
+    error = session->folder_.Error();
+    return nullptr;
+  }
+  engine::Log::SetFile(session->folder_.File("treadline.log").string());
+  const auto opened = session->store_.Open(session->folder_.File("settings.db"));
+  if (!opened.ok) {
+    error = fmt::format("cannot open the settings in {}: {}", session->folder_.Path().string(), opened.error);
+    return nullptr;
+  }
+  session->notice_ = DescribeRecovery(opened);
+  if (!session->notice_.empty()) engine::Log::Warn("{}", session->notice_);
+  engine::InstallPrefs(&session->store_);
+  engine::InstallInput(&session->input_);
+
+  engine::Assets::SetRoots(options.assetRoots);
+  std::vector<std::string> soundRoots;
+  for (const auto& root : options.assetRoots) soundRoots.push_back(root.string());
+  engine::Audio::SetRoots(std::move(soundRoots));
+  if (options.sound) engine::Audio::Open();
+
+  session->scene_ = std::make_unique<engine::Scene>();
+  if (options.clockUtcMs) {
+    session->clockStart_ = *options.clockUtcMs;
+    session->manualClock_ = std::make_shared<engine::ManualClock>(*options.clockUtcMs);
+    session->scene_->SetClock(session->manualClock_);
+  }
+  session->scene_->Rng().Seed(options.seed.value_or(std::random_device{}()));
+  return session;
+}
+
+GameSession::~GameSession() {
+  if (scene_) scene_.reset();
+  store_.Commit();
+  engine::InstallPrefs(nullptr);
+  engine::InstallInput(nullptr);
+  engine::Audio::Close();
+  engine::Log::SetFile({});
+}
+
+bool GameSession::LoadMainScene() {
+  auto main = engine::Assets::Load<engine::Template>(kMainScene);
+  if (!main) return false;
+  engine::Instantiate(*main);
+  return true;
+}
+
+void GameSession::Tick() {
+  scene_->Tick();
+  ++ticks_;
+  // The driver's clock moves with the ticks, 1/60 s each, without drifting.
+  if (manualClock_) manualClock_->Set(clockStart_ + ticks_ * 1000 / 60);
+  store_.Commit();
+  engine::Audio::Update();
+}
+
+void GameSession::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused)
+    engine::Audio::Pause();
+  else
+    engine::Audio::Resume();
+  scene_->SetApplicationPaused(paused);
+}
+
+}  // namespace app

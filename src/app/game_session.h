@@ -1,0 +1,68 @@
+#pragma once
+// One running game without its window: the data folder, the settings, the assets, sound and the
+// scene with its tick. The player's program draws it in a window; the driver runs it from a
+// script; tests use the driver. Everything the game needs from outside is set up here, once.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/platform/input_state.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings_store.h"
+
+namespace app {
+
+struct SessionOptions {
+  std::optional<std::filesystem::path> dataDir;  // the player's default folder when empty
+  std::vector<std::filesystem::path> assetRoots;
+  std::optional<int64_t> clockUtcMs;  // a clock that moves only with game ticks (the driver)
+  std::optional<uint32_t> seed;       // the scene's generator; fresh when empty
+  bool sound = true;
+};
+
+class GameSession {
+ public:
+  /// Claims the data folder, opens the settings and sound, and makes the scene; null with a
+  /// message for the player when the game cannot start.
+  static std::unique_ptr<GameSession> Start(const SessionOptions& options, std::string& error);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  /// Instantiates the main scene template, when there is one; false when it is missing.
+  bool LoadMainScene();
+  /// One 1/60 s tick: the scene, then this frame's settings in one transaction.
+  void Tick();
+  /// The window went to the background or came back.
+  void SetPaused(bool paused);
+
+  engine::Scene& GetScene() { return *scene_; }
+  engine::SettingsStore& Store() { return store_; }
+  engine::InputState& Input() { return input_; }
+  const engine::DataFolder& Folder() const { return folder_; }
+  /// Said once when the settings had to be restored; empty otherwise.
+  const std::string& StartNotice() const { return notice_; }
+
+ private:
+  GameSession() = default;
+
+  engine::DataFolder folder_;
+  engine::SettingsStore store_;
+  engine::InputState input_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::shared_ptr<engine::ManualClock> manualClock_;
+  int64_t clockStart_ = 0;
+  int64_t ticks_ = 0;
+  std::string notice_;
+  bool paused_ = false;
+};
+
+/// The resource path of the scene that the game starts in.
+inline constexpr const char* kMainScene = "Scenes/Main";
+
+}  // namespace app
