@@ -3,36 +3,22 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-
 #include "app/build_info.h"
+#include "engine/render/window.h"
 
 namespace app {
 namespace {
 
 // The interface is laid out for 1280x720; below a quarter of that nothing can be read.
 constexpr WindowSize kMinWindowSize{320, 180};
-constexpr int kMaxWindowSide = 16384;
-
-std::optional<int> ParseSide(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || rest != end) return std::nullopt;
-  return value;
-}
+constexpr int kMaxWindowSide = 16384;  // as the window accepts
 
 }  // namespace
 
 std::optional<WindowSize> ParseWindowSize(std::string_view text) {
-  const size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return std::nullopt;
-  std::optional<int> width = ParseSide(text.substr(0, cross));
-  std::optional<int> height = ParseSide(text.substr(cross + 1));
-  if (!width || !height) return std::nullopt;
-  if (*width < kMinWindowSize.width || *height < kMinWindowSize.height) return std::nullopt;
-  if (*width > kMaxWindowSide || *height > kMaxWindowSide) return std::nullopt;
-  return WindowSize{*width, *height};
+  const std::optional<glm::ivec2> size = engine::ParseWindowSize(text);
+  if (!size || size->x < kMinWindowSize.width || size->y < kMinWindowSize.height) return std::nullopt;
+  return WindowSize{size->x, size->y};
 }
 
 OptionsOutcome ParseOptions(int argc, const char* const* argv) {
