@@ -594,7 +594,11 @@ std::vector<std::string> CheckAllTemplates() {
   return errors;
 }
 
-Object* Instantiate(const Object& original, Object* parent) {
+namespace {
+
+// Copies the tree, remaps its references, lets `place` pose the copy, then brings it to life.
+template <class Place>
+Object* CopyIntoScene(const Object& original, Object* parent, Place place) {
   Scene* scene = parent ? parent->GetScene() : Scene::Current();
   if (!scene) {
     Log::Error("Instantiate {}: no scene", original.Name());
@@ -605,22 +609,22 @@ Object* Instantiate(const Object& original, Object* parent) {
   Object* root = TemplateBuilder::Copy(*scene, original, parent, map, copies);
   RemapRefs remap(map);
   for (Component* c : copies) c->Describe(remap);
+  place(*root);
   TemplateBuilder::Attach(*scene, root, parent);
   return root;
 }
 
+}  // namespace
+
+Object* Instantiate(const Object& original, Object* parent) {
+  return CopyIntoScene(original, parent, [](Object&) {});
+}
+
 Object* Instantiate(const Object& original, const glm::vec3& position, float rotation, Object* parent) {
-  Scene* scene = parent ? parent->GetScene() : Scene::Current();
-  if (!scene) return nullptr;
-  std::unordered_map<const Lifetime*, Lifetime*> map;
-  std::vector<Component*> copies;
-  Object* root = TemplateBuilder::Copy(*scene, original, parent, map, copies);
-  RemapRefs remap(map);
-  for (Component* c : copies) c->Describe(remap);
-  root->SetPosition(position);
-  root->SetRotation(rotation);
-  TemplateBuilder::Attach(*scene, root, parent);
-  return root;
+  return CopyIntoScene(original, parent, [&](Object& root) {
+    root.SetPosition(position);
+    root.SetRotation(rotation);
+  });
 }
 
 Object* Instantiate(const Template& original, Object* parent) { return Instantiate(*original.Root(), parent); }
