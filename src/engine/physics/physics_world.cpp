@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
+constexpr float kMasslessInertia = 1.0f / 6.0f;  // kg·m² of a 1 kg unit square about its centre
 
 // The same composition as the object's own: translate, rotate, scale.
 glm::mat3 LocalMatrix(const Object& object) {
@@ -331,16 +332,23 @@ void WorldImpl::ApplyMass(BodyRecord& b) {
   const Rigidbody2D& rb = *b.component;
   b2MassData data;
   body->GetMassData(&data);
-  if (data.mass <= 0.0f) return;
+  float centralInertia = data.I - data.mass * b2Dot(data.center, data.center);
+  bool changed = false;
+  if (data.mass <= 0.0f) {
+    // Box2D leaves a dynamic body without mass unmoved by gravity: give it a unit square's.
+    data.mass = 1.0f;
+    data.center.SetZero();
+    centralInertia = kMasslessInertia;
+    changed = true;
+  }
   const b2Vec2 oldCenter = data.center;
-  float centralInertia = data.I - data.mass * b2Dot(oldCenter, oldCenter);
   const glm::vec2 offset = rb.centerOfMass * b.scale;
   data.center = oldCenter + ToB2(offset);
   if (!rb.useAutoMass && rb.mass > 0.0f) {
     centralInertia *= rb.mass / data.mass;
     data.mass = rb.mass;
   }
-  if (offset == glm::vec2(0.0f) && rb.useAutoMass) return;
+  if (offset == glm::vec2(0.0f) && rb.useAutoMass && !changed) return;
   // Box2D takes the inertia about the body origin.
   data.I = centralInertia > b2_epsilon ? centralInertia + data.mass * b2Dot(data.center, data.center) : 0.0f;
   body->SetMassData(&data);
