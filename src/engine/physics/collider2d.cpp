@@ -206,9 +206,7 @@ Bounds2D Collider::Bounds() const {
     none.min = none.max = glm::vec2(Obj().Position());
     return none;
   }
-  physics::WorldImpl& world = physics::WorldOf(*this);
-  world.Sync();
-  return world.BoundsOf(*record_.value);
+  return physics::WorldOf(*this).BoundsOf(*record_.value);
 }
 
 glm::vec2 Collider::ClosestPoint(glm::vec2 point) const {

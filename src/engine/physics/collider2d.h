@@ -48,6 +48,7 @@ class Collider : public Component {
   /// True when the collider has a valid shape in the world now.
   bool HasShape() const;
   /// World box around the shape; an empty box at the object's position when there is none.
+  /// Read-only: it never syncs the world, so drawing may call it.
   Bounds2D Bounds() const;
   /// The point of the shape nearest to a world point; the point itself when inside.
   glm::vec2 ClosestPoint(glm::vec2 point) const;

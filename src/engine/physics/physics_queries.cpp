@@ -8,6 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace engine {
 namespace physics {
@@ -249,11 +250,18 @@ std::vector<Collider*> WorldImpl::OverlapPoint(glm::vec2 point, LayerMask mask, 
 Bounds2D WorldImpl::BoundsOf(const ColliderRecord& record) const {
   Bounds2D bounds;
   bool any = false;
+  // Read-only (drawing may ask): a body that code moved since the last sync is placed where its
+  // object is now, without telling Box2D.
+  const Object& mover = record.attached ? record.attached->component->Obj() : record.component->Obj();
+  const uint64_t seen = record.attached ? record.attached->seenVersion : record.seenVersion;
+  const bool moved = mover.TransformVersion() != seen;
   for (const b2Fixture* f : record.fixtures) {
     const b2Shape* shape = f->GetShape();
+    b2Transform xf = f->GetBody()->GetTransform();
+    if (moved) xf.Set(ToB2(glm::vec2(mover.Position())), mover.Rotation() * kDegToRad);
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       b2AABB box;
-      shape->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
+      shape->ComputeAABB(&box, xf, child);
       if (!any) {
         bounds.min = ToGlm(box.lowerBound);
         bounds.max = ToGlm(box.upperBound);
