@@ -74,9 +74,11 @@ void WorldImpl::BuildJoint(JointRecord& j) {
   Joint2D& joint = *j.component;
   const Object& object = joint.Obj();
   BodyRecord* own = ResolveBody(object);
+  const bool first = !j.attempted;
+  j.attempted = true;
   if (!own) {
-    if (!object.GetComponentInParent<Rigidbody2D>() && !j.missingBodyLogged) {
-      j.missingBodyLogged = true;
+    // Built without any body is a mistake in the data; losing the body later is not.
+    if (first && !object.GetComponentInParent<Rigidbody2D>()) {
       Log::Error("{}: {} needs a Rigidbody2D on its object or above it", object.Path(), joint.TypeName());
     }
     return;  // waits for a body
@@ -92,8 +94,7 @@ void WorldImpl::BuildJoint(JointRecord& j) {
     if (!rb->IsActiveAndEnabled() || !rb->record_.value || !rb->record_.value->body) return;
     connected = rb->record_.value;
     if (connected == own) {
-      if (!j.missingBodyLogged) {
-        j.missingBodyLogged = true;
+      if (first) {
         Log::Error("{}: {} is connected to its own body", object.Path(), joint.TypeName());
       }
       j.dirty = false;

@@ -98,7 +98,7 @@ struct JointRecord {
   float referenceLocal = 0.0f;  // radians, in the joint's frame
   float mirror = 1.0f;          // -1 when built under a mirror
   bool distanceSet = false;
-  bool missingBodyLogged = false;
+  bool attempted = false;
 };
 
 /// Collects a collider's shapes, placed in its body's space and checked so that Box2D never sees
