@@ -42,6 +42,14 @@ inline bool Finite(float v) { return std::isfinite(v); }
 inline bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 /// An angle in (-pi, pi].
 float WrapPi(float radians);
+/// An object's local transform, composed as the object composes it.
+glm::mat3 LocalMatrix(const Object& object);
+glm::mat3 ScaleMatrix(glm::vec2 scale);
+/// The world scale as a product of local scales, mirror in x: exact under any rotation of the
+/// parents, so it changes only when a scale does.
+glm::vec2 WorldScale(const Object& object);
+/// From an object's local space to that of an ancestor (the object itself: identity).
+glm::mat3 ChainMatrix(const Object& bodyObject, const Object& object);
 
 struct ColliderRecord;
 struct JointRecord;

@@ -250,29 +250,34 @@ std::vector<Collider*> WorldImpl::OverlapPoint(glm::vec2 point, LayerMask mask, 
 Bounds2D WorldImpl::BoundsOf(const ColliderRecord& record) const {
   Bounds2D bounds;
   bool any = false;
-  // Read-only (drawing may ask): a body that code moved since the last sync is placed where its
-  // object is now, without telling Box2D.
-  const Object& mover = record.attached ? record.attached->component->Obj() : record.component->Obj();
-  const uint64_t seen = record.attached ? record.attached->seenVersion : record.seenVersion;
-  const bool moved = mover.TransformVersion() != seen;
-  for (const b2Fixture* f : record.fixtures) {
-    const b2Shape* shape = f->GetShape();
-    b2Transform xf = f->GetBody()->GetTransform();
-    if (moved) xf.Set(ToB2(glm::vec2(mover.Position())), mover.Rotation() * kDegToRad);
-    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+  auto add = [&](const b2Shape& shape, const b2Transform& xf) {
+    for (int32 child = 0; child < shape.GetChildCount(); ++child) {
       b2AABB box;
-      shape->ComputeAABB(&box, xf, child);
-      if (!any) {
-        bounds.min = ToGlm(box.lowerBound);
-        bounds.max = ToGlm(box.upperBound);
-        any = true;
-      } else {
-        bounds.min = glm::min(bounds.min, ToGlm(box.lowerBound));
-        bounds.max = glm::max(bounds.max, ToGlm(box.upperBound));
-      }
+      shape.ComputeAABB(&box, xf, child);
+      bounds.min = any ? glm::min(bounds.min, ToGlm(box.lowerBound)) : ToGlm(box.lowerBound);
+      bounds.max = any ? glm::max(bounds.max, ToGlm(box.upperBound)) : ToGlm(box.upperBound);
+      any = true;
+    }
+  };
+  const Object& object = record.component->Obj();
+  if (!record.dirty && object.TransformVersion() == record.seenVersion) {
+    for (const b2Fixture* f : record.fixtures) add(*f->GetShape(), f->GetBody()->GetTransform());
+  } else {
+    // Read-only (drawing may ask): what the next sync would build, placed where the objects are
+    // now, without telling Box2D.
+    const BodyRecord* target = ResolveBody(object);
+    const Object& mover = target ? target->component->Obj() : object;
+    const glm::mat3 toBody = ScaleMatrix(WorldScale(mover)) * ChainMatrix(mover, object);
+    const glm::vec2 position(mover.Position());
+    const float radians = mover.Rotation() * kDegToRad;
+    if (Finite(position) && Finite(radians)) {
+      ShapeBuilder builder(toBody);
+      record.component->BuildShapes(builder);
+      const b2Transform xf(ToB2(position), b2Rot(radians));
+      for (const auto& shape : builder.Shapes()) add(*shape, xf);
     }
   }
-  if (!any) bounds.min = bounds.max = glm::vec2(record.component->Obj().Position());
+  if (!any) bounds.min = bounds.max = glm::vec2(object.Position());
   return bounds;
 }
 

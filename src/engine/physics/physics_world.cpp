@@ -19,39 +19,6 @@ constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 constexpr float kMasslessInertia = 1.0f / 6.0f;  // kg·m² of a 1 kg unit square about its centre
 
-// The same composition as the object's own: translate, rotate, scale.
-glm::mat3 LocalMatrix(const Object& object) {
-  const glm::vec3& p = object.LocalPosition();
-  const glm::vec3& s = object.LocalScale();
-  const float radians = object.LocalRotation() * kDegToRad;
-  const float c = std::cos(radians);
-  const float si = std::sin(radians);
-  glm::mat3 m(1.0f);
-  m[0][0] = c * s.x;
-  m[0][1] = si * s.x;
-  m[1][0] = -si * s.y;
-  m[1][1] = c * s.y;
-  m[2][0] = p.x;
-  m[2][1] = p.y;
-  return m;
-}
-
-glm::mat3 ScaleMatrix(glm::vec2 scale) {
-  glm::mat3 m(1.0f);
-  m[0][0] = scale.x;
-  m[1][1] = scale.y;
-  return m;
-}
-
-// The world scale as a product of local scales, mirror in x: exact under any rotation of the
-// parents, so it changes only when a scale does.
-glm::vec2 WorldScale(const Object& object) {
-  glm::vec2 scale(1.0f);
-  for (const Object* o = &object; o; o = o->Parent()) scale *= glm::vec2(o->LocalScale());
-  if (scale.y < 0.0f) scale = -scale;
-  return scale;
-}
-
 bool SameMatrix(const glm::mat3& a, const glm::mat3& b) { return std::memcmp(&a, &b, sizeof(glm::mat3)) == 0; }
 
 int Depth(const Object& object) {
@@ -88,6 +55,45 @@ void InsertPointerById(std::vector<R*>& list, R* record) {
 }
 
 }  // namespace
+
+// The same composition as the object's own: translate, rotate, scale.
+glm::mat3 LocalMatrix(const Object& object) {
+  const glm::vec3& p = object.LocalPosition();
+  const glm::vec3& s = object.LocalScale();
+  const float radians = object.LocalRotation() * kDegToRad;
+  const float c = std::cos(radians);
+  const float si = std::sin(radians);
+  glm::mat3 m(1.0f);
+  m[0][0] = c * s.x;
+  m[0][1] = si * s.x;
+  m[1][0] = -si * s.y;
+  m[1][1] = c * s.y;
+  m[2][0] = p.x;
+  m[2][1] = p.y;
+  return m;
+}
+
+glm::mat3 ScaleMatrix(glm::vec2 scale) {
+  glm::mat3 m(1.0f);
+  m[0][0] = scale.x;
+  m[1][1] = scale.y;
+  return m;
+}
+
+// The world scale as a product of local scales, mirror in x: exact under any rotation of the
+// parents, so it changes only when a scale does.
+glm::vec2 WorldScale(const Object& object) {
+  glm::vec2 scale(1.0f);
+  for (const Object* o = &object; o; o = o->Parent()) scale *= glm::vec2(o->LocalScale());
+  if (scale.y < 0.0f) scale = -scale;
+  return scale;
+}
+
+glm::mat3 ChainMatrix(const Object& bodyObject, const Object& object) {
+  glm::mat3 chain(1.0f);
+  for (const Object* o = &object; o && o != &bodyObject; o = o->Parent()) chain = LocalMatrix(*o) * chain;
+  return chain;
+}
 
 float WrapPi(float radians) {
   const float twoPi = 2.0f * kPi;
@@ -198,10 +204,7 @@ BodyRecord* WorldImpl::ResolveBody(const Object& object) {
 }
 
 glm::mat3 WorldImpl::ToBody(const BodyRecord& body, const Object& object) {
-  glm::mat3 chain(1.0f);
-  const Object* bodyObject = &body.component->Obj();
-  for (const Object* o = &object; o && o != bodyObject; o = o->Parent()) chain = LocalMatrix(*o) * chain;
-  return ScaleMatrix(body.scale) * chain;
+  return ScaleMatrix(body.scale) * ChainMatrix(body.component->Obj(), object);
 }
 
 void WorldImpl::Sync() {
