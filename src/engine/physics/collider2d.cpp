@@ -58,8 +58,10 @@ void ShapeBuilder::Polygon(const std::vector<glm::vec2>& points, float radius) {
   std::vector<glm::vec2> hull = geometry2d::ConvexHull(placed, kWeldDistance);
   if (hull.size() < 3) return;
   std::vector<std::vector<glm::vec2>> pieces;
-  if (static_cast<int>(hull.size()) <= b2_maxPolygonVertices) pieces.push_back(std::move(hull));
-  else pieces = geometry2d::DecomposeConvex(hull, b2_maxPolygonVertices);
+  if (static_cast<int>(hull.size()) <= b2_maxPolygonVertices)
+    pieces.push_back(std::move(hull));
+  else
+    pieces = geometry2d::DecomposeConvex(hull, b2_maxPolygonVertices);
   const float skin = b2_polygonRadius + std::max(0.0f, radius) * ScaleOfRadius();
   for (const auto& piece : pieces) {
     std::vector<glm::vec2> clean = geometry2d::ConvexHull(piece, kWeldDistance);

@@ -143,7 +143,8 @@ std::vector<uint32_t> Triangulate(const std::vector<glm::vec2>& polygon) {
 std::vector<std::vector<glm::vec2>> DecomposeConvex(const std::vector<glm::vec2>& polygon, int maxVertices) {
   std::vector<uint32_t> triangles = Triangulate(polygon);
   std::vector<std::vector<uint32_t>> pieces;
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) pieces.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    pieces.push_back({triangles[i], triangles[i + 1], triangles[i + 2]});
 
   auto convex = [&](const std::vector<uint32_t>& piece) {
     const size_t n = piece.size();

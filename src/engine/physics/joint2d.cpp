@@ -228,8 +228,10 @@ float Stiffness(float frequency, float dampingRatio, const physics::JointBuilder
   float stiffness = 0.0f;
   damping = 0.0f;
   if (!(frequency > 0.0f)) return 0.0f;
-  if (angular) b2AngularStiffness(stiffness, damping, frequency, std::max(0.0f, dampingRatio), b.bodyA, b.bodyB);
-  else b2LinearStiffness(stiffness, damping, frequency, std::max(0.0f, dampingRatio), b.bodyA, b.bodyB);
+  if (angular)
+    b2AngularStiffness(stiffness, damping, frequency, std::max(0.0f, dampingRatio), b.bodyA, b.bodyB);
+  else
+    b2LinearStiffness(stiffness, damping, frequency, std::max(0.0f, dampingRatio), b.bodyA, b.bodyB);
   return stiffness;
 }
 
@@ -249,8 +251,10 @@ void WheelJoint2D::SetSuspension(const JointSuspension2D& value) {
   if (!Accept(Finite(value.frequency) && Finite(value.dampingRatio) && Finite(value.angle), "a suspension")) return;
   const bool axis = value.angle != suspension.angle;
   suspension = value;
-  if (axis) Rebuild();
-  else Refresh();
+  if (axis)
+    Rebuild();
+  else
+    Refresh();
 }
 
 void WheelJoint2D::SetUseMotor(bool value) {
@@ -361,8 +365,10 @@ void HingeJoint2D::Apply(physics::JointBuilder& b) {
   const float low = std::min(limits.min, limits.max) * kDegToRad;
   const float high = std::max(limits.min, limits.max) * kDegToRad;
   // Under a mirror the joint's angles run the other way.
-  if (b.mirror > 0.0f) joint->SetLimits(low, high);
-  else joint->SetLimits(-high, -low);
+  if (b.mirror > 0.0f)
+    joint->SetLimits(low, high);
+  else
+    joint->SetLimits(-high, -low);
   joint->EnableLimit(useLimits);
   joint->EnableMotor(useMotor);
   joint->SetMotorSpeed(b.mirror * motor.motorSpeed * kDegToRad);

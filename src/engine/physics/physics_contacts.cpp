@@ -16,7 +16,9 @@ ColliderRecord* RecordOf(b2Fixture* fixture) {
   return reinterpret_cast<ColliderRecord*>(fixture->GetUserData().pointer);
 }
 
-glm::vec2 PointVelocity(const b2Body* body, b2Vec2 point) { return ToGlm(body->GetLinearVelocityFromWorldPoint(point)); }
+glm::vec2 PointVelocity(const b2Body* body, b2Vec2 point) {
+  return ToGlm(body->GetLinearVelocityFromWorldPoint(point));
+}
 
 }  // namespace
 
@@ -36,8 +38,8 @@ void WorldImpl::BeginContact(b2Contact* contact) {
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
   const b2Vec2 point = manifold.points[0];
-  glm::vec2 relative = PointVelocity(contact->GetFixtureB()->GetBody(), point) -
-                       PointVelocity(contact->GetFixtureA()->GetBody(), point);
+  glm::vec2 relative =
+      PointVelocity(contact->GetFixtureB()->GetBody(), point) - PointVelocity(contact->GetFixtureA()->GetBody(), point);
   PairKey key{ra->id, rb->id, false};
   if (ra->id > rb->id) {
     std::swap(key.a, key.b);

@@ -195,10 +195,9 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   // Queries (physics_queries.cpp).
   RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask);
   std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask);
-  RaycastHit2D ShapeCast(const b2Shape& shape, glm::vec2 origin, float radians, glm::vec2 direction,
-                         float distance, LayerMask mask);
-  std::vector<Collider*> Overlap(const b2Shape& shape, glm::vec2 center, float radians, LayerMask mask,
-                                 bool firstOnly);
+  RaycastHit2D ShapeCast(const b2Shape& shape, glm::vec2 origin, float radians, glm::vec2 direction, float distance,
+                         LayerMask mask);
+  std::vector<Collider*> Overlap(const b2Shape& shape, glm::vec2 center, float radians, LayerMask mask, bool firstOnly);
   std::vector<Collider*> OverlapPoint(glm::vec2 point, LayerMask mask, bool firstOnly);
   Bounds2D BoundsOf(const ColliderRecord& record) const;
   glm::vec2 ClosestPoint(const ColliderRecord& record, glm::vec2 point) const;
@@ -237,7 +236,7 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
     PairKey key;
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
-    glm::vec2 normal{0.0f};  // from a towards b
+    glm::vec2 normal{0.0f};            // from a towards b
     glm::vec2 relativeVelocity{0.0f};  // b's velocity minus a's
     int count = 0;
     std::array<ContactPoint2D, kMaxContactPoints> points{};

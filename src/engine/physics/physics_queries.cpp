@@ -366,8 +366,8 @@ RaycastHit2D PhysicsWorld::Linecast(glm::vec2 start, glm::vec2 end, LayerMask ma
   return impl_->Raycast(start, delta, length, mask);
 }
 
-RaycastHit2D PhysicsWorld::BoxCast(glm::vec2 origin, glm::vec2 size, float degrees, glm::vec2 direction,
-                                   float distance, LayerMask mask) {
+RaycastHit2D PhysicsWorld::BoxCast(glm::vec2 origin, glm::vec2 size, float degrees, glm::vec2 direction, float distance,
+                                   LayerMask mask) {
   if (!Finite(origin) || !Finite(size) || !Finite(degrees) || !Finite(direction) || std::isnan(distance)) {
     physics::Refuse("BoxCast");
     return {};

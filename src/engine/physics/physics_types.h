@@ -63,9 +63,9 @@ inline constexpr int kMaxContactPoints = 4;
 /// collider towards this one (the way this one is pushed); relativeVelocity is the other body's
 /// velocity minus this one's, taken before the step solved the impact for Enter, after it for Stay.
 struct Collision {
-  Collider* collider = nullptr;        // the other collider
-  Collider* ownCollider = nullptr;     // the collider of the object being told
-  Rigidbody2D* rigidbody = nullptr;    // the other collider's body, or null when it is static
+  Collider* collider = nullptr;      // the other collider
+  Collider* ownCollider = nullptr;   // the collider of the object being told
+  Rigidbody2D* rigidbody = nullptr;  // the other collider's body, or null when it is static
   Rigidbody2D* ownRigidbody = nullptr;
   glm::vec2 normal{0.0f};
   glm::vec2 relativeVelocity{0.0f};
@@ -76,11 +76,11 @@ struct Collision {
 /// A hit of a ray or a cast shape. `collider` is null when nothing was hit.
 struct RaycastHit2D {
   Collider* collider = nullptr;
-  glm::vec2 point{0.0f};   // world point of the hit (a cast shape: the point of touch)
-  glm::vec2 normal{0.0f};  // surface normal at the hit, pointing back against the ray
+  glm::vec2 point{0.0f};     // world point of the hit (a cast shape: the point of touch)
+  glm::vec2 normal{0.0f};    // surface normal at the hit, pointing back against the ray
   glm::vec2 centroid{0.0f};  // cast shapes: the shape's centre when it touches; rays: the point
-  float distance = 0.0f;   // world units along the direction
-  float fraction = 0.0f;   // distance / the query's full distance
+  float distance = 0.0f;     // world units along the direction
+  float fraction = 0.0f;     // distance / the query's full distance
 
   explicit operator bool() const { return collider != nullptr; }
 };

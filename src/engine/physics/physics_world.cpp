@@ -212,8 +212,10 @@ void WorldImpl::Sync() {
   syncing_ = true;
   EnsureWorld();
   for (auto& b : bodies) {
-    if (!b->body) BuildBody(*b);
-    else if (b->component->Obj().TransformVersion() != b->seenVersion) Teleport(*b);
+    if (!b->body)
+      BuildBody(*b);
+    else if (b->component->Obj().TransformVersion() != b->seenVersion)
+      Teleport(*b);
   }
   for (auto& c : colliders) UpdateCollider(*c);
   attachmentsDirty_ = false;
@@ -221,8 +223,10 @@ void WorldImpl::Sync() {
     if (b->body && b->massDirty) ApplyMass(*b);
   }
   for (auto& j : joints) {
-    if (j->dirty) BuildJoint(*j);
-    else if (j->refresh && j->joint) ApplyJoint(*j);
+    if (j->dirty)
+      BuildJoint(*j);
+    else if (j->refresh && j->joint)
+      ApplyJoint(*j);
   }
   syncing_ = false;
 }
@@ -463,7 +467,8 @@ void WorldImpl::Step() {
   for (auto& b : bodies) {
     if (!b->body || (!b->moveTo && !b->rotateTo)) continue;
     b2Body* body = b->body;
-    if (body->GetType() == b2_kinematicBody) restores.push_back({body, body->GetLinearVelocity(), body->GetAngularVelocity()});
+    if (body->GetType() == b2_kinematicBody)
+      restores.push_back({body, body->GetLinearVelocity(), body->GetAngularVelocity()});
     constexpr float kPerStep = 1.0f / kStepSeconds;
     if (b->moveTo) body->SetLinearVelocity(ToB2((b->moveTarget - ToGlm(body->GetPosition())) * kPerStep));
     if (b->rotateTo) body->SetAngularVelocity(WrapPi(b->rotateTarget - body->GetAngle()) * kPerStep);
@@ -573,7 +578,8 @@ void WorldImpl::BodyChanged(BodyRecord& b) {
     b.body->SetType(ToB2(rb.bodyType));
     for (JointRecord* j : b.joints) j->refresh = true;
   }
-  if (b.body->IsFixedRotation() != rb.constraints.freezeRotation) b.body->SetFixedRotation(rb.constraints.freezeRotation);
+  if (b.body->IsFixedRotation() != rb.constraints.freezeRotation)
+    b.body->SetFixedRotation(rb.constraints.freezeRotation);
   b.body->SetBullet(rb.collisionDetection == CollisionDetectionMode2D::Continuous);
   b.body->SetGravityScale(rb.gravityScale);
   b.body->SetLinearDamping(rb.drag);

@@ -62,15 +62,14 @@ class PhysicsWorld : public SceneSystem {
   RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance = kQueryDistanceInfinity,
                        LayerMask mask = LayerMask::Everything());
   /// Every collider on the ray once (its nearest hit), nearest first, ties by creation.
-  std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction,
-                                       float distance = kQueryDistanceInfinity,
+  std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance = kQueryDistanceInfinity,
                                        LayerMask mask = LayerMask::Everything());
   RaycastHit2D Linecast(glm::vec2 start, glm::vec2 end, LayerMask mask = LayerMask::Everything());
   /// A box (size, rotation in degrees) moved along the direction; the first collider it touches.
   RaycastHit2D BoxCast(glm::vec2 origin, glm::vec2 size, float degrees, glm::vec2 direction,
                        float distance = kQueryDistanceInfinity, LayerMask mask = LayerMask::Everything());
-  RaycastHit2D CircleCast(glm::vec2 origin, float radius, glm::vec2 direction,
-                          float distance = kQueryDistanceInfinity, LayerMask mask = LayerMask::Everything());
+  RaycastHit2D CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance = kQueryDistanceInfinity,
+                          LayerMask mask = LayerMask::Everything());
   /// The overlapping collider created first, or null.
   Collider* OverlapBox(glm::vec2 center, glm::vec2 size, float degrees, LayerMask mask = LayerMask::Everything());
   /// Every overlapping collider, in creation order.

@@ -175,11 +175,15 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
   if (Refuse(Finite(force), "a force") || !record_.value) return;
   b2Body* body = record_.value->body;
   if (mode == ForceMode2D::Impulse) {
-    if (body) body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else record_.value->pendingImpulse += force;
+    if (body)
+      body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+      record_.value->pendingImpulse += force;
   } else {
-    if (body) body->ApplyForceToCenter(ToB2(force), true);
-    else record_.value->pendingForce += force;
+    if (body)
+      body->ApplyForceToCenter(ToB2(force), true);
+    else
+      record_.value->pendingForce += force;
   }
 }
 
@@ -199,19 +203,25 @@ void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, Forc
     }
     return;
   }
-  if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
-  else body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+  if (mode == ForceMode2D::Impulse)
+    body->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+  else
+    body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (Refuse(Finite(torque), "a torque") || !record_.value) return;
   b2Body* body = record_.value->body;
   if (mode == ForceMode2D::Impulse) {
-    if (body) body->ApplyAngularImpulse(torque, true);
-    else record_.value->pendingAngularImpulse += torque;
+    if (body)
+      body->ApplyAngularImpulse(torque, true);
+    else
+      record_.value->pendingAngularImpulse += torque;
   } else {
-    if (body) body->ApplyTorque(torque, true);
-    else record_.value->pendingTorque += torque;
+    if (body)
+      body->ApplyTorque(torque, true);
+    else
+      record_.value->pendingTorque += torque;
   }
 }
 

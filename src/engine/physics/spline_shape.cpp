@@ -144,8 +144,10 @@ std::vector<glm::vec2> SplineShape::NormalsOf(const std::vector<glm::vec2>& curv
   if (n < 2) return normals;
   // Open: left of travel when running left to right. Closed: away from the inside.
   float side = 1.0f;
-  if (closed) side = geometry2d::SignedArea(curve) > 0.0f ? -1.0f : 1.0f;
-  else side = curve.back().x >= curve.front().x ? 1.0f : -1.0f;
+  if (closed)
+    side = geometry2d::SignedArea(curve) > 0.0f ? -1.0f : 1.0f;
+  else
+    side = curve.back().x >= curve.front().x ? 1.0f : -1.0f;
   auto segmentNormal = [&](size_t a, size_t b) {
     const glm::vec2 d = curve[b] - curve[a];
     const float length = Length(d);
@@ -156,8 +158,10 @@ std::vector<glm::vec2> SplineShape::NormalsOf(const std::vector<glm::vec2>& curv
     if (closed || i > 0) sum += segmentNormal((i + n - 1) % n, i);
     if (closed || i + 1 < n) sum += segmentNormal(i, (i + 1) % n);
     const float length = Length(sum);
-    if (length > 0.0f) normals[i] = sum / length;
-    else if (i > 0) normals[i] = normals[i - 1];
+    if (length > 0.0f)
+      normals[i] = sum / length;
+    else if (i > 0)
+      normals[i] = normals[i - 1];
   }
   return normals;
 }
@@ -257,8 +261,8 @@ void SplineCollider::BuildShapes(physics::ShapeBuilder& out) const {
   std::vector<glm::vec2> chain = ChainPoints();
   if (chain.size() < 2) return;
   // The chain collides on the right of travel; the outward side must be that one.
-  const bool outwardOnLeft = shape->IsClosed() ? geometry2d::SignedArea(chain) < 0.0f
-                                               : chain.back().x >= chain.front().x;
+  const bool outwardOnLeft =
+      shape->IsClosed() ? geometry2d::SignedArea(chain) < 0.0f : chain.back().x >= chain.front().x;
   if (outwardOnLeft) std::reverse(chain.begin(), chain.end());
   out.Chain(chain, shape->IsClosed());
 }

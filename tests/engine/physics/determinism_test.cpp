@@ -54,7 +54,8 @@ void Observe(Scene& scene) {
   for (engine::Collider* c : scene.FindComponents<engine::Collider>()) {
     sink += c->Bounds().Size().x + (c->HasShape() ? 1.0f : 0.0f) + (c->IsTouchingLayers() ? 1.0f : 0.0f);
   }
-  for (engine::WheelJoint2D* w : scene.FindComponents<engine::WheelJoint2D>()) sink += w->JointSpeed() + w->JointTranslation();
+  for (engine::WheelJoint2D* w : scene.FindComponents<engine::WheelJoint2D>())
+    sink += w->JointSpeed() + w->JointTranslation();
   for (engine::SplineShape* s : scene.FindComponents<engine::SplineShape>()) {
     sink += static_cast<float>(s->BuildGeometry().edge.size()) + s->Curve().front().y;
   }

@@ -153,3 +153,26 @@ TEST(Rigidbody2D, RefusesValuesThatAreNotNumbersAndLogsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsWorld, ResetGivesAFreshWorldAndRebuildsLiveBodies) {
+  engine::Scene scene;
+  auto& world = scene.System<engine::PhysicsWorld>();
+  physics_test::Ground(scene, {0.0f, -0.5f}, {10.0f, 1.0f});
+  engine::Rigidbody2D* crate = physics_test::Crate(scene, {0.0f, 3.0f});
+  physics_test::Steps(scene, 20);
+  const float fallen = crate->Obj().Position().y;
+  const glm::vec2 velocity = crate->Velocity();
+  world.Reset();
+  EXPECT_EQ(world.StepCount(), 0u);
+  EXPECT_EQ(world.BodyCount(), 0);
+  EXPECT_EQ(crate->Velocity(), velocity) << "carried into the new world";
+  physics_test::Steps(scene, 1);
+  EXPECT_EQ(world.BodyCount(), 1);
+  EXPECT_LT(crate->Obj().Position().y, fallen);
+  physics_test::Steps(scene, 150);
+  EXPECT_NEAR(crate->Obj().Position().y, 0.5f, 0.03f) << "the ground was rebuilt too";
+}
+
+}  // namespace

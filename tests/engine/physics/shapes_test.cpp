@@ -33,7 +33,7 @@ TEST(Shapes, ABoxScaledFromZeroGetsItsFixtureOnceValid) {
   bool appeared = false;
   for (int i = 1; i <= 100; ++i) {
     const float s = 0.0001f * static_cast<float>(i * i);  // 0.0001 .. 1, through the tiny sizes
-    shell->SetLocalScale({s, i % 2 ? s : 0.0f, 1.0f});   // every other step one axis is 0 again
+    shell->SetLocalScale({s, i % 2 ? s : 0.0f, 1.0f});    // every other step one axis is 0 again
     scene.Tick();
     if (i % 2 == 0) {
       EXPECT_FALSE(box->HasShape()) << i;
@@ -94,8 +94,8 @@ TEST(Shapes, ConcavePolygonCollidesWhereItIsSolid) {
 }
 
 TEST(Geometry2D, DecompositionCoversThePolygon) {
-  const std::vector<glm::vec2> star = {{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3}, {0, -1.5f},
-                                       {-2, -3}, {-1.5f, -0.5f}, {-3, 1}, {-1, 1}};
+  const std::vector<glm::vec2> star = {{0, 3},     {1, 1},   {3, 1},         {1.5f, -0.5f}, {2, -3},
+                                       {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1},       {-1, 1}};
   const float area = std::fabs(engine::geometry2d::SignedArea(star));
   for (int maxVertices : {3, 4, 8}) {
     SCOPED_TRACE(maxVertices);
