@@ -206,8 +206,10 @@ void WorldImpl::Deliver(const Event& e) {
     for (Object* object : objects) {
       if (!object) continue;
       const LifeHandle objectHandle = object->Handle();
-      for (size_t k = 0; k < object->Components().size(); ++k) {
+      for (size_t k = 0;; ++k) {
+        // A handler may have destroyed either side, or this object: check before touching them.
         if (!objectHandle.Alive() || !SideValid(e, side) || !SideValid(e, other)) return;
+        if (k >= object->Components().size()) break;
         Component* c = object->Components()[k].get();
         if (!c->IsActiveAndEnabled()) continue;
         if (e.pair.key.trigger) {
