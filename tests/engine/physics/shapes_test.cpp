@@ -115,3 +115,63 @@ TEST(Geometry2D, DecompositionCoversThePolygon) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each shape dropped on the ground comes to rest with its lowest point on it.
+TEST(Shapes, EachShapeRestsAtItsSize) {
+  struct Case {
+    const char* name;
+    void (*add)(engine::Object&);
+    float restY;  // the object's height when resting on y = 0
+  };
+  const Case cases[] = {
+      {"box",
+       [](Object& o) {
+         o.AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, 0.6f});
+       },
+       0.3f},
+      {"circle", [](Object& o) { o.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f); }, 0.4f},
+      {"capsule",
+       [](Object& o) {
+         o.AddComponent<engine::CapsuleCollider2D>()->SetSize({0.5f, 1.5f});
+       },
+       0.75f},
+      {"lying capsule",
+       [](Object& o) {
+         auto* c = o.AddComponent<engine::CapsuleCollider2D>();
+         c->SetSize({1.5f, 0.5f});
+         c->SetDirection(engine::CapsuleDirection2D::Horizontal);
+       },
+       0.25f},
+      {"polygon path",
+       [](Object& o) {
+         engine::PolygonPath2D square;
+         square.points = {{-0.5f, -0.2f}, {0.5f, -0.2f}, {0.5f, 0.8f}, {-0.5f, 0.8f}};
+         o.AddComponent<engine::PolygonCollider2D>()->SetPaths({square});
+       },
+       0.2f},
+      {"box offset, scaled 2",
+       [](Object& o) {
+         o.SetLocalScale({2.0f, 2.0f, 1.0f});
+         auto* box = o.AddComponent<engine::BoxCollider2D>();
+         box->SetSize({1.0f, 0.5f});
+         box->SetOffset({0.0f, 0.25f});
+       },
+       0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    Object* ground = scene.CreateObject("Ground");
+    ground->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-10.0f, 0.0f}, {10.0f, 0.0f}});
+    Object* o = scene.CreateObject("Dropped");
+    o->SetPosition(glm::vec2(0.0f, 2.0f));
+    o->AddComponent<Rigidbody2D>()->SetConstraints({false, false, true});
+    c.add(*o);
+    Steps(scene, 180);
+    EXPECT_NEAR(o->Position().y, c.restY, 0.03f);
+  }
+}
+
+}  // namespace
