@@ -52,6 +52,8 @@ class Component : public Lifetime {
   bool IsActiveAndEnabled() const;
   /// The registered type name ("PlayerController").
   std::string_view TypeName() const;
+  /// Creation order within the scene, shared with objects; systems order their work by it.
+  uint64_t CreationId() const { return creationId_; }
 
   template <class T>
   T* GetComponent() const;

@@ -11,9 +11,10 @@ struct LifeTable {
   std::vector<uint32_t> freeSlots;
 };
 
+// Never destroyed: lifetimes held by other statics (cached templates) end after it otherwise.
 LifeTable& Table() {
-  static LifeTable table;
-  return table;
+  static LifeTable* table = new LifeTable;
+  return *table;
 }
 
 LifeHandle Acquire() {
