@@ -210,6 +210,8 @@ bool FitsBox(const TextLayoutResult& r, glm::vec2 min, glm::vec2 max) {
 
 }  // namespace
 
+glm::vec2 AlignFactors(TextAlign align) { return {HorizontalFactor(align), VerticalFactor(align)}; }
+
 bool TextLayoutResult::Fits() const { return FitsBox(*this, {0.0f, 0.0f}, box); }
 
 bool TextLayoutResult::FitsIn(glm::vec2 size) const { return FitsBox(*this, {0.0f, 0.0f}, size); }

@@ -27,6 +27,9 @@ ENGINE_ENUM(TextAlign, uint8_t, UpperLeft, UpperCenter, UpperRight, MiddleLeft, 
 /// below it are dropped, or the size shrinks (down to a minimum) until it fits.
 ENGINE_ENUM(TextOverflow, uint8_t, Overflow, Truncate, Shrink)
 
+/// Where an alignment puts things: x 0 left, 0.5 centre, 1 right; y 0 top, 0.5 middle, 1 bottom.
+glm::vec2 AlignFactors(TextAlign align);
+
 struct TextStyle {
   std::string font = "Body";
   float size = 32.0f;  // box units
@@ -37,6 +40,7 @@ struct TextStyle {
   float minSize = 12.0f;  // smallest size that Shrink goes to
   float lineSpacing = 1.0f;
   bool rich = true;  // false: tags show as typed
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct TextEffects {
@@ -44,6 +48,7 @@ struct TextEffects {
   float outlineWidth = 0.0f;  // box units at the style's size; shrinks with the text
   Color shadowColor = Color::Clear();
   glm::vec2 shadowOffset{0.0f};  // box units at the style's size
+  bool operator==(const TextEffects&) const = default;
 };
 
 struct LaidGlyph {
