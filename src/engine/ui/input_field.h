@@ -21,6 +21,7 @@ ENGINE_ENUM(InputContentType, uint8_t, Standard, IntegerNumber, Alphanumeric)
 
 class InputField : public Selectable, public KeyListener {
  public:
+  InputField() { transition = Transition::ColorTint; }
   void Describe(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;

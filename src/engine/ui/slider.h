@@ -13,6 +13,8 @@ ENGINE_ENUM(SliderDirection, uint8_t, LeftToRight, RightToLeft, BottomToTop, Top
 
 class Slider : public Selectable {
  public:
+  // A track that shrank under the finger would move the value it sets.
+  Slider() { transition = Transition::ColorTint; }
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
