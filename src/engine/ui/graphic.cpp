@@ -7,8 +7,8 @@
 
 namespace engine {
 
-Placement Placement::Of(const Object& object, const UiRect& local) {
-  Placement p;
+UiPlacement UiPlacement::Of(const Object& object, const UiRect& local) {
+  UiPlacement p;
   const glm::vec3 world = object.Position();
   const glm::vec3 scale = object.LossyScale();
   p.pivot = {world.x, world.y};

@@ -16,21 +16,21 @@ class Object;
 class RectTransform;
 
 /// What painting one graphic needs to know.
-struct PaintContext {
+struct UiPaintContext {
   UiPainter& painter;
   float alpha = 1.0f;  // canvas groups above, multiplied
   UiRect clip;         // canvas pixels; the screen, or the masks above
 };
 
 /// A local rectangle of an object put into canvas pixels as the painter takes it.
-struct Placement {
+struct UiPlacement {
   UiRect rect;  // before rotation, about `pivot`
   float rotation = 0.0f;
   glm::vec2 pivot{0.0f};
   glm::vec2 scale{1.0f};  // signed: negative mirrors
   bool mirrorX = false, mirrorY = false;
 
-  static Placement Of(const Object& object, const UiRect& local);
+  static UiPlacement Of(const Object& object, const UiRect& local);
   /// A point of the object's local space, before rotation.
   glm::vec2 Map(glm::vec2 local) const { return pivot + local * scale; }
 };
@@ -41,7 +41,7 @@ class Graphic : public Component {
   void OnCreate() override;
 
   /// Draws into the painter; changes nothing.
-  virtual void Paint(const PaintContext& context) const = 0;
+  virtual void Paint(const UiPaintContext& context) const = 0;
 
   RectTransform* Rect() const;
   /// Colour, tint and the canvas groups' alpha together.

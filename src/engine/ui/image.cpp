@@ -25,15 +25,15 @@ void Image::Describe(Fields& fields) {
 
 void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
-void Image::Paint(const PaintContext& context) const {
+void Image::Paint(const UiPaintContext& context) const {
   const RectTransform* rect = Rect();
   if (!rect) return;
   const Color drawn = DrawColor(context.alpha);
   if (drawn.a <= 0.0f) return;
   if (type == ImageType::Filled && fillAmount <= 0.0f) return;
   if (!rect->PixelBounds().Overlaps(context.clip)) return;
-  const Placement placed = Placement::Of(Obj(), rect->Rect());
-  SpriteDraw draw;
+  const UiPlacement placed = UiPlacement::Of(Obj(), rect->Rect());
+  UiSpriteDraw draw;
   draw.sprite = sprite;
   draw.rect = placed.rect;
   draw.rotation = placed.rotation;

@@ -11,14 +11,14 @@ namespace engine {
 class Image : public Graphic {
  public:
   void Describe(Fields& fields) override;
-  void Paint(const PaintContext& context) const override;
+  void Paint(const UiPaintContext& context) const override;
 
   void SetFillAmount(float amount);
 
   std::string sprite;
   ImageType type = ImageType::Simple;
-  FillMethod fillMethod = FillMethod::Horizontal;
-  FillOrigin fillOrigin = FillOrigin::Left;
+  ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+  ImageFillOrigin fillOrigin = ImageFillOrigin::Left;
   float fillAmount = 1.0f;
   bool fillClockwise = true;
   bool preserveAspect = false;

@@ -56,7 +56,7 @@ void InputField::Activate() {
   ShowText();
 }
 
-void InputField::OnPointerClick(const PointerEventData&) { Activate(); }
+void InputField::OnPointerClick(const UiPointerData&) { Activate(); }
 
 std::u32string InputField::Accept(std::u32string_view typed, const std::u32string& current, size_t caret) const {
   std::u32string accepted;
@@ -99,15 +99,15 @@ void InputField::Insert(std::string_view typed) {
   onValueChanged.Invoke(text);
 }
 
-void InputField::OnKey(const KeyEvent& key) {
+void InputField::OnKey(const UiKeyEvent& key) {
   if (!IsInteractable()) return;
   state_->blink = 0.0f;
-  if (key.type == KeyEvent::Type::Text) {
+  if (key.type == UiKeyEvent::Type::Text) {
     Insert(key.text);
     ShowText();
     return;
   }
-  if (key.type != KeyEvent::Type::Down) return;
+  if (key.type != UiKeyEvent::Type::Down) return;
   std::u32string codes = Utf8ToCodePoints(text);
   size_t& caret = state_->caret;
   caret = std::min(caret, codes.size());

@@ -19,16 +19,16 @@ class Graphic;
 
 ENGINE_ENUM(InputContentType, uint8_t, Standard, IntegerNumber, Alphanumeric)
 
-class InputField : public Selectable, public KeyListener {
+class InputField : public Selectable, public UiKeyListener {
  public:
-  InputField() { transition = Transition::ColorTint; }
+  InputField() { transition = SelectableTransition::ColorTint; }
   void Describe(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;
 
-  void OnPointerClick(const PointerEventData& data) override;
-  void OnKey(const KeyEvent& key) override;
+  void OnPointerClick(const UiPointerData& data) override;
+  void OnKey(const UiKeyEvent& key) override;
   void OnFocusLost() override;
 
   const std::string& GetText() const { return text; }
@@ -60,7 +60,7 @@ class InputField : public Selectable, public KeyListener {
     float blink = 0.0f;  // real seconds since the caret last moved
     bool editing = false;
   };
-  Transient<Runtime> state_;
+  UiState<Runtime> state_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ float Joystick::Range() const {
   return ring ? ring->Size().x * 0.5f : 50.0f;
 }
 
-void Joystick::OnPointerDown(const PointerEventData& data) {
+void Joystick::OnPointerDown(const UiPointerData& data) {
   if (IsHeld() || !AcceptsInput()) return;
   state_->pointer = data.pointerId;
   RectTransform* ring = background.Get();
@@ -48,11 +48,11 @@ void Joystick::OnPointerDown(const PointerEventData& data) {
   Follow(data.position);
 }
 
-void Joystick::OnDrag(const PointerEventData& data) {
+void Joystick::OnDrag(const UiPointerData& data) {
   if (data.pointerId == state_->pointer) Follow(data.position);
 }
 
-void Joystick::OnPointerUp(const PointerEventData& data) {
+void Joystick::OnPointerUp(const UiPointerData& data) {
   if (data.pointerId == state_->pointer) Release();
 }
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/transient.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/ui_state.h"
 
 namespace engine {
 
@@ -24,9 +24,9 @@ class Joystick : public Component, public PointerListener {
   uint32_t PointerInterests() const override { return kDown | kUp | kDrag; }
   bool DragsAtOnce() const override { return true; }
   bool AcceptsInput() const override;
-  void OnPointerDown(const PointerEventData& data) override;
-  void OnDrag(const PointerEventData& data) override;
-  void OnPointerUp(const PointerEventData& data) override;
+  void OnPointerDown(const UiPointerData& data) override;
+  void OnDrag(const UiPointerData& data) override;
+  void OnPointerUp(const UiPointerData& data) override;
 
   glm::vec2 Value() const { return state_->value; }
   bool IsHeld() const { return state_->pointer != kNoPointer; }
@@ -50,7 +50,7 @@ class Joystick : public Component, public PointerListener {
     bool haveRest = false;
     glm::vec2 restPosition{0.0f};
   };
-  Transient<Runtime> state_;
+  UiState<Runtime> state_;
 };
 
 }  // namespace engine

@@ -204,11 +204,11 @@ void ContentSizeFitter::Describe(Fields& fields) {
 }
 
 void ContentSizeFitter::Fit(RectTransform& rect) const {
-  if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
+  if (horizontalFit == SizeFitMode::Unconstrained && verticalFit == SizeFitMode::Unconstrained) return;
   glm::vec2 preferred = PreferredSizeOf(Obj(), 0.0f);
-  if (horizontalFit == FitMode::PreferredSize)
+  if (horizontalFit == SizeFitMode::PreferredSize)
     rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
-  if (verticalFit == FitMode::PreferredSize) {
+  if (verticalFit == SizeFitMode::PreferredSize) {
     // Wrapped text is as tall as the width it now has makes it.
     preferred = PreferredSizeOf(Obj(), rect.Size().x);
     rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);

@@ -106,7 +106,7 @@ class GridLayoutGroup : public LayoutGroup {
   int constraintCount = 2;
 };
 
-ENGINE_ENUM(FitMode, uint8_t, Unconstrained, PreferredSize)
+ENGINE_ENUM(SizeFitMode, uint8_t, Unconstrained, PreferredSize)
 
 /// Sizes its rectangle to the preferred size of its content, per axis.
 class ContentSizeFitter : public Component {
@@ -114,8 +114,8 @@ class ContentSizeFitter : public Component {
   void Describe(Fields& fields) override;
   void Fit(RectTransform& rect) const;
 
-  FitMode horizontalFit = FitMode::Unconstrained;
-  FitMode verticalFit = FitMode::Unconstrained;
+  SizeFitMode horizontalFit = SizeFitMode::Unconstrained;
+  SizeFitMode verticalFit = SizeFitMode::Unconstrained;
 };
 
 }  // namespace engine

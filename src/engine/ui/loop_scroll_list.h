@@ -15,8 +15,8 @@
 #include "engine/core/component.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/transient.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/ui_state.h"
 
 namespace engine {
 
@@ -62,7 +62,7 @@ class LoopScrollList : public Component, public LayoutController {
     int created = 0;
     bool rebindAll = false;
   };
-  Transient<Runtime> state_;
+  UiState<Runtime> state_;
 };
 
 }  // namespace engine

@@ -117,7 +117,7 @@ void ScrollRect::MoveContent(glm::vec2 anchoredPosition) {
   onValueChanged.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData& data) {
+void ScrollRect::OnBeginDrag(const UiPointerData& data) {
   const RectTransform* view = Viewport();
   const RectTransform* inner = content.Get();
   if (!view || !inner || state_->dragging) return;
@@ -128,7 +128,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   state_->contentStart = inner->AnchoredPosition();
 }
 
-void ScrollRect::OnDrag(const PointerEventData& data) {
+void ScrollRect::OnDrag(const UiPointerData& data) {
   const RectTransform* view = Viewport();
   const RectTransform* inner = content.Get();
   if (!state_->dragging || data.pointerId != state_->pointer || !view || !inner) return;
@@ -143,7 +143,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
   MoveContent(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData& data) {
+void ScrollRect::OnEndDrag(const UiPointerData& data) {
   if (data.pointerId == state_->pointer) state_->dragging = false;
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/transient.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/ui_state.h"
 
 namespace engine {
 
@@ -25,9 +25,9 @@ class ScrollRect : public Component, public PointerListener {
 
   uint32_t PointerInterests() const override { return kDrag; }
   bool IsControl() const override { return false; }
-  void OnBeginDrag(const PointerEventData& data) override;
-  void OnDrag(const PointerEventData& data) override;
-  void OnEndDrag(const PointerEventData& data) override;
+  void OnBeginDrag(const UiPointerData& data) override;
+  void OnDrag(const UiPointerData& data) override;
+  void OnEndDrag(const UiPointerData& data) override;
 
   RectTransform* Viewport() const;
   /// 0..1 along each axis: x 0 at the left end, y 0 at the bottom end (1 is the top).
@@ -64,7 +64,7 @@ class ScrollRect : public Component, public PointerListener {
     glm::vec2 previous{0.0f};
     bool havePrevious = false;
   };
-  Transient<Runtime> state_;
+  UiState<Runtime> state_;
 };
 
 }  // namespace engine

@@ -62,24 +62,24 @@ Graphic* Selectable::TargetGraphic() const {
   return GetComponent<Graphic>();
 }
 
-void Selectable::OnPointerDown(const PointerEventData& data) {
+void Selectable::OnPointerDown(const UiPointerData& data) {
   if (!IsPressedBy(data.pointerId)) state_->pointers.push_back(data.pointerId);
   state_->sinceRelease = -1.0f;
   ApplyLook();
 }
 
-void Selectable::OnPointerUp(const PointerEventData& data) {
+void Selectable::OnPointerUp(const UiPointerData& data) {
   std::erase(state_->pointers, data.pointerId);
   if (state_->pointers.empty()) state_->sinceRelease = 0.0f;
   ApplyLook();
 }
 
-void Selectable::OnPointerEnter(const PointerEventData&) {
+void Selectable::OnPointerEnter(const UiPointerData&) {
   state_->hovered = true;
   ApplyLook();
 }
 
-void Selectable::OnPointerExit(const PointerEventData&) {
+void Selectable::OnPointerExit(const UiPointerData&) {
   state_->hovered = false;
   ApplyLook();
 }
@@ -98,11 +98,12 @@ void Selectable::OnFrame() {
 void Selectable::ApplyLook() {
   const bool usable = IsInteractable();
   const bool pressed = usable && IsPressed();
-  if (transition == Transition::ColorTint || transition == Transition::ColorTintAndScale) {
+  if (transition == SelectableTransition::ColorTint || transition == SelectableTransition::ColorTintAndScale) {
     Color tint = !usable ? disabledColor : pressed ? pressedColor : state_->hovered ? highlightedColor : normalColor;
     if (Graphic* graphic = TargetGraphic()) graphic->SetTint(tint);
   }
-  if ((transition == Transition::Scale || transition == Transition::ColorTintAndScale) && state_->haveBaseScale) {
+  if ((transition == SelectableTransition::Scale || transition == SelectableTransition::ColorTintAndScale) &&
+      state_->haveBaseScale) {
     float factor = 1.0f;
     if (pressed) {
       factor = pressedScale;
@@ -118,7 +119,7 @@ void Selectable::ApplyLook() {
   }
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::OnPointerClick(const UiPointerData&) {
   if (IsInteractable()) onClick.Invoke();
 }
 
@@ -132,46 +133,46 @@ uint32_t EventTrigger::PointerInterests() const {
 
 bool EventTrigger::AcceptsInput() const { return CanvasGroup::AllowsInteraction(Obj()); }
 
-void EventTrigger::OnPointerDown(const PointerEventData& data) {
+void EventTrigger::OnPointerDown(const UiPointerData& data) {
   if (!AcceptsInput()) return;
   if (std::find(pressed_->begin(), pressed_->end(), data.pointerId) == pressed_->end())
     pressed_->push_back(data.pointerId);
   onPointerDown.Invoke(data);
 }
 
-void EventTrigger::OnPointerUp(const PointerEventData& data) {
+void EventTrigger::OnPointerUp(const UiPointerData& data) {
   const bool held = std::find(pressed_->begin(), pressed_->end(), data.pointerId) != pressed_->end();
   std::erase(pressed_.value, data.pointerId);
   if (held) onPointerUp.Invoke(data);
 }
 
-void EventTrigger::OnPointerEnter(const PointerEventData& data) {
+void EventTrigger::OnPointerEnter(const UiPointerData& data) {
   if (AcceptsInput()) onPointerEnter.Invoke(data);
 }
 
-void EventTrigger::OnPointerExit(const PointerEventData& data) {
+void EventTrigger::OnPointerExit(const UiPointerData& data) {
   if (AcceptsInput()) onPointerExit.Invoke(data);
 }
 
-void EventTrigger::OnPointerClick(const PointerEventData& data) {
+void EventTrigger::OnPointerClick(const UiPointerData& data) {
   if (AcceptsInput()) onPointerClick.Invoke(data);
 }
 
-void EventTrigger::OnBeginDrag(const PointerEventData& data) {
+void EventTrigger::OnBeginDrag(const UiPointerData& data) {
   if (AcceptsInput()) onBeginDrag.Invoke(data);
 }
 
-void EventTrigger::OnDrag(const PointerEventData& data) {
+void EventTrigger::OnDrag(const UiPointerData& data) {
   if (AcceptsInput()) onDrag.Invoke(data);
 }
 
-void EventTrigger::OnEndDrag(const PointerEventData& data) { onEndDrag.Invoke(data); }
+void EventTrigger::OnEndDrag(const UiPointerData& data) { onEndDrag.Invoke(data); }
 
 void EventTrigger::OnDisable() {
   // A pedal hidden while held lets go, so the tank does not drive on by itself.
   const std::vector<int> held = std::exchange(pressed_.value, {});
   for (int id : held) {
-    PointerEventData data;
+    UiPointerData data;
     data.pointerId = id;
     onPointerUp.Invoke(data);
   }

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/ui/transient.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/ui_state.h"
 
 namespace engine {
 
 class Graphic;
 
-ENGINE_ENUM(Transition, uint8_t, None, ColorTint, Scale, ColorTintAndScale)
+ENGINE_ENUM(SelectableTransition, uint8_t, None, ColorTint, Scale, ColorTintAndScale)
 
 class Selectable : public Component, public PointerListener {
  public:
@@ -30,10 +30,10 @@ class Selectable : public Component, public PointerListener {
 
   uint32_t PointerInterests() const override { return kDown | kUp | kEnter | kExit | kClick; }
   bool AcceptsInput() const override { return IsInteractable(); }
-  void OnPointerDown(const PointerEventData& data) override;
-  void OnPointerUp(const PointerEventData& data) override;
-  void OnPointerEnter(const PointerEventData& data) override;
-  void OnPointerExit(const PointerEventData& data) override;
+  void OnPointerDown(const UiPointerData& data) override;
+  void OnPointerUp(const UiPointerData& data) override;
+  void OnPointerEnter(const UiPointerData& data) override;
+  void OnPointerExit(const UiPointerData& data) override;
 
   /// Its own flag and every canvas group above allow input.
   bool IsInteractable() const;
@@ -44,7 +44,7 @@ class Selectable : public Component, public PointerListener {
   Graphic* TargetGraphic() const;
 
   bool interactable = true;
-  Transition transition = Transition::ColorTintAndScale;
+  SelectableTransition transition = SelectableTransition::ColorTintAndScale;
   Ref<Graphic> targetGraphic;
   Color normalColor = Color::White();
   Color highlightedColor = Color::White();
@@ -66,12 +66,12 @@ class Selectable : public Component, public PointerListener {
     bool haveBaseScale = false;
     glm::vec3 baseScale{1.0f};
   };
-  Transient<Runtime> state_;
+  UiState<Runtime> state_;
 };
 
 class Button : public Selectable {
  public:
-  void OnPointerClick(const PointerEventData& data) override;
+  void OnPointerClick(const UiPointerData& data) override;
 
   UiEvent<> onClick;
 };
@@ -82,24 +82,24 @@ class EventTrigger : public Component, public PointerListener {
  public:
   uint32_t PointerInterests() const override;
   bool AcceptsInput() const override;
-  void OnPointerDown(const PointerEventData& data) override;
-  void OnPointerUp(const PointerEventData& data) override;
-  void OnPointerEnter(const PointerEventData& data) override;
-  void OnPointerExit(const PointerEventData& data) override;
-  void OnPointerClick(const PointerEventData& data) override;
-  void OnBeginDrag(const PointerEventData& data) override;
-  void OnDrag(const PointerEventData& data) override;
-  void OnEndDrag(const PointerEventData& data) override;
+  void OnPointerDown(const UiPointerData& data) override;
+  void OnPointerUp(const UiPointerData& data) override;
+  void OnPointerEnter(const UiPointerData& data) override;
+  void OnPointerExit(const UiPointerData& data) override;
+  void OnPointerClick(const UiPointerData& data) override;
+  void OnBeginDrag(const UiPointerData& data) override;
+  void OnDrag(const UiPointerData& data) override;
+  void OnEndDrag(const UiPointerData& data) override;
   void OnDisable() override;
 
   /// Held by at least one pointer now.
   bool IsPressed() const { return !pressed_->empty(); }
 
-  UiEvent<const PointerEventData&> onPointerDown, onPointerUp, onPointerEnter, onPointerExit, onPointerClick;
-  UiEvent<const PointerEventData&> onBeginDrag, onDrag, onEndDrag;
+  UiEvent<const UiPointerData&> onPointerDown, onPointerUp, onPointerEnter, onPointerExit, onPointerClick;
+  UiEvent<const UiPointerData&> onBeginDrag, onDrag, onEndDrag;
 
  private:
-  Transient<std::vector<int>> pressed_;
+  UiState<std::vector<int>> pressed_;
 };
 
 }  // namespace engine

@@ -55,12 +55,12 @@ RectTransform* Slider::Track() const {
   return GetComponent<RectTransform>();
 }
 
-void Slider::OnPointerDown(const PointerEventData& data) {
+void Slider::OnPointerDown(const UiPointerData& data) {
   Selectable::OnPointerDown(data);
   if (IsInteractable()) SetFromPointer(data.position);
 }
 
-void Slider::OnDrag(const PointerEventData& data) {
+void Slider::OnDrag(const UiPointerData& data) {
   if (IsInteractable() && IsPressedBy(data.pointerId)) SetFromPointer(data.position);
 }
 

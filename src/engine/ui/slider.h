@@ -14,14 +14,14 @@ ENGINE_ENUM(SliderDirection, uint8_t, LeftToRight, RightToLeft, BottomToTop, Top
 class Slider : public Selectable {
  public:
   // A track that shrank under the finger would move the value it sets.
-  Slider() { transition = Transition::ColorTint; }
+  Slider() { transition = SelectableTransition::ColorTint; }
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
   uint32_t PointerInterests() const override { return Selectable::PointerInterests() | kDrag; }
   bool DragsAtOnce() const override { return true; }
-  void OnPointerDown(const PointerEventData& data) override;
-  void OnDrag(const PointerEventData& data) override;
+  void OnPointerDown(const UiPointerData& data) override;
+  void OnDrag(const UiPointerData& data) override;
 
   float Value() const { return value; }
   /// Clamps (and rounds, for whole numbers); `notify` calls onValueChanged when it changed.

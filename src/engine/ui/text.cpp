@@ -71,22 +71,29 @@ void Text::Rebuild(float pixelsPerUnit) {
 
 bool Text::TextFits(glm::vec2 size) const { return TextLayout::Fits(text, Style(), size); }
 
-glm::vec2 Text::PreferredSize(float wrapWidth) const { return TextLayout::PreferredSize(text, Style(), wrapWidth); }
+glm::vec2 Text::PreferredSize(float wrapWidth) const {
+  Measured& m = measured_.value;
+  const TextStyle style = Style();
+  if (m.wrapWidth != wrapWidth || m.text != text || !(m.style == style)) {
+    m = {text, style, wrapWidth, TextLayout::PreferredSize(text, style, wrapWidth)};
+  }
+  return m.size;
+}
 
-void Text::Paint(const PaintContext& context) const {
+void Text::Paint(const UiPaintContext& context) const {
   const RectTransform* rect = Rect();
   if (!rect || quads_.empty()) return;
   const Color tint = Tint();
   if (tint.a * context.alpha <= 0.0f) return;
-  const Placement placed = Placement::Of(Obj(), rect->Rect());
+  const UiPlacement placed = UiPlacement::Of(Obj(), rect->Rect());
   const glm::vec2 origin = rect->Rect().Min();
   // The box's bottom-left corner is the layout's origin. Quads that share a page go out together,
   // in layout order, so the outline stays under the letters.
-  std::vector<GlyphQuad> run;
+  std::vector<UiGlyphQuad> run;
   int page = quads_.front().page;
   const auto flush = [&] {
     if (run.empty()) return;
-    GlyphDraw draw;
+    UiGlyphDraw draw;
     draw.page = page;
     draw.quads = run;
     draw.rotation = placed.rotation;
@@ -101,7 +108,7 @@ void Text::Paint(const PaintContext& context) const {
     }
     const glm::vec2 a = placed.Map(origin + q.min);
     const glm::vec2 b = placed.Map(origin + q.max);
-    GlyphQuad out;
+    UiGlyphQuad out;
     out.rect = UiRect::FromMinMax(glm::min(a, b), glm::max(a, b));
     out.uvMin = {placed.mirrorX ? q.uvMax.x : q.uvMin.x, placed.mirrorY ? q.uvMax.y : q.uvMin.y};
     out.uvMax = {placed.mirrorX ? q.uvMin.x : q.uvMax.x, placed.mirrorY ? q.uvMin.y : q.uvMax.y};

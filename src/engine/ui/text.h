@@ -11,6 +11,7 @@
 
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_state.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class Text : public Graphic {
   Text(const Text& other);
 
   void Describe(Fields& fields) override;
-  void Paint(const PaintContext& context) const override;
+  void Paint(const UiPaintContext& context) const override;
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value) { text = std::move(value); }
@@ -63,7 +64,14 @@ class Text : public Graphic {
     float pixelsPerUnit = 0.0f;
     bool operator==(const Built&) const = default;
   };
+  struct Measured {
+    std::string text;
+    TextStyle style;
+    float wrapWidth = -1.0f;
+    glm::vec2 size{0.0f};
+  };
   Built built_;
+  mutable UiState<Measured> measured_;  // the last preferred size asked for
   TextLayoutResult layout_;
   std::vector<TextQuad> quads_;
 };

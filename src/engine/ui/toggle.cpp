@@ -29,7 +29,7 @@ void Toggle::OnDisable() {
   if (ToggleGroup* g = group.Get()) g->Remove(this);
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) {
+void Toggle::OnPointerClick(const UiPointerData&) {
   if (!IsInteractable()) return;
   ToggleGroup* g = group.Get();
   // In a group that must keep one on, the one that is on stays on.

@@ -14,7 +14,7 @@ class Toggle : public Selectable {
   void Describe(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnPointerClick(const PointerEventData& data) override;
+  void OnPointerClick(const UiPointerData& data) override;
 
   bool IsOn() const { return isOn; }
   /// Sets the state; `notify` calls onValueChanged when it changed.
@@ -47,7 +47,7 @@ class ToggleGroup : public Component {
   bool allowSwitchOff = false;
 
  private:
-  Transient<std::vector<Ref<Toggle>>> members_;
+  UiState<std::vector<Ref<Toggle>>> members_;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // The input seam and the events that controls receive.
 //
 // Whoever translates the platform's input (mouse, fingers, keys) hands UiSystem, each frame, a
-// list of PointerEvent and KeyEvent. Pointer positions are window pixels with y DOWN from the
+// list of UiPointerEvent and UiKeyEvent. Pointer positions are window pixels with y DOWN from the
 // top-left corner, as platforms report them; the interface works in canvas pixels (y up). Each
 // finger (or the mouse) has its own id and is followed on its own, so several fingers can hold
 // several controls at once.
@@ -21,33 +21,33 @@ namespace engine {
 class Object;
 class Scene;
 
-enum class PointerPhase : uint8_t { Down, Move, Up, Cancel };
+enum class UiPointerPhase : uint8_t { Down, Move, Up, Cancel };
 /// A mouse stays and hovers after its button is up; a finger leaves.
-enum class PointerKind : uint8_t { Finger, Mouse };
+enum class UiPointerKind : uint8_t { Finger, Mouse };
 
-struct PointerEvent {
+struct UiPointerEvent {
   int id = 0;                // one per finger; the mouse has its own
   glm::vec2 position{0.0f};  // window pixels, y down
-  PointerPhase phase = PointerPhase::Down;
-  PointerKind kind = PointerKind::Finger;
+  UiPointerPhase phase = UiPointerPhase::Down;
+  UiPointerKind kind = UiPointerKind::Finger;
 };
 
 /// A key going down or up ("Backspace", "Return", "Escape", "Left", "Right", "Home", "End",
 /// "Delete", "Tab"), or text typed (already composed, UTF-8).
-struct KeyEvent {
+struct UiKeyEvent {
   enum class Type : uint8_t { Down, Up, Text };
   Type type = Type::Down;
   std::string key;   // Down and Up
   std::string text;  // Text
 
-  static KeyEvent Press(std::string name) { return {Type::Down, std::move(name), {}}; }
-  static KeyEvent Typed(std::string typed) { return {Type::Text, {}, std::move(typed)}; }
+  static UiKeyEvent Press(std::string name) { return {Type::Down, std::move(name), {}}; }
+  static UiKeyEvent Typed(std::string typed) { return {Type::Text, {}, std::move(typed)}; }
 };
 
 /// What a control learns about the pointer that touches it.
-struct PointerEventData {
+struct UiPointerData {
   int pointerId = 0;
-  PointerKind kind = PointerKind::Finger;
+  UiPointerKind kind = UiPointerKind::Finger;
   glm::vec2 position{0.0f};       // canvas pixels, y up
   glm::vec2 pressPosition{0.0f};  // where it went down
   glm::vec2 delta{0.0f};          // since the last event of this pointer
@@ -77,21 +77,21 @@ class PointerListener {
   /// False for listeners that are not controls a player aims at (a scroll area).
   virtual bool IsControl() const { return true; }
 
-  virtual void OnPointerDown(const PointerEventData&) {}
-  virtual void OnPointerUp(const PointerEventData&) {}
-  virtual void OnPointerEnter(const PointerEventData&) {}
-  virtual void OnPointerExit(const PointerEventData&) {}
-  virtual void OnPointerClick(const PointerEventData&) {}
-  virtual void OnBeginDrag(const PointerEventData&) {}
-  virtual void OnDrag(const PointerEventData&) {}
-  virtual void OnEndDrag(const PointerEventData&) {}
+  virtual void OnPointerDown(const UiPointerData&) {}
+  virtual void OnPointerUp(const UiPointerData&) {}
+  virtual void OnPointerEnter(const UiPointerData&) {}
+  virtual void OnPointerExit(const UiPointerData&) {}
+  virtual void OnPointerClick(const UiPointerData&) {}
+  virtual void OnBeginDrag(const UiPointerData&) {}
+  virtual void OnDrag(const UiPointerData&) {}
+  virtual void OnEndDrag(const UiPointerData&) {}
 };
 
 /// Implemented by components that take keys while they have the focus (input fields).
-class KeyListener {
+class UiKeyListener {
  public:
-  virtual ~KeyListener() = default;
-  virtual void OnKey(const KeyEvent& key) = 0;
+  virtual ~UiKeyListener() = default;
+  virtual void OnKey(const UiKeyEvent& key) = 0;
   /// The focus moved elsewhere.
   virtual void OnFocusLost() {}
 };

@@ -21,7 +21,7 @@ void UiPainter::NoteUploaded(int page, uint64_t version) {
   uploaded_[static_cast<size_t>(page)] = version;
 }
 
-void RecordingPainter::DrawSprite(const SpriteDraw& sprite) {
+void RecordingPainter::DrawSprite(const UiSpriteDraw& sprite) {
   Command& c = commands_.emplace_back();
   c.kind = Kind::Sprite;
   c.sprite = std::string(sprite.sprite);
@@ -29,7 +29,7 @@ void RecordingPainter::DrawSprite(const SpriteDraw& sprite) {
   c.draw.sprite = {};
 }
 
-void RecordingPainter::DrawGlyphs(const GlyphDraw& glyphs) {
+void RecordingPainter::DrawGlyphs(const UiGlyphDraw& glyphs) {
   Command& c = commands_.emplace_back();
   c.kind = Kind::Glyphs;
   c.page = glyphs.page;
@@ -46,7 +46,7 @@ void RecordingPainter::PushClip(const UiRect& clip) {
 
 void RecordingPainter::PopClip() { commands_.emplace_back().kind = Kind::PopClip; }
 
-void RecordingPainter::UploadGlyphPage(const GlyphPageImage& page) {
+void RecordingPainter::UploadGlyphPage(const UiGlyphPageImage& page) {
   Command& c = commands_.emplace_back();
   c.kind = Kind::UploadPage;
   c.page = page.page;

@@ -48,12 +48,12 @@ struct UiRect {
 ///   Tiled: repeated at pixelScale from the rectangle's bottom-left corner.
 ///   Filled: only a part is drawn, by fillMethod from fillOrigin, fillAmount (0..1) of it.
 ENGINE_ENUM(ImageType, uint8_t, Simple, Sliced, Tiled, Filled)
-ENGINE_ENUM(FillMethod, uint8_t, Horizontal, Vertical, Radial360)
+ENGINE_ENUM(ImageFillMethod, uint8_t, Horizontal, Vertical, Radial360)
 /// Where a fill starts: Left or Right for Horizontal, Bottom or Top for Vertical; for Radial360
 /// the direction from the centre where the swept part begins.
-ENGINE_ENUM(FillOrigin, uint8_t, Left, Right, Bottom, Top)
+ENGINE_ENUM(ImageFillOrigin, uint8_t, Left, Right, Bottom, Top)
 
-struct SpriteDraw {
+struct UiSpriteDraw {
   std::string_view sprite;  // the renderer's name for it ("ui/button_green")
   UiRect rect;              // before rotation
   float rotation = 0.0f;    // degrees, counter-clockwise, about `pivot`
@@ -63,14 +63,14 @@ struct SpriteDraw {
   Color color;  // tint times the sprite's pixels; alpha already includes canvas groups
   ImageType type = ImageType::Simple;
   float pixelScale = 1.0f;  // canvas pixels per sprite pixel (Sliced borders, Tiled tiles)
-  FillMethod fillMethod = FillMethod::Horizontal;
-  FillOrigin fillOrigin = FillOrigin::Left;
+  ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+  ImageFillOrigin fillOrigin = ImageFillOrigin::Left;
   float fillAmount = 1.0f;
   bool fillClockwise = true;    // Radial360
   bool preserveAspect = false;  // Simple and Filled: fit the sprite's aspect, centred
 };
 
-struct GlyphQuad {
+struct UiGlyphQuad {
   UiRect rect;
   // 0..1 of the page, v down from its top row: uvMin goes to the rectangle's top-left corner and
   // uvMax to its bottom-right one (swapped when the text is mirrored).
@@ -78,19 +78,19 @@ struct GlyphQuad {
   Color color;
 };
 
-struct GlyphDraw {
+struct UiGlyphDraw {
   int page = 0;
-  std::span<const GlyphQuad> quads;
+  std::span<const UiGlyphQuad> quads;
   float rotation = 0.0f;  // degrees, counter-clockwise, about `pivot`, for every quad
   glm::vec2 pivot{0.0f};
 };
 
-ENGINE_ENUM(GlyphPixelFormat, uint8_t, Rgba32, Alpha8)
+ENGINE_ENUM(UiGlyphFormat, uint8_t, Rgba32, Alpha8)
 
-struct GlyphPageImage {
+struct UiGlyphPageImage {
   int page = 0;
   int width = 0, height = 0;
-  GlyphPixelFormat format = GlyphPixelFormat::Rgba32;  // Rgba32: bytes R, G, B, A; rows from the top
+  UiGlyphFormat format = UiGlyphFormat::Rgba32;  // Rgba32: bytes R, G, B, A; rows from the top
   std::span<const uint8_t> pixels;
   uint64_t version = 0;
 };
@@ -99,11 +99,11 @@ class UiPainter {
  public:
   virtual ~UiPainter() = default;
 
-  virtual void DrawSprite(const SpriteDraw& sprite) = 0;
-  virtual void DrawGlyphs(const GlyphDraw& glyphs) = 0;
+  virtual void DrawSprite(const UiSpriteDraw& sprite) = 0;
+  virtual void DrawGlyphs(const UiGlyphDraw& glyphs) = 0;
   virtual void PushClip(const UiRect& clip) = 0;
   virtual void PopClip() = 0;
-  virtual void UploadGlyphPage(const GlyphPageImage& page) = 0;
+  virtual void UploadGlyphPage(const UiGlyphPageImage& page) = 0;
 
   /// The version of a glyph page that this painter last received (0: never).
   uint64_t UploadedVersion(int page) const;
@@ -120,19 +120,19 @@ class RecordingPainter : public UiPainter {
   struct Command {
     Kind kind;
     std::string sprite;  // Sprite
-    SpriteDraw draw;     // Sprite (draw.sprite points into `sprite`)
-    GlyphDraw glyphs;    // Glyphs (glyphs.quads points into `quads`)
-    std::vector<GlyphQuad> quads;
+    UiSpriteDraw draw;   // Sprite (draw.sprite points into `sprite`)
+    UiGlyphDraw glyphs;  // Glyphs (glyphs.quads points into `quads`)
+    std::vector<UiGlyphQuad> quads;
     UiRect clip;   // PushClip
     int page = 0;  // Glyphs, UploadPage
     uint64_t version = 0;
   };
 
-  void DrawSprite(const SpriteDraw& sprite) override;
-  void DrawGlyphs(const GlyphDraw& glyphs) override;
+  void DrawSprite(const UiSpriteDraw& sprite) override;
+  void DrawGlyphs(const UiGlyphDraw& glyphs) override;
   void PushClip(const UiRect& clip) override;
   void PopClip() override;
-  void UploadGlyphPage(const GlyphPageImage& page) override;
+  void UploadGlyphPage(const UiGlyphPageImage& page) override;
 
   const std::vector<Command>& Commands() const { return commands_; }
   /// The sprite names drawn, in order.

@@ -222,7 +222,7 @@ void UiSystem::Paint(UiPainter& painter) const {
   for (int id = 0; id < fonts.PageCount(); ++id) {
     const GlyphPage* page = fonts.Page(id);
     if (page->version <= painter.UploadedVersion(id)) continue;
-    painter.UploadGlyphPage({id, page->width, page->height, GlyphPixelFormat::Rgba32, page->pixels, page->version});
+    painter.UploadGlyphPage({id, page->width, page->height, UiGlyphFormat::Rgba32, page->pixels, page->version});
     painter.NoteUploaded(id, page->version);
   }
   const UiRect screen{0.0f, 0.0f, screen_.x, screen_.y};
@@ -254,7 +254,7 @@ bool UiSystem::IsPointerCaptured(int pointerId) const {
   return false;
 }
 
-UiSystem::PointerState& UiSystem::StateFor(const PointerEvent& event) {
+UiSystem::PointerState& UiSystem::StateFor(const UiPointerEvent& event) {
   for (PointerState& s : pointers_) {
     if (s.id == event.id) return s;
   }
@@ -265,8 +265,8 @@ UiSystem::PointerState& UiSystem::StateFor(const PointerEvent& event) {
   return s;
 }
 
-PointerEventData UiSystem::DataFor(const PointerState& state, glm::vec2 delta) const {
-  PointerEventData data;
+UiPointerData UiSystem::DataFor(const PointerState& state, glm::vec2 delta) const {
+  UiPointerData data;
   data.pointerId = state.id;
   data.kind = state.kind;
   data.position = state.position;
@@ -282,39 +282,43 @@ float UiSystem::DragThresholdPixels(const Object& target) const {
 }
 
 void UiSystem::ProcessInput() {
-  const std::vector<PointerEvent> events = std::exchange(pointerQueue_, {});
-  for (const PointerEvent& event : events) {
+  const std::vector<UiPointerEvent> events = std::exchange(pointerQueue_, {});
+  for (const UiPointerEvent& event : events) {
     PointerState& state = StateFor(event);
     state.kind = event.kind;
     const glm::vec2 at = WindowToCanvas(event.position);
     const glm::vec2 delta = at - state.position;
     switch (event.phase) {
-      case PointerPhase::Down:
+      case UiPointerPhase::Down:
         if (state.down) PointerUp(state, true);
         state.position = at;
         PointerDown(state);
         break;
-      case PointerPhase::Move:
+      case UiPointerPhase::Move:
         state.position = at;
         PointerMove(state, delta);
         break;
-      case PointerPhase::Up:
-      case PointerPhase::Cancel:
+      case UiPointerPhase::Up:
+      case UiPointerPhase::Cancel:
         state.position = at;
-        if (state.down) PointerUp(state, event.phase == PointerPhase::Cancel);
+        if (state.down) PointerUp(state, event.phase == UiPointerPhase::Cancel);
         break;
     }
-    if ((event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel) && event.kind == PointerKind::Finger) {
+    if ((event.phase == UiPointerPhase::Up || event.phase == UiPointerPhase::Cancel) &&
+        event.kind == UiPointerKind::Finger) {
       UpdateHover(state, nullptr);
       const int id = event.id;
       std::erase_if(pointers_, [id](const PointerState& s) { return s.id == id; });
     }
   }
-  const std::vector<KeyEvent> keys = std::exchange(keyQueue_, {});
-  for (const KeyEvent& key : keys) {
+  const std::vector<UiKeyEvent> keys = std::exchange(keyQueue_, {});
+  for (const UiKeyEvent& key : keys) {
     Component* focus = focus_.Get();
-    auto* listener = dynamic_cast<KeyListener*>(focus);
-    if (!listener || !focus->IsActiveAndEnabled()) continue;
+    auto* listener = dynamic_cast<UiKeyListener*>(focus);
+    if (!listener || !focus->IsActiveAndEnabled()) {
+      onUnhandledKey.Invoke(key);
+      continue;
+    }
     scene->Guard(focus->ObjPtr(), "key event", [&] { listener->OnKey(key); });
   }
 }
@@ -333,11 +337,11 @@ void UiSystem::PointerDown(PointerState& state) {
   state.press.Reset(press);
   state.click.Reset(click);
   state.drag.Reset(drag);
-  const PointerEventData data = DataFor(state, {0.0f, 0.0f});
+  const UiPointerData data = DataFor(state, {0.0f, 0.0f});
   Send(press, PointerListener::kDown, [&](PointerListener& l) { l.OnPointerDown(data); });
   if (drag && DragsAtOnce(*drag)) {
     state.dragging = true;
-    const PointerEventData begin = DataFor(state, {0.0f, 0.0f});
+    const UiPointerData begin = DataFor(state, {0.0f, 0.0f});
     Send(state.drag.Get(), PointerListener::kDrag, [&](PointerListener& l) { l.OnBeginDrag(begin); });
   }
 }
@@ -352,7 +356,7 @@ void UiSystem::PointerMove(PointerState& state, glm::vec2 delta) {
     if (moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
       state.dragging = true;
       state.eligibleForClick = false;
-      const PointerEventData data = DataFor(state, delta);
+      const UiPointerData data = DataFor(state, delta);
       if (Object* press = state.press.Get(); press && press != drag) {
         Send(press, PointerListener::kUp, [&](PointerListener& l) { l.OnPointerUp(data); });
         state.press.Reset();
@@ -361,13 +365,13 @@ void UiSystem::PointerMove(PointerState& state, glm::vec2 delta) {
     }
   }
   if (state.dragging) {
-    const PointerEventData data = DataFor(state, delta);
+    const UiPointerData data = DataFor(state, delta);
     Send(state.drag.Get(), PointerListener::kDrag, [&](PointerListener& l) { l.OnDrag(data); });
   }
 }
 
 void UiSystem::PointerUp(PointerState& state, bool cancelled) {
-  const PointerEventData data = DataFor(state, {0.0f, 0.0f});
+  const UiPointerData data = DataFor(state, {0.0f, 0.0f});
   Send(state.press.Get(), PointerListener::kUp, [&](PointerListener& l) { l.OnPointerUp(data); });
   if (Object* click = state.click.Get(); click && !cancelled && state.eligibleForClick) {
     Object* hit = Raycast(state.position);
@@ -390,7 +394,7 @@ void UiSystem::UpdateHover(PointerState& state, Object* hit) {
   const auto contains = [](const std::vector<Ref<Object>>& list, const Object* o) {
     return std::any_of(list.begin(), list.end(), [o](const Ref<Object>& r) { return r.Get() == o; });
   };
-  const PointerEventData data = DataFor(state, {0.0f, 0.0f});
+  const UiPointerData data = DataFor(state, {0.0f, 0.0f});
   const std::vector<Ref<Object>> before = std::exchange(state.hovered, now);
   for (const Ref<Object>& old : before) {
     if (Object* o = old.Get(); o && !contains(now, o))
@@ -409,13 +413,13 @@ void UiSystem::SetFocus(Component* listener) {
   Component* old = focus_.Get();
   if (old == listener) return;
   focus_.Reset(listener);
-  if (auto* lost = dynamic_cast<KeyListener*>(old))
+  if (auto* lost = dynamic_cast<UiKeyListener*>(old))
     scene->Guard(old->ObjPtr(), "focus lost", [&] { lost->OnFocusLost(); });
 }
 
 bool UiSystem::WantsTextInput() const {
   Component* focus = focus_.Get();
-  return focus && focus->IsActiveAndEnabled() && dynamic_cast<KeyListener*>(focus);
+  return focus && focus->IsActiveAndEnabled() && dynamic_cast<UiKeyListener*>(focus);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -462,28 +466,30 @@ std::vector<std::string> UiSystem::ReachableControls() {
   return paths;
 }
 
-std::vector<std::pair<std::string, std::string>> UiSystem::VisibleTexts() {
+std::vector<Text*> UiSystem::ShownTexts() {
   Layout();
   std::vector<Text*> texts;
   for (Canvas* canvas : SortedCanvases()) CollectTexts(canvas->Obj(), texts);
-  std::vector<std::pair<std::string, std::string>> shown;
-  for (const Text* text : texts) {
-    if (text->PlainText().empty()) continue;
-    if (CanvasGroup::AlphaOf(text->Obj()) * text->DrawColor(1.0f).a <= 0.0f) continue;
+  std::erase_if(texts, [this](const Text* text) {
+    if (text->PlainText().empty()) return true;
+    if (CanvasGroup::AlphaOf(text->Obj()) * text->DrawColor(1.0f).a <= 0.0f) return true;
     const RectTransform* rect = text->Rect();
     const UiRect part = rect ? VisiblePart(*rect, screen_) : UiRect{};
-    if (part.width <= 0.0f || part.height <= 0.0f) continue;
-    shown.emplace_back(text->Obj().Path(), text->PlainText());
-  }
+    return part.width <= 0.0f || part.height <= 0.0f;
+  });
+  return texts;
+}
+
+std::vector<std::pair<std::string, std::string>> UiSystem::VisibleTexts() {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const Text* text : ShownTexts()) shown.emplace_back(text->Obj().Path(), text->PlainText());
   return shown;
 }
 
 std::vector<std::string> UiSystem::ClippedTexts() {
   std::vector<std::string> clipped;
-  for (const auto& [path, text] : VisibleTexts()) {
-    Object* object = scene->FindPath(path);
-    const Text* t = object ? object->GetComponent<Text>() : nullptr;
-    if (t && !t->TextFits()) clipped.push_back(path);
+  for (const Text* text : ShownTexts()) {
+    if (!text->TextFits()) clipped.push_back(text->Obj().Path());
   }
   return clipped;
 }

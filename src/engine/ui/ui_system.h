@@ -31,6 +31,7 @@ namespace engine {
 class Canvas;
 class Component;
 class RectTransform;
+class Text;
 
 class UiSystem : public SceneSystem {
  public:
@@ -54,8 +55,8 @@ class UiSystem : public SceneSystem {
   glm::vec2 CanvasToWindow(glm::vec2 pixels) const { return {pixels.x, screen_.y - pixels.y}; }
 
   // The input seam.
-  void PushPointer(const PointerEvent& event) { pointerQueue_.push_back(event); }
-  void PushKey(const KeyEvent& event) { keyQueue_.push_back(event); }
+  void PushPointer(const UiPointerEvent& event) { pointerQueue_.push_back(event); }
+  void PushKey(const UiKeyEvent& event) { keyQueue_.push_back(event); }
   /// Delivers the queued events now (BeforeFrame does this each tick).
   void ProcessInput();
   void SetDragThreshold(float canvasUnits) { dragThreshold_ = canvasUnits; }
@@ -97,6 +98,9 @@ class UiSystem : public SceneSystem {
   /// Paths of visible texts that do not fit their rectangles.
   std::vector<std::string> ClippedTexts();
 
+  /// Keys that no focused field took (the back key closes a popup).
+  UiEvent<const UiKeyEvent&> onUnhandledKey;
+
   // Used by Canvas.
   void AddCanvas(Canvas* canvas);
   void RemoveCanvas(Canvas* canvas);
@@ -105,7 +109,7 @@ class UiSystem : public SceneSystem {
  private:
   struct PointerState {
     int id = 0;
-    PointerKind kind = PointerKind::Finger;
+    UiPointerKind kind = UiPointerKind::Finger;
     bool down = false;
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
@@ -117,17 +121,18 @@ class UiSystem : public SceneSystem {
     std::vector<Ref<Object>> hovered;
   };
 
-  PointerState& StateFor(const PointerEvent& event);
+  PointerState& StateFor(const UiPointerEvent& event);
   void PointerDown(PointerState& state);
   void PointerMove(PointerState& state, glm::vec2 delta);
   void PointerUp(PointerState& state, bool cancelled);
   void UpdateHover(PointerState& state, Object* hit);
-  PointerEventData DataFor(const PointerState& state, glm::vec2 delta) const;
+  UiPointerData DataFor(const PointerState& state, glm::vec2 delta) const;
   float DragThresholdPixels(const Object& target) const;
+  std::vector<Text*> ShownTexts();
 
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<PointerEvent> pointerQueue_;
-  std::vector<KeyEvent> keyQueue_;
+  std::vector<UiPointerEvent> pointerQueue_;
+  std::vector<UiKeyEvent> keyQueue_;
   std::vector<PointerState> pointers_;
   Ref<Component> focus_;
   glm::vec2 screen_{1280.0f, 720.0f};

@@ -137,11 +137,11 @@ class InputFieldTest : public UiFixture {
     field->onValueChanged.AddListener(*field, [this](const std::string&) { ++changes; });
   }
   void Type(const std::string& text) {
-    ui.PushKey(KeyEvent::Typed(text));
+    ui.PushKey(UiKeyEvent::Typed(text));
     scene.Tick();
   }
   void Key(const std::string& key) {
-    ui.PushKey(KeyEvent::Press(key));
+    ui.PushKey(UiKeyEvent::Press(key));
     scene.Tick();
   }
   InputField* field = nullptr;
@@ -179,8 +179,11 @@ TEST_F(InputFieldTest, TypingFollowsTheContentTypeAndTheCharacterLimit) {
 TEST_F(InputFieldTest, EditingSubmittingAndLosingTheFocus) {
   EXPECT_TRUE(field->placeholder->Obj().ActiveSelf());
   EXPECT_FALSE(ui.WantsTextInput());
-  Type("ignored");  // no focus yet
+  std::vector<std::string> unhandled;
+  ui.onUnhandledKey.AddListener(*field, [&](const UiKeyEvent& k) { unhandled.push_back(k.key + k.text); });
+  Type("ignored");  // no focus yet: the text goes to whoever listens for stray keys
   EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(unhandled, std::vector<std::string>{"ignored"});
 
   Tap(1, CentreOf(&field->Obj()));
   EXPECT_FALSE(field->placeholder->Obj().ActiveSelf());
@@ -195,6 +198,7 @@ TEST_F(InputFieldTest, EditingSubmittingAndLosingTheFocus) {
   EXPECT_EQ(changes, 3);  // one per typed string and per deletion
   Key("Return");
   EXPECT_EQ(submitted, std::vector<std::string>{"GI<b>F"});
+  EXPECT_EQ(unhandled.size(), 1u) << "keys went to the field while it had the focus";
   EXPECT_EQ(ended, std::vector<std::string>{"GI<b>F"});
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(field->textComponent->GetText(), "GI<b>F");

@@ -111,8 +111,8 @@ TEST_F(PointerTest, EachFingerHoldsItsOwnControl) {
   Object* pedal = Box("Gas", nullptr, {-400.0f, -200.0f}, {160.0f, 160.0f});
   auto* gas = pedal->AddComponent<EventTrigger>();
   int gasDowns = 0, gasUps = 0;
-  gas->onPointerDown.AddListener(*gas, [&](const PointerEventData&) { ++gasDowns; });
-  gas->onPointerUp.AddListener(*gas, [&](const PointerEventData&) { ++gasUps; });
+  gas->onPointerDown.AddListener(*gas, [&](const UiPointerData&) { ++gasDowns; });
+  gas->onPointerUp.AddListener(*gas, [&](const UiPointerData&) { ++gasUps; });
   Button* fire = MakeButton("Fire", nullptr, {400.0f, -200.0f});
   Button* other = MakeButton("Other", nullptr, {400.0f, 100.0f});
 

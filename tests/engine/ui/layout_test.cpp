@@ -96,8 +96,8 @@ TEST_F(LayoutTest, AFitterSizesToTextAndToALayoutOfTexts) {
   text->fontSize = 40.0f;
   text->wrap = false;
   auto* fitter = label->AddComponent<ContentSizeFitter>();
-  fitter->horizontalFit = FitMode::PreferredSize;
-  fitter->verticalFit = FitMode::PreferredSize;
+  fitter->horizontalFit = SizeFitMode::PreferredSize;
+  fitter->verticalFit = SizeFitMode::PreferredSize;
   ui.Layout();
   const glm::vec2 preferred = text->PreferredSize(0.0f);
   EXPECT_GT(preferred.x, 40.0f);
@@ -109,7 +109,7 @@ TEST_F(LayoutTest, AFitterSizesToTextAndToALayoutOfTexts) {
   auto* group = column->AddComponent<VerticalLayoutGroup>();
   group->controlChildWidth = group->controlChildHeight = true;
   group->spacing = 10.0f;
-  column->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+  column->AddComponent<ContentSizeFitter>()->verticalFit = SizeFitMode::PreferredSize;
   std::vector<Text*> lines;
   for (const char* words : {"Mejora tu tanque", "Nâng cấp xe tăng của bạn ngay bây giờ để chiến thắng"}) {
     Object* line = Box("Line", column, {0.0f, 0.0f}, {10.0f, 10.0f}, false);

@@ -95,8 +95,8 @@ TEST_F(PaintTest, SpritesCarryTheirPlaceTypeTintAndMirror) {
   Object* bar = Box("hp", nullptr, {-100.0f, 50.0f}, {300.0f, 40.0f});
   auto* image = bar->GetComponent<Image>();
   image->type = ImageType::Filled;
-  image->fillMethod = FillMethod::Horizontal;
-  image->fillOrigin = FillOrigin::Right;
+  image->fillMethod = ImageFillMethod::Horizontal;
+  image->fillOrigin = ImageFillOrigin::Right;
   image->SetFillAmount(0.25f);
   image->color = Color{1.0f, 0.5f, 0.5f, 0.8f};
   Object* panel = Box("panel", nullptr, {0.0f, 0.0f}, {100.0f, 60.0f});
@@ -109,18 +109,18 @@ TEST_F(PaintTest, SpritesCarryTheirPlaceTypeTintAndMirror) {
   RecordingPainter painter;
   ui.Paint(painter);
   ASSERT_EQ(painter.Sprites(), (std::vector<std::string>{"ui/hp", "ui/panel"}));
-  std::vector<SpriteDraw> sprites;
+  std::vector<UiSpriteDraw> sprites;
   for (const auto& c : painter.Commands()) {
     if (c.kind == Kind::Sprite) sprites.push_back(c.draw);
   }
-  const SpriteDraw& hp = sprites[0];
+  const UiSpriteDraw& hp = sprites[0];
   EXPECT_EQ(hp.rect, (UiRect{(640.0f - 100.0f - 150.0f) * 2.0f, (360.0f + 50.0f - 20.0f) * 2.0f, 600.0f, 80.0f}));
   EXPECT_EQ(hp.type, ImageType::Filled);
-  EXPECT_EQ(hp.fillOrigin, FillOrigin::Right);
+  EXPECT_EQ(hp.fillOrigin, ImageFillOrigin::Right);
   EXPECT_FLOAT_EQ(hp.fillAmount, 0.25f);
   EXPECT_FLOAT_EQ(hp.color.a, 0.8f);
   EXPECT_FLOAT_EQ(hp.pixelScale, 2.0f);
-  const SpriteDraw& p = sprites[1];
+  const UiSpriteDraw& p = sprites[1];
   EXPECT_TRUE(p.mirrorX);
   EXPECT_FALSE(p.mirrorY);
   // Turned, then mirrored inside its own rectangle about the pivot.
@@ -147,7 +147,7 @@ TEST_F(PaintTest, GlyphsLandInsideTheirTextsRectangleAtAnyCanvasScale) {
     const UiRect bounds = label->GetComponent<RectTransform>()->PixelBounds();
     size_t gold = 0;
     for (const auto& c : painter.Commands()) {
-      for (const GlyphQuad& q : c.quads) {
+      for (const UiGlyphQuad& q : c.quads) {
         EXPECT_GE(q.rect.x, bounds.x - 1.0f);
         EXPECT_LE(q.rect.Max().x, bounds.Max().x + 1.0f);
         EXPECT_GE(q.rect.y, bounds.y - 1.0f);

@@ -55,12 +55,12 @@ class UiFixture : public ::testing::Test {
     return ui.CanvasToWindow(o->GetComponent<RectTransform>()->PixelBounds().Center());
   }
 
-  void Pointer(int id, PointerPhase phase, glm::vec2 window) {
-    ui.PushPointer({id, window, phase, PointerKind::Finger});
+  void Pointer(int id, UiPointerPhase phase, glm::vec2 window) {
+    ui.PushPointer({id, window, phase, UiPointerKind::Finger});
   }
-  void Down(int id, glm::vec2 window) { Pointer(id, PointerPhase::Down, window); }
-  void Move(int id, glm::vec2 window) { Pointer(id, PointerPhase::Move, window); }
-  void Up(int id, glm::vec2 window) { Pointer(id, PointerPhase::Up, window); }
+  void Down(int id, glm::vec2 window) { Pointer(id, UiPointerPhase::Down, window); }
+  void Move(int id, glm::vec2 window) { Pointer(id, UiPointerPhase::Move, window); }
+  void Up(int id, glm::vec2 window) { Pointer(id, UiPointerPhase::Up, window); }
   void Tap(int id, glm::vec2 window) {
     Down(id, window);
     Up(id, window);

@@ -5,12 +5,12 @@
 namespace engine {
 
 template <class T>
-struct Transient {
+struct UiState {
   T value{};
 
-  Transient() = default;
-  Transient(const Transient&) {}
-  Transient& operator=(const Transient&) { return *this; }
+  UiState() = default;
+  UiState(const UiState&) {}
+  UiState& operator=(const UiState&) { return *this; }
   T* operator->() { return &value; }
   const T* operator->() const { return &value; }
 };
