@@ -48,6 +48,7 @@ struct Font::Impl {
   std::unordered_map<int, TTF_Font*> buckets;
   std::unordered_map<char32_t, float> advances;
   std::unordered_map<char32_t, bool> provided;
+  std::unordered_map<uint64_t, float> kerning;
   std::unordered_map<uint64_t, GlyphBitmap> bitmaps;
   std::string file;
 
@@ -97,9 +98,15 @@ float Font::Advance(char32_t code) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
+  const uint64_t key = (static_cast<uint64_t>(left) << 32) | static_cast<uint64_t>(right);
+  auto it = impl_->kerning.find(key);
+  if (it != impl_->kerning.end()) return it->second;
+  // SDL_ttf loads both glyphs from the file for each answer: keep it.
   const int kern =
       TTF_GetFontKerningSizeGlyphs32(impl_->metrics, static_cast<Uint32>(left), static_cast<Uint32>(right));
-  return static_cast<float>(kern) / static_cast<float>(kMetricsSize);
+  const float value = static_cast<float>(kern) / static_cast<float>(kMetricsSize);
+  impl_->kerning.emplace(key, value);
+  return value;
 }
 
 int Font::BucketFor(float pixelSize) {
