@@ -196,6 +196,7 @@ FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
   fonts_.clear();
+  retired_.clear();
   if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -222,6 +223,8 @@ bool FontLibrary::Register(std::string_view name, std::string_view file) {
   auto font = std::unique_ptr<Font>(new Font(std::string(name), std::string(file), std::move(impl)));
   for (auto& existing : fonts_) {
     if (existing->Name() == name) {
+      // Layouts made before may still point at the old one.
+      retired_.push_back(std::move(existing));
       existing = std::move(font);
       return true;
     }

@@ -114,6 +114,7 @@ class FontLibrary {
   };
 
   std::vector<std::unique_ptr<Font>> fonts_;
+  std::vector<std::unique_ptr<Font>> retired_;  // replaced by a later Register
   std::vector<std::string> fallbacks_;
   std::vector<std::unique_ptr<GlyphPage>> pages_;
   std::vector<BucketPages> open_;

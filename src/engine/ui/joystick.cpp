@@ -10,6 +10,10 @@ namespace engine {
 
 ENGINE_COMPONENT(Joystick);
 
+namespace {
+constexpr float kFallbackRange = 50.0f;  // canvas units, for a joystick without a ring
+}
+
 void Joystick::Describe(Fields& fields) {
   fields("background", background);
   fields("handle", handle);
@@ -24,7 +28,7 @@ bool Joystick::AcceptsInput() const { return CanvasGroup::AllowsInteraction(Obj(
 float Joystick::Range() const {
   if (handleRange > 0.0f) return handleRange;
   const RectTransform* ring = background.Get();
-  return ring ? ring->Size().x * 0.5f : 50.0f;
+  return ring ? ring->Size().x * 0.5f : kFallbackRange;
 }
 
 void Joystick::OnPointerDown(const UiPointerData& data) {

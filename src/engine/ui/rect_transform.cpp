@@ -145,7 +145,14 @@ bool RectTransform::ContainsPixel(glm::vec2 pixel) const {
   return rect_.width > 0.0f && rect_.height > 0.0f && rect_.Contains(PixelToLocal(pixel));
 }
 
-Canvas* RectTransform::GetCanvas() const { return Obj().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+  // A canvas inside another is an ordinary part of the outer one.
+  Canvas* found = nullptr;
+  for (const Object* o = &Obj(); o; o = o->Parent()) {
+    if (Canvas* canvas = o->GetComponent<Canvas>()) found = canvas;
+  }
+  return found;
+}
 
 RectTransform* RectTransform::ParentRect() const {
   Object* parent = Obj().Parent();

@@ -49,9 +49,9 @@ class Text : public Graphic {
   TextOverflow overflow = TextOverflow::Overflow;
   float minSize = 12.0f;
   float lineSpacing = 1.0f;
-  bool rich = true;  // false for text that players wrote: tags show as typed
-  Color outlineColor = Color::Rgba8(0x1B, 0x15, 0x33);
-  float outlineWidth = 0.0f;  // canvas units at fontSize
+  bool rich = true;                                     // false for text that players wrote: tags show as typed
+  Color outlineColor = Color::Rgba8(0x1B, 0x15, 0x33);  // the art's ink
+  float outlineWidth = 0.0f;                            // canvas units at fontSize
   Color shadowColor = Color::Clear();
   glm::vec2 shadowOffset{0.0f};
 

@@ -193,7 +193,12 @@ void UiSystem::RemoveCanvas(Canvas* canvas) {
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
   std::vector<Canvas*> sorted;
   for (const Ref<Canvas>& c : canvases_) {
-    if (Canvas* canvas = c.Get(); canvas && canvas->IsActiveAndEnabled()) sorted.push_back(canvas);
+    Canvas* canvas = c.Get();
+    if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+    // A canvas inside another is laid out, drawn and hit as a part of the outer one.
+    const Object* parent = canvas->Obj().Parent();
+    if (parent && parent->GetComponentInParent<Canvas>()) continue;
+    sorted.push_back(canvas);
   }
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -277,7 +282,8 @@ UiPointerData UiSystem::DataFor(const PointerState& state, glm::vec2 delta) cons
 }
 
 float UiSystem::DragThresholdPixels(const Object& target) const {
-  const Canvas* canvas = target.GetComponentInParent<Canvas>();
+  const RectTransform* rect = target.GetComponent<RectTransform>();
+  const Canvas* canvas = rect ? rect->GetCanvas() : target.GetComponentInParent<Canvas>();
   return dragThreshold_ * (canvas ? canvas->ScaleFactor() : 1.0f);
 }
 

@@ -246,5 +246,36 @@ TEST_F(PointerTest, AFlungListKeepsMovingAndSlowsDown) {
   EXPECT_LT(scroll->Velocity().y, speed);
 }
 
+TEST_F(PointerTest, AMouseHoversEntersAndLeavesWhileAFingerLeavesOnRelease) {
+  Object* card = Box("Card", nullptr, {0.0f, 0.0f}, {300.0f, 300.0f});
+  auto* trigger = card->AddComponent<EventTrigger>();
+  std::vector<std::string> seen;
+  trigger->onPointerEnter.AddListener(
+      *trigger, [&](const UiPointerData& d) { seen.push_back("enter" + std::to_string(d.pointerId)); });
+  trigger->onPointerExit.AddListener(
+      *trigger, [&](const UiPointerData& d) { seen.push_back("exit" + std::to_string(d.pointerId)); });
+  Button* buy = MakeButton("Buy", card, {0.0f, 0.0f}, {100.0f, 60.0f});
+  const glm::vec2 centre = CentreOf(card);
+  const auto mouse = [&](UiPointerPhase phase, glm::vec2 at) {
+    ui.PushPointer({0, at, phase, UiPointerKind::Mouse});
+    scene.Tick();
+  };
+  mouse(UiPointerPhase::Move, centre + glm::vec2(-400.0f, 0.0f));
+  mouse(UiPointerPhase::Move, centre + glm::vec2(-100.0f, 0.0f));
+  EXPECT_EQ(seen, std::vector<std::string>{"enter0"});
+  mouse(UiPointerPhase::Move, centre);  // onto the button inside the card: still inside the card
+  EXPECT_EQ(buy->TargetGraphic()->Tint(), buy->highlightedColor);
+  mouse(UiPointerPhase::Down, centre);
+  mouse(UiPointerPhase::Up, centre);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Buy"});
+  EXPECT_EQ(seen, std::vector<std::string>{"enter0"}) << "a mouse stays after its button is up";
+  mouse(UiPointerPhase::Move, centre + glm::vec2(400.0f, 0.0f));
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter0", "exit0"}));
+
+  seen.clear();
+  Tap(4, centre + glm::vec2(-100.0f, 0.0f));
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter4", "exit4"}));
+}
+
 }  // namespace
 }  // namespace engine

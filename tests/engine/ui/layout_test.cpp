@@ -209,5 +209,42 @@ TEST_F(LoopListTest, AThousandRowsCostOnlyTheVisibleOnes) {
   EXPECT_FALSE(bound.empty());
 }
 
+TEST_F(LayoutTest, AHorizontalLoopingListScrollsLeftToRight) {
+  Object* area = Box("Tanks", nullptr, {0.0f, 0.0f}, {700.0f, 200.0f});
+  auto* scroll = area->AddComponent<ScrollRect>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->inertia = false;
+  Object* content = Box("Content", area, {0.0f, 0.0f}, {0.0f, 0.0f}, false);
+  auto* contentRect = content->GetComponent<RectTransform>();
+  contentRect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  contentRect->SetPivot({0.0f, 0.5f});
+  scroll->content = contentRect;
+  Object* card = Box("Card", content, {0.0f, 0.0f}, {160.0f, 0.0f});
+  card->GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  card->SetActive(false);
+  auto* list = area->AddComponent<LoopScrollList>();
+  list->vertical = false;
+  list->itemTemplate = card->GetComponent<RectTransform>();
+  list->spacing = 20.0f;
+  list->padding.left = 10.0f;
+  list->SetItemCount(17);
+  scene.Tick();
+  std::vector<int> shown;
+  for (auto& [index, item] : list->ShownItems()) shown.push_back(index);
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3}));  // cards at 10, 190, 370, 550 in a view 700 wide
+  EXPECT_NEAR(contentRect->Size().x, 10.0f + 17.0f * 160.0f + 16.0f * 20.0f, 0.01f);
+  list->ScrollToIndex(5);
+  scene.Tick();
+  shown.clear();
+  for (auto& [index, item] : list->ShownItems()) {
+    shown.push_back(index);
+    EXPECT_NEAR(TopLeftIn(item).x, 10.0f + 180.0f * static_cast<float>(index), 0.01f);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{5, 6, 7, 8}));
+  // The view's left edge is at the fifth card's.
+  EXPECT_NEAR(CentreOf(area).x - 350.0f, CentreOf(list->ShownItems().front().second).x - 80.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -161,5 +161,22 @@ TEST_F(PaintTest, GlyphsLandInsideTheirTextsRectangleAtAnyCanvasScale) {
   }
 }
 
+TEST_F(PaintTest, ACanvasInsideAnotherIsPartOfIt) {
+  Object* panel = Box("panel", nullptr, {0.0f, 0.0f}, {400.0f, 300.0f});
+  Object* inner = scene.CreateObject("Inner", panel);
+  inner->AddComponent<Canvas>()->sortingOrder = 99;
+  inner->GetComponent<RectTransform>()->SetSizeDelta({200.0f, 100.0f});
+  Object* badge = Box("badge", inner, {0.0f, 0.0f}, {50.0f, 50.0f});
+  Box("over", nullptr, {0.0f, 0.0f}, {20.0f, 20.0f});
+  ui.SetScreenSize({2560.0f, 1440.0f});
+  scene.Tick();
+  RecordingPainter painter;
+  ui.Paint(painter);
+  EXPECT_EQ(painter.Sprites(), (std::vector<std::string>{"ui/panel", "ui/badge", "ui/over"}));
+  EXPECT_EQ(badge->GetComponent<RectTransform>()->PixelBounds(),
+            (UiRect{1280.0f - 50.0f, 720.0f - 50.0f, 100.0f, 100.0f}));
+  EXPECT_EQ(badge->GetComponent<RectTransform>()->GetCanvas(), canvas);
+}
+
 }  // namespace
 }  // namespace engine
