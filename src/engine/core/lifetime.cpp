@@ -12,7 +12,8 @@ struct LifeTable {
 };
 
 LifeTable& Table() {
-  static LifeTable table;
+  // Never destroyed: cached templates hold lives until the other statics go at exit, in any order.
+  static LifeTable& table = *new LifeTable;
   return table;
 }
 
