@@ -148,6 +148,8 @@ std::vector<StyledChar> RichText::Parse(std::string_view text, bool rich) {
       }
     }
     current.code = DecodeUtf8(text, i);
+    // Windows line ends break once, at the '\n'.
+    if (current.code == U'\r') continue;
     out.push_back(current);
   }
   return out;

@@ -42,6 +42,7 @@ TEST(RichText, TagsNestAndBadTagsShowAsTyped) {
       {"</color>x", {"</color>x", 8, "-", 0.0f, false}},
       {"<size=-4>x", {"<size=-4>x", 9, "-", 0.0f, false}},
       {"Tiền <color=#46E4FF>vàng</color>", {"Tiền vàng", 6, "#46E4FF", 0.0f, false}},
+      {"a\r\nb", {"a\nb", 2, "-", 0.0f, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
