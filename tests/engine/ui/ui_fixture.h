@@ -1,5 +1,5 @@
 #pragma once
-// A scene with one canvas and helpers to build controls and drive fingers, for the interface tests.
+// A scene with one canvas, and short ways to build controls and move fingers, for the interface tests.
 
 #include <gtest/gtest.h>
 
