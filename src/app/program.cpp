@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
+#include "engine/frame/frame.h"
+#include "engine/frame/renderer_painter.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/renderer.h"
@@ -65,15 +67,20 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
   {
     engine::EventPump pump(*window);
     engine::FramePacer pacer;
+    engine::RendererPainter painter(*renderer);
     bool running = true;
     while (running) {
       const int ticks = pacer.WaitForTicks();
       for (int i = 0; i < ticks && running; ++i) {
         running = pump.Poll(session->Input());
         session->SetPaused(session->Input().Paused());
+        const glm::ivec2 drawable = window->DrawableSize();
+        engine::FeedInterface(session->GetScene(), session->Input().Events(),
+                              glm::vec2(static_cast<float>(drawable.x), static_cast<float>(drawable.y)));
         if (running) session->Tick();
       }
       renderer->BeginFrame(kClearColor);
+      engine::DrawScene(session->GetScene(), *renderer, painter);
       renderer->Present();
     }
   }

@@ -10,6 +10,8 @@
 
 #include "engine/base/log.h"
 #include "engine/core/template.h"
+#include "engine/frame/frame.h"
+#include "engine/frame/renderer_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/prefs.h"
@@ -31,10 +33,6 @@ std::vector<std::string>& StateFieldOrder() {
 std::vector<std::function<uint64_t(Driver&)>>& HashParts() {
   static std::vector<std::function<uint64_t(Driver&)>> parts;
   return parts;
-}
-std::vector<std::function<void(Driver&, engine::Renderer&)>>& DrawSteps() {
-  static std::vector<std::function<void(Driver&, engine::Renderer&)>> steps;
-  return steps;
 }
 
 void Need(const std::vector<std::string>& args, size_t count, const char* usage) {
@@ -187,10 +185,6 @@ void Driver::AddStateField(std::string name, StateField field) {
 
 void Driver::AddHashPart(std::function<uint64_t(Driver&)> part) { HashParts().push_back(std::move(part)); }
 
-void Driver::AddDrawStep(std::function<void(Driver&, engine::Renderer&)> step) {
-  DrawSteps().push_back(std::move(step));
-}
-
 std::unique_ptr<Driver> Driver::Start(const DriverOptions& options, std::string& error) {
   auto driver = std::unique_ptr<Driver>(new Driver());
   driver->options_ = options;
@@ -217,6 +211,7 @@ std::unique_ptr<Driver> Driver::Start(const DriverOptions& options, std::string&
 }
 
 Driver::~Driver() {
+  painter_.reset();
   renderer_.reset();
   window_.reset();
   session_.reset();
@@ -233,6 +228,8 @@ void Driver::RunTicks(int64_t ticks) {
     engine::InputState& input = session_->Input();
     input.BeginFrame();
     for (const auto& event : pending_) input.Apply(event);
+    engine::FeedInterface(GetScene(), pending_,
+                          glm::vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
     pending_.clear();
     session_->Tick();
   }
@@ -268,9 +265,9 @@ engine::Renderer& Driver::DrawFrame() {
     renderer_ = engine::Renderer::Create(*window_, rendererOptions, &error);
     if (!renderer_) throw CommandError{fmt::format("cannot draw: {}", error)};
   }
+  if (!painter_) painter_ = std::make_unique<engine::RendererPainter>(*renderer_);
   renderer_->BeginFrame(kClearColor);
-  for (auto& step : DrawSteps()) step(*this, *renderer_);
-  renderer_->Flush();
+  engine::DrawScene(GetScene(), *renderer_, *painter_);
   lastDrawCalls_ = renderer_->DrawCallCount();
   return *renderer_;
 }

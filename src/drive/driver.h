@@ -25,6 +25,7 @@
 
 namespace engine {
 class Renderer;
+class RendererPainter;
 class Window;
 }  // namespace engine
 
@@ -83,8 +84,6 @@ class Driver {
   static void AddStateField(std::string name, StateField field);
   /// Functions that contribute to the state `hash`, in the order they were added.
   static void AddHashPart(std::function<uint64_t(Driver&)> part);
-  /// How the engine draws a frame; the drawing layer and the interface register here.
-  static void AddDrawStep(std::function<void(Driver&, engine::Renderer&)> step);
 
  private:
   Driver() = default;
@@ -96,6 +95,7 @@ class Driver {
   std::vector<engine::InputEvent> pending_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Renderer> renderer_;
+  std::unique_ptr<engine::RendererPainter> painter_;
   std::filesystem::path temporaryFolder_;
   int lastDrawCalls_ = 0;
   int failed_ = 0;

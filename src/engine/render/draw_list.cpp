@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 
 namespace engine {
@@ -31,7 +32,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::Begin(TextureId texture, const DrawStyle& style) {
-  commands.push_back({style.layer, style.order, texture, style.blend, static_cast<int>(vertices.size()), 0,
+  commands.push_back({style.layer, style.order, texture, style.blend, style.clip, static_cast<int>(vertices.size()), 0,
                       static_cast<int>(indices.size()), 0});
 }
 
@@ -245,8 +246,15 @@ void DrawList::Build(const Affine2& view) {
   for (int commandIndex : sorted) {
     const Command& command = commands[static_cast<size_t>(commandIndex)];
     if (command.indexCount == 0) continue;
-    if (batches.empty() || batches.back().texture != command.texture || batches.back().blend != command.blend) {
-      batches.push_back({command.texture, command.blend, static_cast<int>(builtIndices.size()), 0});
+    ClipRect clip = command.clip;
+    if (clip.on) {
+      const glm::vec2 a = view.Apply(clip.min), b = view.Apply(clip.max);
+      clip.min = glm::min(a, b);
+      clip.max = glm::max(a, b);
+    }
+    if (batches.empty() || batches.back().texture != command.texture || batches.back().blend != command.blend ||
+        !(batches.back().clip == clip)) {
+      batches.push_back({command.texture, command.blend, static_cast<int>(builtIndices.size()), 0, clip});
     }
     const int base = static_cast<int>(builtVertices.size());
     for (int i = 0; i < command.vertexCount; ++i) {

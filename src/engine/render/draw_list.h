@@ -20,6 +20,15 @@ enum class BlendMode : std::uint8_t {
   Additive,  // adds colour times alpha: light, glow, sparks
 };
 
+/// An axis-aligned rectangle in pass units outside which nothing of a shape shows (interface
+/// masks). Shapes with different clips never share a draw call.
+struct ClipRect {
+  bool on = false;
+  glm::vec2 min{0.0f, 0.0f};
+  glm::vec2 max{0.0f, 0.0f};
+  bool operator==(const ClipRect&) const = default;
+};
+
 /// How and when a shape is drawn. Lower layers first; inside a layer, lower order first; equal
 /// keys keep the order in which they were added.
 struct DrawStyle {
@@ -27,6 +36,7 @@ struct DrawStyle {
   BlendMode blend = BlendMode::Alpha;
   int layer = 0;
   int order = 0;
+  ClipRect clip;
 };
 
 /// A vertex as drawing code gives it: position in pass units, uv 0..1 over the sprite with y up
@@ -72,6 +82,7 @@ struct Batch {
   BlendMode blend = BlendMode::Alpha;
   int firstIndex = 0;
   int indexCount = 0;
+  ClipRect clip;  // in pixels once built
 };
 
 class DrawList {
@@ -127,6 +138,7 @@ class DrawList {
     int order;
     TextureId texture;
     BlendMode blend;
+    ClipRect clip;
     int firstVertex;
     int vertexCount;
     int firstIndex;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <cmath>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -270,7 +272,19 @@ void Renderer::Emit(DrawList& list, const Affine2& view) {
   list.Build(view);
   const auto& vertices = list.BuiltVertices();
   const auto& indices = list.BuiltIndices();
+  bool clipping = false;
   for (const Batch& batch : list.Batches()) {
+    if (batch.clip.on) {
+      const SDL_Rect rect{static_cast<int>(std::floor(batch.clip.min.x)),
+                          static_cast<int>(std::floor(batch.clip.min.y)),
+                          static_cast<int>(std::ceil(batch.clip.max.x - std::floor(batch.clip.min.x))),
+                          static_cast<int>(std::ceil(batch.clip.max.y - std::floor(batch.clip.min.y)))};
+      SDL_RenderSetClipRect(device, &rect);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(device, nullptr);
+      clipping = false;
+    }
     SDL_Texture* texture = nullptr;
     if (batch.texture != kNoTexture) {
       if (!EnsureLoaded(batch.texture)) continue;
@@ -288,6 +302,7 @@ void Renderer::Emit(DrawList& list, const Affine2& view) {
     }
     ++drawCalls;
   }
+  if (clipping) SDL_RenderSetClipRect(device, nullptr);
   list.Clear();
 }
 

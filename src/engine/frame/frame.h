@@ -1,0 +1,28 @@
+#pragma once
+// A frame as the player sees it: the window's input handed to the interface, then the picture
+// (the world, then the interface over it). Drawing changes nothing in the game.
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/platform/input_event.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class RendererPainter;
+
+/// Hands this tick's pointer and key events to the interface. Positions are drawable pixels with
+/// y up, as the window gives them.
+void FeedInterface(Scene& scene, const std::vector<InputEvent>& events, glm::vec2 drawableSize);
+
+/// Draws the scene's world and interface into the renderer (which is not presented).
+void DrawScene(Scene& scene, Renderer& renderer, RendererPainter& painter);
+
+/// A part of drawing the world, registered by the drawing layer.
+using WorldDrawer = void (*)(Scene& scene, Renderer& renderer);
+void SetWorldDrawer(WorldDrawer drawer);
+
+}  // namespace engine
