@@ -46,6 +46,11 @@ class HubTables {
   /// Installs tables (not owned; they must outlive their use); nullptr goes back to the empty set.
   static void Install(HubTables* tables);
 
+  /// The reward table's and the price table's start-up, before any reward is rolled.
+  virtual void SetupTables() = 0;
+  /// Applies the remote tank table to the roster.
+  virtual void UpdateTankData() = 0;
+
   // Tank roster, in display order.
   virtual std::vector<HubTank> Tanks() const = 0;
   virtual void UnLockTank(int index) = 0;
@@ -57,6 +62,7 @@ class HubTables {
   virtual std::vector<HubDrone> Drones() const = 0;
   /// Locked, level 1, no equip position.
   virtual void DefaultDrone(int index) = 0;
+  /// Unlocks the drone and sets its level and equip position.
   virtual void SetDrone(int index, int32_t level, const std::string& equipInTank) = 0;
 
   /// A concrete gift drawn from the reward table's group of `type`; nullopt when it has none.
@@ -75,6 +81,7 @@ class HubTables {
   virtual int32_t cfMaxChooseCardTank() const = 0;
   virtual int32_t cfTurnWatchAdsAttackCMInDay() const = 0;
   virtual int32_t cfTurnFreeAttackCMInDay() const = 0;
+  virtual int64_t cfTimeSpanPostDataUser() const = 0;  // ms
 
   // Tech tree.
   virtual int32_t LastActiveTech() const = 0;
@@ -92,6 +99,8 @@ class HubTables {
 /// The set that serves before any tables are installed.
 class EmptyHubTables : public HubTables {
  public:
+  void SetupTables() override {}
+  void UpdateTankData() override {}
   std::vector<HubTank> Tanks() const override { return {}; }
   void UnLockTank(int) override {}
   void DefaultTank(int) override {}
@@ -109,6 +118,7 @@ class EmptyHubTables : public HubTables {
   int32_t cfMaxChooseCardTank() const override { return 5; }
   int32_t cfTurnWatchAdsAttackCMInDay() const override { return 3; }
   int32_t cfTurnFreeAttackCMInDay() const override { return 5; }
+  int64_t cfTimeSpanPostDataUser() const override { return 180000; }
   int32_t LastActiveTech() const override { return -1; }
   void SetLastActiveTech(int32_t) override {}
   std::string ItemIcon(RewardType) const override { return {}; }
