@@ -1,0 +1,42 @@
+#pragma once
+// The VIP table: element k describes VIP level k + 1. Read from tables/vip_levels.json:
+//   {"levels": [{"requirePoint": 500, "buffDame": 0.05, "bonusTurnBoss": 1, "weekX2Daily": 0,
+//                "rewardFirstUnlock": [{"rewardType": "GEM", "amount": 50}]}, ...]}
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/gift_data.h"
+
+struct DataVip {
+  int32_t requirePoint = 0;  // points needed at level k to reach level k + 1
+  float buffDame = 0.0f;     // damage bonus rate at level k + 1
+  int32_t bonusTurnBoss = 0;
+  int32_t weekX2Daily = 0;
+  GiftList rewardFirstUnlock;
+};
+
+struct DataVipSO {
+  static constexpr std::string_view kTablePath = "tables/vip_levels.json";
+
+  std::vector<DataVip> dataVip;
+
+  /// The table from its JSON text; false (and the table left empty) when it is not one.
+  bool FromJsonText(std::string_view text);
+  /// The table at kTablePath; empty when there is none or it cannot be read.
+  static DataVipSO Load();
+};
+
+/// The subscription gift lists. Read from tables/subscription.json: {"subWeek": [...], "subMonth": [...],
+/// "subThreeMonth": [...]}, each a list of gifts.
+struct SubscriptionData {
+  static constexpr std::string_view kTablePath = "tables/subscription.json";
+
+  GiftList subWeek;        // granted on every subscription day, for every product
+  GiftList subMonth;       // held, not granted by the hub
+  GiftList subThreeMonth;  // held, not granted by the hub
+
+  bool FromJsonText(std::string_view text);
+  static SubscriptionData Load();
+};

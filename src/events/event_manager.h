@@ -1,0 +1,44 @@
+#pragma once
+// The live events as the rest of the game sees them: the cached event list and the collection
+// counters. Offline, with no event ever fetched, the cache is absent and nothing counts.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/framework/singleton.h"
+#include "data/reward_type.h"
+
+enum class EEventStatus { CLOSE_EVENT = -1, PREVIEW_EVENT = 0, ACTION_EVENT = 1, END_EVENT = 2, END_PREVIEW_EVENT = 3 };
+enum class EEventName { NONE = -1, EVENT_FILL = 0, EVENT_EXCHANGE = 1, EVENT_TANKPASS = 2, EVENT_COMMANDER = 3 };
+
+struct EventData {
+  int32_t eventId = 0;
+  EEventStatus status = EEventStatus::CLOSE_EVENT;
+  EEventName eventName = EEventName::NONE;
+  RewardType eventCollectionUse = RewardType::NONE;
+  int32_t collected = 0;  // this event's counter of its item
+};
+
+struct EventGame {
+  std::vector<EventData> listEvent;
+};
+
+class EventManager : public Master::SingletonPattern::T_Singleton<EventManager> {
+ public:
+  /// The cached event list; nullopt when none was ever fetched.
+  std::optional<EventGame> LoadEventCache() const { return cache; }
+  void SetEventGame(const EventGame& game) { eventGameCache = game; }
+  bool IsEventAble() const { return cache && !cache->listEvent.empty(); }
+  bool HasEvent(int32_t eId) const;
+  /// Adds to every running event counting the item and once to the item's total.
+  void AddEventCollection(RewardType collectionType, int32_t value, bool& isShowCollection);
+  int32_t GetAllEventCollection(RewardType collectionType) const;
+  /// Adds to one event's counter of its item and to the item's total (a restored profile's amounts).
+  void AddCollectionToEvent(int32_t eventId, RewardType collectionType, int32_t value);
+
+  std::optional<EventGame> cache;  // as read from the event cache file
+  EventGame eventGameCache;        // the current list
+  std::map<RewardType, int32_t> totals;
+};

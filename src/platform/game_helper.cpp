@@ -1,0 +1,6 @@
+#include "platform/game_helper.h"
+
+GameHelper& GameHelper::Instance() {
+  static GameHelper helper;
+  return helper;
+}

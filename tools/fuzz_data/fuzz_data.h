@@ -1,0 +1,17 @@
+#pragma once
+// The kinds of input the data fuzzer feeds, each with the inputs its mutations start from.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FuzzKind {
+  const char* name;
+  void (*feed)(std::string_view input);
+  std::vector<std::string> (*seeds)();
+};
+
+/// Every kind; the first byte of a fuzz input chooses one.
+const std::vector<FuzzKind>& FuzzKinds();
+/// Sets up the data folder, the settings store and the hub once.
+void FuzzSetUp();
