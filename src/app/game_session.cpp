@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/framework/save/persistent_data.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
@@ -41,6 +42,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
     return nullptr;
   }
   engine::Log::SetFile(session->folder_.File("treadline.log").string());
+  Master::SaveLoad::PersistentData::SetFolder(session->folder_.Path());
   const auto opened = session->store_.Open(session->folder_.File("settings.db"));
   if (!opened.ok) {
     error = fmt::format("cannot open the settings in {}: {}", session->folder_.Path().string(), opened.error);

@@ -14,7 +14,6 @@
 #include "engine/frame/renderer_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
-#include "engine/storage/prefs.h"
 
 namespace drive {
 namespace {
@@ -63,38 +62,6 @@ void Type(Driver& driver, const std::vector<std::string>& args, Json&) {
   std::string text = args[0];
   for (size_t i = 1; i < args.size(); ++i) text += " " + args[i];
   driver.QueueInput(engine::InputEvent::Typed(text));
-}
-
-// Plain (unscrambled) settings; the game's part adds the scrambled kinds.
-void SetPlain(Driver&, const std::vector<std::string>& args, Json&) {
-  if (args.size() < 3) throw CommandError{"usage: set KIND KEY VALUE"};
-  const std::string& kind = args[0];
-  const std::string& key = args[1];
-  std::string value = args[2];
-  for (size_t i = 3; i < args.size(); ++i) value += " " + args[i];
-  engine::SettingsStore& store = engine::Prefs();
-  if (kind == "plain-int")
-    store.SetInt(key, static_cast<int32_t>(ParseNumber(value, "value")));
-  else if (kind == "plain-float")
-    store.SetFloat(key, static_cast<float>(ParseNumber(value, "value")));
-  else if (kind == "plain-text")
-    store.SetString(key, value);
-  else
-    throw CommandError{fmt::format("unknown kind \"{}\" (plain-int, plain-float, plain-text)", kind)};
-}
-
-void GetPlain(Driver&, const std::vector<std::string>& args, Json& answer) {
-  Need(args, 2, "get KIND KEY");
-  const std::string& kind = args[0];
-  engine::SettingsStore& store = engine::Prefs();
-  if (kind == "plain-int")
-    answer["value"] = store.GetInt(args[1], 0);
-  else if (kind == "plain-float")
-    answer["value"] = store.GetFloat(args[1], 0.0f);
-  else if (kind == "plain-text")
-    answer["value"] = store.GetString(args[1], "");
-  else
-    throw CommandError{fmt::format("unknown kind \"{}\" (plain-int, plain-float, plain-text)", kind)};
 }
 
 void Spawn(Driver& driver, const std::vector<std::string>& args, Json& answer) {
@@ -170,8 +137,7 @@ double ParseNumber(const std::string& text, const char* what) {
 
 std::map<std::string, Driver::Command, std::less<>>& Driver::Commands() {
   static std::map<std::string, Command, std::less<>> commands = {
-      {"wait", Wait},    {"key", Key},     {"type", Type},   {"set", SetPlain},
-      {"get", GetPlain}, {"spawn", Spawn}, {"state", State}, {"shot", Shot},
+      {"wait", Wait}, {"key", Key}, {"type", Type}, {"spawn", Spawn}, {"state", State}, {"shot", Shot},
   };
   return commands;
 }

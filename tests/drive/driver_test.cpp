@@ -96,3 +96,18 @@ TEST(Driver, ShotWritesAPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Driver, ScrambledSettingsReadBackAndAreNotStoredInTheClear) {
+  auto driver = StartDriver();
+  ASSERT_TRUE(driver->Execute("set int gold 1500")->at("ok").get<bool>());
+  ASSERT_TRUE(driver->Execute("set float ratio 0.25")->at("ok").get<bool>());
+  EXPECT_EQ(driver->Execute("get int gold")->at("value"), 1500);
+  EXPECT_DOUBLE_EQ(driver->Execute("get float ratio")->at("value").get<double>(), 0.25);
+  EXPECT_EQ(driver->Execute("get plain-int gold")->at("value"), nullptr);  // only its scrambled form exists
+  EXPECT_EQ(driver->Execute("get int never_set")->at("value"), nullptr);
+  EXPECT_FALSE(driver->Execute("set int gold lots")->at("ok").get<bool>());
+}
+
+}  // namespace
