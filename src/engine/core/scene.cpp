@@ -61,8 +61,10 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
 }
 
 void Scene::AdoptRoot(Object* object, int siblingIndex) {
-  if (siblingIndex < 0 || siblingIndex >= static_cast<int>(roots_.size())) roots_.push_back(object);
-  else roots_.insert(roots_.begin() + siblingIndex, object);
+  if (siblingIndex < 0 || siblingIndex >= static_cast<int>(roots_.size()))
+    roots_.push_back(object);
+  else
+    roots_.insert(roots_.begin() + siblingIndex, object);
 }
 
 void Scene::DropRoot(Object* object) { std::erase(roots_, object); }
@@ -102,11 +104,11 @@ void Scene::DestroyNow(Object* object) {
   }
   auto destroyTree = [this](auto& self, Object* o) -> void {
     for (size_t i = o->children_.size(); i-- > 0;) self(self, o->children_[i]);
-    for (auto& system : systems_) system->ObjectDestroyed(*o);
+    for (SceneSystem* system : SystemSnapshot()) system->ObjectDestroyed(*o);
     for (auto& component : o->components_) {
       Component* c = component.get();
       if (c->created_) Guard(o, "OnDestroy", [c] { c->OnDestroy(); });
-      for (auto& system : systems_) system->ComponentDestroyed(*c);
+      for (SceneSystem* system : SystemSnapshot()) system->ComponentDestroyed(*c);
       Unregister(c, 0xFF);
       routines_->StopAll(c);
       std::erase_if(invocations_, [c](const Invocation& i) { return i.owner == c; });
@@ -118,8 +120,10 @@ void Scene::DestroyNow(Object* object) {
     --liveObjects_;
   };
   destroyTree(destroyTree, object);
-  if (object->parent_) object->parent_->RemoveChild(object);
-  else DropRoot(object);
+  if (object->parent_)
+    object->parent_->RemoveChild(object);
+  else
+    DropRoot(object);
   object->parent_ = nullptr;
 }
 
@@ -129,8 +133,10 @@ void Scene::ProcessDestroyQueue() {
   std::vector<PendingDestroy> later;
   for (PendingDestroy& pending : destroyQueue_) {
     if (!pending.handle.Alive()) continue;
-    if (pending.due <= time_.time + kStepTolerance) due.push_back(pending);
-    else later.push_back(pending);
+    if (pending.due <= time_.time + kStepTolerance)
+      due.push_back(pending);
+    else
+      later.push_back(pending);
   }
   destroyQueue_ = std::move(later);
   bool componentsRemoved = false;
@@ -149,7 +155,7 @@ void Scene::ProcessDestroyQueue() {
       Guard(owner, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->created_) Guard(owner, "OnDestroy", [c] { c->OnDestroy(); });
-    for (auto& system : systems_) system->ComponentDestroyed(*c);
+    for (SceneSystem* system : SystemSnapshot()) system->ComponentDestroyed(*c);
     Unregister(c, 0xFF);
     std::erase_if(invocations_, [c](const Invocation& i) { return i.owner == c; });
     std::erase(startQueue_, c);
@@ -203,8 +209,7 @@ Object* Scene::FindPath(std::string_view path) const {
 void Scene::Register(Component* c, uint8_t lists) {
   lists &= static_cast<uint8_t>(~c->absent_);
   HandlerList* all[] = {&stepList_, &frameList_, &lateList_, &pauseList_};
-  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit,
-                          Component::kPauseBit};
+  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit, Component::kPauseBit};
   for (int i = 0; i < 4; ++i) {
     if (!(lists & bits[i])) continue;
     c->registered_ |= bits[i];
@@ -218,8 +223,7 @@ void Scene::Register(Component* c, uint8_t lists) {
 
 void Scene::Unregister(Component* c, uint8_t lists) {
   HandlerList* all[] = {&stepList_, &frameList_, &lateList_, &pauseList_};
-  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit,
-                          Component::kPauseBit};
+  const uint8_t bits[] = {Component::kStepBit, Component::kFrameBit, Component::kLateFrameBit, Component::kPauseBit};
   for (int i = 0; i < 4; ++i) {
     if ((lists & bits[i]) && (c->registered_ & bits[i])) {
       c->registered_ &= static_cast<uint8_t>(~bits[i]);
@@ -332,13 +336,12 @@ void Scene::Tick() {
 
   RunStarts();
   size_t steps = 0;
-  while (time_.fixedTime + static_cast<double>(kStepSeconds) <= frameEnd + kStepTolerance &&
-         steps < kMaxStepsPerTick) {
+  while (time_.fixedTime + static_cast<double>(kStepSeconds) <= frameEnd + kStepTolerance && steps < kMaxStepsPerTick) {
     ++steps;
     time_.time = time_.fixedTime;
     RunStarts();
     RunList(stepList_, Component::kStepBit);
-    for (auto& system : systems_) Guard(nullptr, "physics step", [&] { system->Step(); });
+    for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "physics step", [&] { system->Step(); });
     routines_->Resume(WaitKind::NextStep);
     time_.fixedTime += static_cast<double>(kStepSeconds);
     ++time_.stepCount;
@@ -346,17 +349,17 @@ void Scene::Tick() {
   if (steps == kMaxStepsPerTick) time_.fixedTime = std::max(time_.fixedTime, frameEnd);
   time_.time = frameEnd;
 
-  for (auto& system : systems_) Guard(nullptr, "input", [&] { system->BeforeFrame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "input", [&] { system->BeforeFrame(); });
   RunStarts();
   RunList(frameList_, Component::kFrameBit);
   RunInvocations();
   routines_->Resume(WaitKind::NextFrame);
-  for (auto& system : systems_) Guard(nullptr, "frame", [&] { system->Frame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "frame", [&] { system->Frame(); });
   RunList(lateList_, Component::kLateFrameBit);
-  for (auto& system : systems_) Guard(nullptr, "late frame", [&] { system->LateFrame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "late frame", [&] { system->LateFrame(); });
   routines_->Resume(WaitKind::EndOfFrame);
   ProcessDestroyQueue();
-  for (auto& system : systems_) Guard(nullptr, "end of frame", [&] { system->EndFrame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "end of frame", [&] { system->EndFrame(); });
   inTick_ = false;
 }
 
@@ -378,6 +381,13 @@ void Scene::SetApplicationPaused(bool paused) {
     Guard(c->object_, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     if (c->absent_ & Component::kPauseBit) Unregister(c, Component::kPauseBit);
   }
+}
+
+std::vector<SceneSystem*> Scene::SystemSnapshot() const {
+  std::vector<SceneSystem*> snapshot;
+  snapshot.reserve(systems_.size());
+  for (const auto& system : systems_) snapshot.push_back(system.get());
+  return snapshot;
 }
 
 void Scene::SortSystems() {
