@@ -12,8 +12,10 @@ struct LifeTable {
 };
 
 LifeTable& Table() {
-  static LifeTable table;
-  return table;
+  // Never destroyed: cached templates are statics too, and may be made before the first life,
+  // so they would be destroyed after this table.
+  static LifeTable* table = new LifeTable;
+  return *table;
 }
 
 LifeHandle Acquire() {
