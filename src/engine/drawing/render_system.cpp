@@ -12,7 +12,6 @@ constexpr Color kNoCameraBackground = colors::kBlack;
 
 template <class T, class Key>
 void InsertInOrder(std::vector<T*>& list, T* item, Key key) {
-  if (std::find(list.begin(), list.end(), item) != list.end()) return;
   // Usually the newest: a search from the back finds its place at once.
   auto at = list.end();
   while (at != list.begin() && (*(at - 1) == nullptr || key(*(at - 1)) > key(item))) --at;
@@ -33,6 +32,7 @@ void RenderSystem::Add(Camera* camera) {
 }
 
 void RenderSystem::ComponentDestroyed(Component& component) {
+  if (!dynamic_cast<Renderable*>(&component) && !dynamic_cast<Camera*>(&component)) return;
   const auto clear = [&](auto& list) {
     for (auto& slot : list) {
       if (slot == &component) {
