@@ -11,9 +11,8 @@ struct LifeTable {
   std::vector<uint32_t> freeSlots;
 };
 
+// Never destroyed: lifetimes held by other statics (cached templates) end after it otherwise.
 LifeTable& Table() {
-  // Never destroyed: cached templates are statics too, and may be made before the first life,
-  // so they would be destroyed after this table.
   static LifeTable* table = new LifeTable;
   return *table;
 }

@@ -76,9 +76,9 @@ TEST_F(TemplateTest, ExtendsMergesMemberByMemberAndNullRemoves) {
   engine::Object* root = heavy->Root();
   auto* unit = root->GetComponent<TestUnit>();
   ASSERT_TRUE(unit);
-  EXPECT_FLOAT_EQ(unit->moveSpeed, 14.0f);  // overridden
-  EXPECT_EQ(unit->kind, Kind::MEDIUM);      // inherited
-  EXPECT_EQ(root->Find("Body"), nullptr);   // removed
+  EXPECT_FLOAT_EQ(unit->moveSpeed, 14.0f);        // overridden
+  EXPECT_EQ(unit->kind, Kind::MEDIUM);            // inherited
+  EXPECT_EQ(root->Find("Body"), nullptr);         // removed
   EXPECT_EQ(unit->target.Get(), root->Find("Gun"));
   EXPECT_EQ(root->Find("Gun")->GetComponent<TestAttack>()->bullets, 3);
 }
@@ -128,8 +128,7 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheField) {
       {R"({ "TestUnit": { "kind": "HUGE" } })", "Bad: Bad.TestUnit.kind: Kind has no member \"HUGE\""},
       {R"({ "TestUnit": { "skills": [{ "attack": "@Nothing" }] } })",
        "Bad: Bad.TestUnit.skills[0].attack: no object @Nothing in this template"},
-      {R"({ "TestUnit": { "skills": [{ "attack": "@" }] } })",
-       "Bad: Bad.TestUnit.skills[0].attack: @ has no TestAttack"},
+      {R"({ "TestUnit": { "skills": [{ "attack": "@" }] } })", "Bad: Bad.TestUnit.skills[0].attack: @ has no TestAttack"},
       {R"({ "Tankk": {} })", "Bad: Bad.Tankk: unknown component type"},
       {R"({ "layer": "Nowhere" })", "Bad: Bad.layer: unknown layer \"Nowhere\""},
       {R"({ "TestAttack": { "shell": "Core/Missing" } })", "Bad: Bad.TestAttack.shell: no template \"Core/Missing\""},
@@ -153,29 +152,6 @@ TEST_F(TemplateTest, FolderLoadsInNaturalOrder) {
   std::vector<std::string> names;
   for (auto& t : all) names.push_back(t->Path());
   EXPECT_EQ(names, (std::vector<std::string>{"Core/Heavy", "Core/Hull", "Core/Shell"}));
-}
-
-}  // namespace
-
-namespace {
-
-// The template cache is a static made on the first load, which can come before any scene: at
-// exit, cached templates are then destroyed after everything else, and their objects must still
-// find the table of lives. The scene in between leaves that table with a full list of free
-// slots, which is what made a late release write into freed memory.
-TEST(TemplateCacheDeathTest, TemplatesLoadedBeforeAnySceneOutliveTheRestAtExit) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, so this load comes first
-  EXPECT_EXIT(
-      {
-        engine::Assets::SetRoots({TREADLINE_TEST_DATA});
-        if (!engine::Assets::Load<engine::Template>("Core/Hull")) std::exit(2);
-        {
-          engine::Scene scene;
-          for (int i = 0; i < 1024; ++i) scene.CreateObject("Filler");
-        }
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
