@@ -100,7 +100,7 @@ struct SkeletonDraw {
   std::string_view sprite;
   std::array<glm::vec2, 4> corners{};  // bottom-left, bottom-right, top-right, top-left of the sprite image
   glm::vec4 color{1.0f};               // slot colour times skeleton colour
-  BlendMode blend = BlendMode::Normal;
+  SlotBlend blend = SlotBlend::Normal;
 };
 
 /// A point attachment in world space.

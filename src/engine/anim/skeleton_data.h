@@ -28,7 +28,7 @@ struct BoneData {
   float length = 0.0f;  // for tools and debug drawing; the pose does not use it
 };
 
-enum class BlendMode { Normal, Additive };
+enum class SlotBlend { Normal, Additive };
 
 struct SlotData {
   std::string name;
@@ -36,7 +36,7 @@ struct SlotData {
   int bone = 0;
   std::string attachment;  // shown in the setup pose; empty for none
   glm::vec4 color{1.0f};
-  BlendMode blend = BlendMode::Normal;
+  SlotBlend blend = SlotBlend::Normal;
   int order = 0;  // setup draw order: lower first, ties in file order
 };
 

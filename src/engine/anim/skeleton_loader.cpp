@@ -236,7 +236,7 @@ class Loader {
       if (const Json* color = Find(json, "color")) slot.color = ToColor(*color, Field(at, "color"));
       const std::string blend = Text(json, at, "blend", "normal");
       if (blend == "additive") {
-        slot.blend = BlendMode::Additive;
+        slot.blend = SlotBlend::Additive;
       } else if (blend != "normal") {
         Fail(Field(at, "blend"), fmt::format("unknown blend \"{}\" (normal or additive)", blend));
       }

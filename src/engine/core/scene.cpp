@@ -104,11 +104,11 @@ void Scene::DestroyNow(Object* object) {
   }
   auto destroyTree = [this](auto& self, Object* o) -> void {
     for (size_t i = o->children_.size(); i-- > 0;) self(self, o->children_[i]);
-    for (auto& system : systems_) system->ObjectDestroyed(*o);
+    for (SceneSystem* system : SystemSnapshot()) system->ObjectDestroyed(*o);
     for (auto& component : o->components_) {
       Component* c = component.get();
       if (c->created_) Guard(o, "OnDestroy", [c] { c->OnDestroy(); });
-      for (auto& system : systems_) system->ComponentDestroyed(*c);
+      for (SceneSystem* system : SystemSnapshot()) system->ComponentDestroyed(*c);
       Unregister(c, 0xFF);
       routines_->StopAll(c);
       std::erase_if(invocations_, [c](const Invocation& i) { return i.owner == c; });
@@ -155,7 +155,7 @@ void Scene::ProcessDestroyQueue() {
       Guard(owner, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->created_) Guard(owner, "OnDestroy", [c] { c->OnDestroy(); });
-    for (auto& system : systems_) system->ComponentDestroyed(*c);
+    for (SceneSystem* system : SystemSnapshot()) system->ComponentDestroyed(*c);
     Unregister(c, 0xFF);
     std::erase_if(invocations_, [c](const Invocation& i) { return i.owner == c; });
     std::erase(startQueue_, c);
@@ -341,7 +341,7 @@ void Scene::Tick() {
     time_.time = time_.fixedTime;
     RunStarts();
     RunList(stepList_, Component::kStepBit);
-    for (auto& system : systems_) Guard(nullptr, "physics step", [&] { system->Step(); });
+    for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "physics step", [&] { system->Step(); });
     routines_->Resume(WaitKind::NextStep);
     time_.fixedTime += static_cast<double>(kStepSeconds);
     ++time_.stepCount;
@@ -349,17 +349,17 @@ void Scene::Tick() {
   if (steps == kMaxStepsPerTick) time_.fixedTime = std::max(time_.fixedTime, frameEnd);
   time_.time = frameEnd;
 
-  for (auto& system : systems_) Guard(nullptr, "input", [&] { system->BeforeFrame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "input", [&] { system->BeforeFrame(); });
   RunStarts();
   RunList(frameList_, Component::kFrameBit);
   RunInvocations();
   routines_->Resume(WaitKind::NextFrame);
-  for (auto& system : systems_) Guard(nullptr, "frame", [&] { system->Frame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "frame", [&] { system->Frame(); });
   RunList(lateList_, Component::kLateFrameBit);
-  for (auto& system : systems_) Guard(nullptr, "late frame", [&] { system->LateFrame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "late frame", [&] { system->LateFrame(); });
   routines_->Resume(WaitKind::EndOfFrame);
   ProcessDestroyQueue();
-  for (auto& system : systems_) Guard(nullptr, "end of frame", [&] { system->EndFrame(); });
+  for (SceneSystem* system : SystemSnapshot()) Guard(nullptr, "end of frame", [&] { system->EndFrame(); });
   inTick_ = false;
 }
 
@@ -381,6 +381,13 @@ void Scene::SetApplicationPaused(bool paused) {
     Guard(c->object_, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     if (c->absent_ & Component::kPauseBit) Unregister(c, Component::kPauseBit);
   }
+}
+
+std::vector<SceneSystem*> Scene::SystemSnapshot() const {
+  std::vector<SceneSystem*> snapshot;
+  snapshot.reserve(systems_.size());
+  for (const auto& system : systems_) snapshot.push_back(system.get());
+  return snapshot;
 }
 
 void Scene::SortSystems() {

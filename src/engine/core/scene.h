@@ -149,6 +149,9 @@ class Scene {
   void ProcessDestroyQueue();
   void DestroyNow(Object* object);
   void SortSystems();
+  // A hook may make a system that did not exist yet (System<T>()); walking a copy keeps the
+  // phase safe, and the new system joins from the next phase on.
+  std::vector<SceneSystem*> SystemSnapshot() const;
 
   Time time_;
   Random random_;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-struct Camera {
+struct CameraView {
   glm::vec2 position{0.0f, 0.0f};  // world point at the centre of the output
   float orthoSize = 5.0f;          // half the visible height, world units
 

@@ -72,7 +72,7 @@ class Renderer {
   /// its texel size). A file texture is loaded now to learn its size; invalid if that fails.
   Sprite WholeTexture(TextureId texture, glm::vec2 pivot = {0.5f, 0.5f}, float texelsPerPixel = 1.0f);
 
-  Camera& GetCamera() { return camera; }
+  CameraView& GetCamera() { return camera; }
   DrawList& World() { return world; }
   DrawList& Screen() { return screen; }
   /// The size of what is drawn into: the window's drawable size or the offscreen target's.
@@ -119,7 +119,7 @@ class Renderer {
   SDL_Renderer* device;
   SDL_Texture* target = nullptr;
   RendererOptions options;
-  Camera camera;
+  CameraView camera;
   DrawList world;
   DrawList screen;
   std::vector<TextureEntry> textures;

@@ -63,7 +63,7 @@ TEST(SkeletonLoader, ReadsEveryPart) {
   const SlotData& hull = *data.FindSlot("hull");
   EXPECT_EQ(hull.color, glm::vec4(0.5f, 0.25f, 1.0f, 1.0f));
   const SlotData& flash = *data.FindSlot("flash");
-  EXPECT_EQ(flash.blend, BlendMode::Additive);
+  EXPECT_EQ(flash.blend, SlotBlend::Additive);
   EXPECT_EQ(flash.attachment, "");
   EXPECT_EQ(flash.color, glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 64.0f / 255.0f));
 

@@ -117,7 +117,7 @@ TEST(Skeleton, CollectsRegionsInDrawOrderWithColourAndBlend) {
   EXPECT_EQ(draws[0].sprite, "tank/hull");
   EXPECT_EQ(draws[1].sprite, "tank/barrel");
   EXPECT_EQ(draws[2].sprite, "flash") << "a region without a sprite uses its own name";
-  EXPECT_EQ(draws[2].blend, BlendMode::Additive);
+  EXPECT_EQ(draws[2].blend, SlotBlend::Additive);
   EXPECT_NEAR(draws[0].color.r, 1.0f, kTolerance);
   EXPECT_NEAR(draws[0].color.g, 0.0f, kTolerance);
   EXPECT_NEAR(draws[0].color.a, 128.0f / 255.0f * 0.5f, kTolerance);

@@ -216,4 +216,37 @@ TEST_F(LifecycleTest, MessagesReachHandlersOfTheNamedObject) {
   EXPECT_EQ(got, "7");
 }
 
+// Systems made from inside a phase (an effect spawned by a tween's callback makes the drawing
+// system) must not upset the walk over the systems; they join from the next phase.
+template <int N>
+struct CountingSystem : engine::SceneSystem {
+  int frames = 0;
+  void Frame() override { ++frames; }
+};
+
+struct EarlySystem : CountingSystem<0> {
+  int Order() const override { return -5; }
+};
+
+struct SpawningSystem : CountingSystem<1> {
+  void Frame() override {
+    CountingSystem<1>::Frame();
+    if (frames == 1) scene->System<EarlySystem>();  // sorts in before this one
+  }
+};
+
+TEST_F(LifecycleTest, SystemsMadeDuringAPhaseJoinFromTheNextPhase) {
+  auto& spawner = scene.System<SpawningSystem>();
+  scene.System<CountingSystem<2>>();
+  scene.System<CountingSystem<3>>();
+  scene.Tick();
+  ASSERT_NE(scene.FindSystem<EarlySystem>(), nullptr);
+  EXPECT_EQ(spawner.frames, 1);
+  EXPECT_EQ(scene.FindSystem<EarlySystem>()->frames, 0);
+  EXPECT_EQ(scene.FindSystem<CountingSystem<3>>()->frames, 1);
+  scene.Tick();
+  EXPECT_EQ(spawner.frames, 2);
+  EXPECT_EQ(scene.FindSystem<EarlySystem>()->frames, 1);
+}
+
 }  // namespace

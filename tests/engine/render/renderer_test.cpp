@@ -118,7 +118,7 @@ TEST(Renderer, ScreenshotShowsTheScene) {
   ASSERT_TRUE(quarters.Valid() && crate.Valid());
 
   // 200 pixels a world unit: a 32-pixel sprite (0.32 units) covers 64 pixels.
-  Camera& camera = renderer.GetCamera();
+  CameraView& camera = renderer.GetCamera();
   camera.position = {0.5f, 0.0f};
   camera.orthoSize = 0.3f;
   const Color grey = *Color::FromHex("#404040");
@@ -213,8 +213,8 @@ TEST(Renderer, MissingPageIsOneLoggedError) {
   EXPECT_EQ(Log::ErrorCount(), before + 2);
 }
 
-TEST(Camera, MapsWorldToScreenAndBack) {
-  Camera camera;
+TEST(CameraView, MapsWorldToScreenAndBack) {
+  CameraView camera;
   camera.position = {3.0f, -1.0f};
   camera.orthoSize = 2.0f;
   const glm::ivec2 output{400, 200};  // 50 pixels a unit
