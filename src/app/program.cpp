@@ -13,8 +13,6 @@
 namespace app {
 namespace {
 
-constexpr engine::Color kClearColor{0.106f, 0.082f, 0.2f, 1.0f};  // ink, #1B1533
-
 std::string AtlasFolder(const std::vector<std::filesystem::path>& roots) {
   for (const auto& root : roots) {
     std::error_code error;
@@ -79,7 +77,6 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
                               glm::vec2(static_cast<float>(drawable.x), static_cast<float>(drawable.y)));
         if (running) session->Tick();
       }
-      renderer->BeginFrame(kClearColor);
       engine::DrawScene(session->GetScene(), *renderer, painter);
       renderer->Present();
     }

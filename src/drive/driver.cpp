@@ -19,7 +19,6 @@ namespace drive {
 namespace {
 
 constexpr double kTicksPerSecond = 60.0;
-constexpr engine::Color kClearColor{0.106f, 0.082f, 0.2f, 1.0f};
 
 std::map<std::string, Driver::StateField>& StateFields() {
   static std::map<std::string, Driver::StateField> fields;
@@ -232,7 +231,6 @@ engine::Renderer& Driver::DrawFrame() {
     if (!renderer_) throw CommandError{fmt::format("cannot draw: {}", error)};
   }
   if (!painter_) painter_ = std::make_unique<engine::RendererPainter>(*renderer_);
-  renderer_->BeginFrame(kClearColor);
   engine::DrawScene(GetScene(), *renderer_, *painter_);
   lastDrawCalls_ = renderer_->DrawCallCount();
   return *renderer_;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "test_assets.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::string LastHash(const std::string& answers) {
 
 std::string RunInProcess(const std::string& script) {
   drive::DriverOptions options;
-  options.assetRoots = {TREADLINE_ASSETS};
+  options.assetRoots = test_assets::GameRoots();
   options.seed = 7;
   options.width = 320;
   options.height = 180;

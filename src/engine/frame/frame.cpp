@@ -1,5 +1,6 @@
 #include "engine/frame/frame.h"
 
+#include "engine/drawing/render_system.h"
 #include "engine/frame/renderer_painter.h"
 #include "engine/ui/ui_system.h"
 
@@ -7,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int kMousePointer = -1;
-WorldDrawer worldDrawer = nullptr;
+constexpr Color kInk{0.106f, 0.082f, 0.2f, 1.0f};  // #1B1533
 
 int PointerId(std::int64_t finger) { return static_cast<int>(finger & 0x3FFFFFFF); }
 
@@ -16,6 +17,7 @@ int PointerId(std::int64_t finger) { return static_cast<int>(finger & 0x3FFFFFFF
 void FeedInterface(Scene& scene, const std::vector<InputEvent>& events, glm::vec2 drawableSize) {
   UiSystem& ui = scene.System<UiSystem>();
   ui.SetScreenSize(drawableSize);
+  scene.System<RenderSystem>().SetScreenSize(glm::ivec2(drawableSize));
   auto windowPoint = [&](glm::vec2 p) { return glm::vec2(p.x, drawableSize.y - p.y); };
   for (const InputEvent& event : events) {
     UiPointerEvent pointer;
@@ -50,10 +52,10 @@ void FeedInterface(Scene& scene, const std::vector<InputEvent>& events, glm::vec
   }
 }
 
-void SetWorldDrawer(WorldDrawer drawer) { worldDrawer = drawer; }
-
 void DrawScene(Scene& scene, Renderer& renderer, RendererPainter& painter) {
-  if (worldDrawer) worldDrawer(scene, renderer);
+  const RenderSystem* world = scene.FindSystem<RenderSystem>();
+  renderer.BeginFrame(world && world->MainCamera() ? world->Background() : kInk);
+  if (world) world->Draw(renderer);
   if (const UiSystem* ui = scene.FindSystem<UiSystem>()) ui->Paint(painter);
   renderer.Flush();
 }

@@ -18,11 +18,8 @@ class RendererPainter;
 /// y up, as the window gives them.
 void FeedInterface(Scene& scene, const std::vector<InputEvent>& events, glm::vec2 drawableSize);
 
-/// Draws the scene's world and interface into the renderer (which is not presented).
+/// Clears the picture with the main camera's background (ink without a camera) and draws the
+/// scene's world and interface into it; the caller presents or saves it.
 void DrawScene(Scene& scene, Renderer& renderer, RendererPainter& painter);
-
-/// A part of drawing the world, registered by the drawing layer.
-using WorldDrawer = void (*)(Scene& scene, Renderer& renderer);
-void SetWorldDrawer(WorldDrawer drawer);
 
 }  // namespace engine

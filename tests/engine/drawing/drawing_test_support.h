@@ -11,15 +11,14 @@
 #include "engine/core/assets.h"
 #include "engine/core/scene.h"
 #include "engine/drawing/render_system.h"
+#include "test_assets.h"
 
 namespace engine::test {
 
-inline std::filesystem::path SourceAssets() {
-  return std::filesystem::path(TREADLINE_TEST_DATA) / ".." / ".." / "assets";
-}
+inline std::filesystem::path SourceAssets() { return test_assets::Source(); }
 
 /// The game's own roots: generated assets first, then the checked-in ones.
-inline void UseGameAssets() { Assets::SetRoots({BuildRoot() / "assets", SourceAssets()}); }
+inline void UseGameAssets() { Assets::SetRoots(test_assets::GameRoots()); }
 
 inline void Ticks(Scene& scene, int count) {
   for (int i = 0; i < count; ++i) scene.Tick();

@@ -8,13 +8,11 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "test_assets.h"
 
 namespace physics_test {
 
-inline void UseRepositoryAssets() {
-  const std::filesystem::path testData(TREADLINE_TEST_DATA);
-  engine::Assets::SetRoots({testData.parent_path().parent_path() / "assets"});
-}
+inline void UseRepositoryAssets() { engine::Assets::SetRoots(test_assets::GameRoots()); }
 
 inline void Steps(engine::Scene& scene, int count) {
   for (int i = 0; i < count; ++i) scene.Tick();

@@ -4,6 +4,7 @@
 #include "engine/core/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/joystick.h"
+#include "test_assets.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -14,9 +15,7 @@ using testing::UiFixture;
 // Layouts from the asset folder, the way screens load them.
 class ScreensTest : public UiFixture {
  protected:
-  ScreensTest() {
-    Assets::SetRoots({std::filesystem::path(TREADLINE_TEST_DATA).parent_path().parent_path() / "assets"});
-  }
+  ScreensTest() { Assets::SetRoots(test_assets::GameRoots()); }
   ~ScreensTest() override { Assets::SetRoots({}); }
 
   Object* Load(const char* path) {
