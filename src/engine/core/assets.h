@@ -72,6 +72,7 @@ class Asset {
  public:
   Asset() = default;
   Asset(std::string assetPath) : path(std::move(assetPath)) {}
+  Asset(const char* assetPath) : path(assetPath) {}
 
   /// The resource, loaded on first use; nullptr when the path is empty or names nothing.
   T* Get() const {

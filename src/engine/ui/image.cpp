@@ -34,7 +34,7 @@ void Image::Paint(const UiPaintContext& context) const {
   if (!rect->PixelBounds().Overlaps(context.clip)) return;
   const UiPlacement placed = UiPlacement::Of(Obj(), rect->Rect());
   UiSpriteDraw draw;
-  draw.sprite = sprite;
+  draw.sprite = sprite.path;
   draw.rect = placed.rect;
   draw.rotation = placed.rotation;
   draw.pivot = placed.pivot;

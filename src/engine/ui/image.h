@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/drawing/sprite_asset.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Image : public Graphic {
 
   void SetFillAmount(float amount);
 
-  std::string sprite;
+  Asset<SpriteAsset> sprite;  // "set/part"; data that names a missing sprite fails to load
   ImageType type = ImageType::Simple;
   ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
   ImageFillOrigin fillOrigin = ImageFillOrigin::Left;
