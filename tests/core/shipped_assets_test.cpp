@@ -1,0 +1,98 @@
+// Every shipped template, layout and rig loads, and names only sprites, sounds and objects that
+// exist. The check itself is shown to catch each kind of fault on a small broken fixture.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/anim/skeleton_data.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/core/assets.h"
+#include "engine/core/component_types.h"
+#include "engine/core/template.h"
+#include "engine/drawing/sprite_asset.h"
+#include "test_assets.h"
+
+namespace shipped_test {
+
+// Probes for the broken fixture: a component with a sound field and one with a reference.
+class SoundProbe : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override { fields("clip", clip); }
+  engine::SoundClip clip;
+};
+class LinkProbe : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override { fields("target", target); }
+  engine::Ref<engine::Object> target;
+};
+ENGINE_COMPONENT(SoundProbe);
+ENGINE_COMPONENT(LinkProbe);
+
+}  // namespace shipped_test
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += line + "\n";
+  return all;
+}
+
+struct ShippedAssets : ::testing::Test {
+  void SetUp() override { engine::Assets::SetRoots(test_assets::GameRoots()); }
+  void TearDown() override { engine::Assets::SetRoots({}); }
+};
+
+TEST_F(ShippedAssets, EveryTemplateAndLayoutLoads) {
+  const std::vector<std::string> errors = engine::CheckAllTemplates();
+  EXPECT_TRUE(errors.empty()) << Joined(errors);
+  EXPECT_FALSE(engine::Assets::ListFolder("templates", ".json").empty());
+}
+
+TEST_F(ShippedAssets, EveryRigLoadsAndItsSpritesExist) {
+  const auto rigs = engine::Assets::ListFolder("skeletons", ".json");
+  ASSERT_FALSE(rigs.empty());
+  std::vector<std::string> missing;
+  for (const std::string& rig : rigs) {
+    auto skeleton = engine::Assets::Load<engine::SkeletonAsset>(rig);
+    if (!skeleton || !skeleton->data) {
+      missing.push_back(rig + ": does not load");
+      continue;
+    }
+    for (const auto& skin : skeleton->data->skins) {
+      for (const auto& slot : skin.slots) {
+        for (const auto& attachment : slot) {
+          if (!attachment.sprite.empty() && !engine::Assets::Exists<engine::SpriteAsset>(attachment.sprite))
+            missing.push_back(rig + ": skin " + skin.name + ": no sprite " + attachment.sprite);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << Joined(missing);
+}
+
+TEST_F(ShippedAssets, EverySoundRecipeWasBuilt) {
+  std::vector<std::string> missing;
+  for (const std::string& recipe : engine::Assets::ListFolder("sound", ".json")) {
+    if (!engine::SoundClip::Exists("sound/" + recipe)) missing.push_back(recipe);
+  }
+  EXPECT_TRUE(missing.empty()) << Joined(missing);
+}
+
+TEST(ShippedAssetsCheck, NamesTheFileAndFieldOfAMissingSpriteSoundAndReference) {
+  engine::Assets::SetRoots({test_assets::Built(), std::filesystem::path(TREADLINE_TEST_DATA) / "broken_assets"});
+  const std::string errors = Joined(engine::CheckAllTemplates());
+  engine::Assets::SetRoots({});
+  EXPECT_NE(errors.find("Broken.json: Broken/Look.SpriteRenderer.sprite: no sprite \"tank_1/no_such_part\""),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("Broken/Voice.SoundProbe.clip: no sound \"sound/no_such_sound\""), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Broken/Link.LinkProbe.target: no object @Nowhere in this template"), std::string::npos)
+      << errors;
+}
+
+}  // namespace
