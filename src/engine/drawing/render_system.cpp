@@ -10,64 +10,84 @@ namespace {
 
 constexpr Color kNoCameraBackground = colors::kBlack;
 
-template <class T, class Key>
-void InsertInOrder(std::vector<T*>& list, T* item, Key key) {
-  // Usually the newest: a search from the back finds its place at once.
-  auto at = list.end();
-  while (at != list.begin() && (*(at - 1) == nullptr || key(*(at - 1)) > key(item))) --at;
-  list.insert(at, item);
-}
-
 }  // namespace
 
-void RenderSystem::Add(Renderable* renderable) {
-  InsertInOrder(drawables, renderable, [](const Renderable* r) { return r->Serial(); });
-  if (renderable->Animates()) {
-    InsertInOrder(animated, renderable, [](const Renderable* r) { return r->Serial(); });
+template <class T>
+void RenderSystem::Insert(std::vector<Slot<T>>& list, uint64_t key, T* item) {
+  // Usually the newest, so the place is at the end.
+  auto at = list.end();
+  if (!list.empty() && list.back().key > key) {
+    at = std::upper_bound(list.begin(), list.end(), key, [](uint64_t k, const Slot<T>& s) { return k < s.key; });
   }
+  list.insert(at, Slot<T>{key, item});
 }
 
-void RenderSystem::Add(Camera* camera) {
-  InsertInOrder(cameras, camera, [](const Camera* c) { return c->Obj().CreationId(); });
+template <class T>
+bool RenderSystem::Clear(std::vector<Slot<T>>& list, uint64_t key, const Component* item) {
+  auto at = std::lower_bound(list.begin(), list.end(), key, [](const Slot<T>& s, uint64_t k) { return s.key < k; });
+  for (; at != list.end() && at->key == key; ++at) {
+    if (at->item == item) {
+      at->item = nullptr;
+      ++holeCount;
+      return true;
+    }
+  }
+  return false;
 }
+
+std::vector<Renderable*> RenderSystem::Drawables() const {
+  std::vector<Renderable*> live;
+  for (const auto& slot : drawables) {
+    if (slot.item) live.push_back(slot.item);
+  }
+  return live;
+}
+
+void RenderSystem::Add(Renderable* renderable) {
+  Insert(drawables, renderable->Serial(), renderable);
+  if (renderable->Animates()) Insert(animated, renderable->Serial(), renderable);
+}
+
+void RenderSystem::Add(Camera* camera) { Insert(cameras, camera->Obj().CreationId(), camera); }
 
 void RenderSystem::ComponentDestroyed(Component& component) {
-  if (!dynamic_cast<Renderable*>(&component) && !dynamic_cast<Camera*>(&component)) return;
-  const auto clear = [&](auto& list) {
-    for (auto& slot : list) {
-      if (slot == &component) {
-        slot = nullptr;
-        holes = true;
-      }
-    }
-  };
-  clear(drawables);
-  clear(animated);
-  clear(cameras);
+  if (auto* renderable = dynamic_cast<Renderable*>(&component)) {
+    Clear(drawables, renderable->Serial(), renderable);
+    if (renderable->Animates()) Clear(animated, renderable->Serial(), renderable);
+  } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
+    Clear(cameras, camera->Obj().CreationId(), camera);
+  } else {
+    return;
+  }
+  // Many made and destroyed within one frame (a burst of bullets) must not pile up holes.
+  if (!walking && holeCount > 64 && holeCount * 2 > drawables.size()) Compact();
 }
 
 void RenderSystem::Frame() {
   // Index walk: an event handler may add drawables (new ones go to the end) or destroy some.
+  walking = true;
   for (size_t i = 0; i < animated.size(); ++i) {
-    Renderable* renderable = animated[i];
+    Renderable* renderable = animated[i].item;
     if (!renderable || !renderable->IsActiveAndEnabled()) continue;
     scene->Guard(renderable->ObjPtr(), "animate", [renderable] { renderable->Animate(); });
   }
+  walking = false;
 }
 
 void RenderSystem::EndFrame() { Compact(); }
 
 void RenderSystem::Compact() {
-  if (!holes) return;
-  std::erase(drawables, nullptr);
-  std::erase(animated, nullptr);
-  std::erase(cameras, nullptr);
-  holes = false;
+  if (holeCount == 0) return;
+  const auto empty = [](const auto& slot) { return slot.item == nullptr; };
+  std::erase_if(drawables, empty);
+  std::erase_if(animated, empty);
+  std::erase_if(cameras, empty);
+  holeCount = 0;
 }
 
 Camera* RenderSystem::MainCamera() const {
-  for (Camera* camera : cameras) {
-    if (camera && camera->IsActiveAndEnabled()) return camera;
+  for (const auto& slot : cameras) {
+    if (slot.item && slot.item->IsActiveAndEnabled()) return slot.item;
   }
   return nullptr;
 }
@@ -86,7 +106,8 @@ DrawStats RenderSystem::Draw(Renderer& renderer) const {
   DrawContext context{
       renderer, renderer.World(), {view.position - half, view.position + half}, renderer.World().UnitsPerPixel()};
   DrawStats stats;
-  for (const Renderable* renderable : drawables) {
+  for (const auto& slot : drawables) {
+    const Renderable* renderable = slot.item;
     if (!renderable || !renderable->IsActiveAndEnabled()) continue;
     WorldRect bounds;
     if (renderable->Bounds(context.unitsPerPixel, bounds) && !bounds.Overlaps(context.visible)) {

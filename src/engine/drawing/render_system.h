@@ -55,17 +55,29 @@ class RenderSystem : public SceneSystem {
   // Used by the components.
   void Add(Renderable* renderable);
   void Add(Camera* camera);
-  const std::vector<Renderable*>& Drawables() const { return drawables; }
+  /// The live drawables in creation order.
+  std::vector<Renderable*> Drawables() const;
 
  private:
+  /// A slot of a list kept in creation order. A destroyed component's slot keeps its key and
+  /// reads null until the list is compacted, so that a walk over the list survives destruction
+  /// inside it and a slot is found by binary search.
+  template <class T>
+  struct Slot {
+    uint64_t key;
+    T* item;
+  };
+  template <class T>
+  static void Insert(std::vector<Slot<T>>& list, uint64_t key, T* item);
+  template <class T>
+  bool Clear(std::vector<Slot<T>>& list, uint64_t key, const Component* item);
   void Compact();
 
-  // In creation order; slots of destroyed components are null until the end of the frame, so
-  // that a walk over the list survives destruction inside it.
-  std::vector<Renderable*> drawables;
-  std::vector<Renderable*> animated;
-  std::vector<Camera*> cameras;
-  bool holes = false;
+  std::vector<Slot<Renderable>> drawables;
+  std::vector<Slot<Renderable>> animated;
+  std::vector<Slot<Camera>> cameras;
+  size_t holeCount = 0;
+  bool walking = false;  // Frame is walking `animated`; compaction waits
   glm::ivec2 screenSize{1280, 720};
 };
 
