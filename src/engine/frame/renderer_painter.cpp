@@ -49,12 +49,12 @@ void RendererPainter::DrawSprite(const UiSpriteDraw& draw) {
 }
 
 void RendererPainter::DrawGlyphs(const UiGlyphDraw& draw) {
-  auto it = pages_.find(draw.page);
-  if (it == pages_.end() || it->second.texture == kNoTexture) return;
+  const Sprite* page = renderer_.Glyphs().Find(draw.page);
+  if (!page) return;
   AppendGlyphMesh(draw, mesh_);
   // Glyph uvs are page coordinates, y down; the draw list wants them over the page, y up.
   for (UiVertex& v : mesh_.vertices) v.uv.y = 1.0f - v.uv.y;
-  Submit(&it->second.sprite);
+  Submit(page);
 }
 
 void RendererPainter::PushClip(const UiRect& rect) { clips_.push_back(rect); }
@@ -64,26 +64,14 @@ void RendererPainter::PopClip() {
 }
 
 void RendererPainter::UploadGlyphPage(const UiGlyphPageImage& image) {
-  Page& page = pages_[image.page];
-  if (page.texture != kNoTexture && page.version == image.version) return;
-  Image pixels(image.width, image.height);
+  std::vector<uint8_t> rgba;
   if (image.format == UiGlyphFormat::Rgba32) {
-    std::copy(image.pixels.begin(), image.pixels.end(), pixels.pixels.begin());
+    rgba.assign(image.pixels.begin(), image.pixels.end());
   } else {
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-      pixels.pixels[i * 4 + 0] = 255;
-      pixels.pixels[i * 4 + 1] = 255;
-      pixels.pixels[i * 4 + 2] = 255;
-      pixels.pixels[i * 4 + 3] = image.pixels[i];
-    }
+    rgba.resize(image.pixels.size() * 4, 255);
+    for (size_t i = 0; i < image.pixels.size(); ++i) rgba[i * 4 + 3] = image.pixels[i];
   }
-  if (page.texture == kNoTexture) {
-    page.texture = renderer_.CreateTexture(pixels);
-    page.sprite = renderer_.WholeTexture(page.texture);
-  } else {
-    renderer_.UpdateTexture(page.texture, pixels);
-  }
-  page.version = image.version;
+  renderer_.Glyphs().Page(renderer_, image.page, image.width, image.height, rgba, image.version);
 }
 
 }  // namespace engine

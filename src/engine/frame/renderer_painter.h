@@ -30,12 +30,6 @@ class RendererPainter final : public UiPainter {
 
   Renderer& renderer_;
   std::map<std::string, Sprite, std::less<>> sprites_;
-  struct Page {
-    TextureId texture = kNoTexture;
-    uint64_t version = 0;
-    Sprite sprite;
-  };
-  std::map<int, Page> pages_;
   std::vector<UiRect> clips_;
   UiMesh mesh_;
   std::vector<Vertex> vertices_;

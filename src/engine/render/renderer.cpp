@@ -346,4 +346,25 @@ bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
   return image->SavePng(path, error);
 }
 
+const Sprite* PageTextures::Page(Renderer& renderer, int page, int width, int height,
+                                 const std::vector<std::uint8_t>& rgba, std::uint64_t version) {
+  Entry& entry = pages[page];
+  if (entry.sprite.Valid() && entry.version == version) return &entry.sprite;
+  Image image(width, height);
+  if (rgba.size() != image.pixels.size()) return entry.sprite.Valid() ? &entry.sprite : nullptr;
+  image.pixels = rgba;
+  if (!entry.sprite.Valid()) {
+    entry.sprite = renderer.WholeTexture(renderer.CreateTexture(image));
+  } else {
+    renderer.UpdateTexture(entry.sprite.texture, image);
+  }
+  entry.version = version;
+  return entry.sprite.Valid() ? &entry.sprite : nullptr;
+}
+
+const Sprite* PageTextures::Find(int page) const {
+  auto it = pages.find(page);
+  return it != pages.end() && it->second.sprite.Valid() ? &it->second.sprite : nullptr;
+}
+
 }  // namespace engine

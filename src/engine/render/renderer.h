@@ -45,6 +45,24 @@ struct RendererOptions {
 };
 
 /// Destroy it before its window.
+/// Textures made from pages of pixels that grow over time (rasterised glyphs), by page number.
+/// A page is uploaded again only when its version rises.
+class PageTextures {
+ public:
+  /// The page as a whole-texture sprite, made or refreshed from `rgba` (rows from the top).
+  const Sprite* Page(class Renderer& renderer, int page, int width, int height, const std::vector<std::uint8_t>& rgba,
+                     std::uint64_t version);
+  /// The page as last uploaded, or null.
+  const Sprite* Find(int page) const;
+
+ private:
+  struct Entry {
+    Sprite sprite;
+    std::uint64_t version = 0;
+  };
+  std::map<int, Entry> pages;
+};
+
 class Renderer {
  public:
   /// Empty with a reason in error when the window cannot be drawn into.
@@ -94,6 +112,8 @@ class Renderer {
 
   /// Device draw calls made since the last BeginFrame.
   int DrawCallCount() const { return drawCalls; }
+  /// The glyph pages of text, shared by the interface and text in the world.
+  PageTextures& Glyphs() { return glyphs; }
 
  private:
   struct TextureEntry {
@@ -122,6 +142,7 @@ class Renderer {
   CameraView camera;
   DrawList world;
   DrawList screen;
+  PageTextures glyphs;
   std::vector<TextureEntry> textures;
   std::map<std::string, AtlasSet, std::less<>> sets;
   int drawCalls = 0;
