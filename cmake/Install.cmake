@@ -36,6 +36,13 @@ if(RSVG_CONVERT)
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps)
     list(APPEND icon_pngs ${png})
   endforeach()
+  # The window's own icon, found among the generated assets.
+  set(window_icon ${TREADLINE_ASSET_BUILD}/icon.png)
+  add_custom_command(OUTPUT ${window_icon}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/packaging/icons/128/treadline.png ${window_icon}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/icons/128/treadline.png
+    COMMENT "The window icon")
+  list(APPEND icon_pngs ${window_icon})
   add_custom_target(treadline_icons ALL DEPENDS ${icon_pngs})
 else()
   message(WARNING "rsvg-convert (Debian package librsvg2-bin) is missing: only the SVG icon is installed")
