@@ -4,7 +4,10 @@
 
 #include <random>
 
+#include <unistd.h>
+
 #include "core/framework/save/persistent_data.h"
+#include "data/player/sdk_util.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
@@ -31,6 +34,13 @@ std::string DescribeRecovery(const engine::SettingsStore::OpenResult& opened) {
     case Recovery::None: break;
   }
   return {};
+}
+
+int SystemMemoryMb() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<int>(static_cast<int64_t>(pages) * pageSize / (1024 * 1024));
 }
 
 }  // namespace
@@ -66,6 +76,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
     session->scene_->SetClock(session->manualClock_);
   }
   session->scene_->Rng().Seed(options.seed.value_or(std::random_device{}()));
+  session->memoryMb_ = SystemMemoryMb();
+  session->SetScreen({0, 0}, 0.0f);
   return session;
 }
 
@@ -86,12 +98,31 @@ bool GameSession::LoadMainScene() {
 }
 
 void GameSession::Tick() {
+  if (suspended_) return;
   scene_->Tick();
   ++ticks_;
   // The driver's clock moves with the ticks, 1/60 s each, without drifting.
   if (manualClock_) manualClock_->Set(clockStart_ + ticks_ * 1000 / 60);
   store_.Commit();
   engine::Audio::Update();
+}
+
+void GameSession::SetScreen(glm::ivec2 pixels, float dpi) {
+  mygame::sdk::DeviceFacts facts;
+  facts.systemMemoryMb = memoryMb_;
+  facts.screenWidth = pixels.x;
+  facts.screenHeight = pixels.y;
+  facts.dpi = dpi;
+  mygame::sdk::SdkUtil::SetDeviceFacts(facts);
+}
+
+void GameSession::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (suspended)
+    engine::Audio::Pause();
+  else
+    engine::Audio::Resume();
 }
 
 void GameSession::SetPaused(bool paused) {

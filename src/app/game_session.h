@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/scene.h"
 #include "engine/platform/input_state.h"
 #include "engine/storage/data_folder.h"
@@ -40,6 +42,12 @@ class GameSession {
   void Tick();
   /// The window went to the background or came back.
   void SetPaused(bool paused);
+  /// Stops the whole loop without touching the time scale (a full-screen ad holds the screen):
+  /// while suspended, Tick does nothing, and sound waits.
+  void SetSuspended(bool suspended);
+  bool Suspended() const { return suspended_; }
+  /// The screen's size in pixels and its dots per inch, for the game's device facts.
+  void SetScreen(glm::ivec2 pixels, float dpi);
 
   engine::Scene& GetScene() { return *scene_; }
   engine::SettingsStore& Store() { return store_; }
@@ -60,6 +68,8 @@ class GameSession {
   int64_t ticks_ = 0;
   std::string notice_;
   bool paused_ = false;
+  bool suspended_ = false;
+  int memoryMb_ = 0;
 };
 
 /// The resource path of the scene that the game starts in.

@@ -60,6 +60,7 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
     return 1;
   }
 
+  session->SetScreen(window->DrawableSize(), window->DisplayDpi());
   if (!session->LoadMainScene()) engine::Log::Warn("no main scene ({}); the window stays empty", kMainScene);
 
   {
@@ -69,6 +70,7 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
     bool running = true;
     while (running) {
       const int ticks = pacer.WaitForTicks();
+      if (session->Suspended()) pacer.Reset();  // no catching up on the time spent suspended
       for (int i = 0; i < ticks && running; ++i) {
         running = pump.Poll(session->Input());
         session->SetPaused(session->Input().Paused());

@@ -19,6 +19,7 @@ namespace drive {
 namespace {
 
 constexpr double kTicksPerSecond = 60.0;
+constexpr float kDriverDpi = 160.0f;  // a phone's baseline density
 
 std::map<std::string, Driver::StateField>& StateFields() {
   static std::map<std::string, Driver::StateField> fields;
@@ -171,6 +172,7 @@ std::unique_ptr<Driver> Driver::Start(const DriverOptions& options, std::string&
   }
   driver->session_ = app::GameSession::Start(session, error);
   if (!driver->session_) return nullptr;
+  driver->session_->SetScreen({options.width, options.height}, kDriverDpi);
   if (options.loadMainScene) driver->session_->LoadMainScene();
   return driver;
 }

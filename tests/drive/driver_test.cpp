@@ -111,3 +111,20 @@ TEST(Driver, ScrambledSettingsReadBackAndAreNotStoredInTheClear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Driver, ASuspendedSessionStandsStillWithoutTouchingTheTimeScale) {
+  auto driver = StartDriver();
+  driver->Execute("wait 0.5");
+  const double before = driver->GetScene().GetTime().time;
+  driver->Session().SetSuspended(true);
+  driver->Execute("wait 1");
+  EXPECT_EQ(driver->GetScene().GetTime().time, before);
+  EXPECT_FLOAT_EQ(driver->GetScene().GetTime().timeScale, 1.0f);
+  driver->Session().SetSuspended(false);
+  driver->Execute("wait 0.5");
+  EXPECT_NEAR(driver->GetScene().GetTime().time, before + 0.5, 1e-6);
+}
+
+}  // namespace
