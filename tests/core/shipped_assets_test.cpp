@@ -1,5 +1,5 @@
-// Every shipped template, layout and rig loads, and names only sprites, sounds and objects that
-// exist. The check itself is shown to catch each kind of fault on a small broken fixture.
+// Every shipped template, layout and rig loads, and names only sprites, sounds, objects and text
+// keys that exist. The check itself is shown to catch each kind of fault on a small broken fixture.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,7 @@ TEST(ShippedAssetsCheck, NamesTheFileAndFieldOfAMissingSpriteSoundAndReference) 
   EXPECT_NE(errors.find("Broken/Voice.SoundProbe.clip: no sound \"sound/no_such_sound\""), std::string::npos) << errors;
   EXPECT_NE(errors.find("Broken/Link.LinkProbe.target: no object @Nowhere in this template"), std::string::npos)
       << errors;
+  EXPECT_NE(errors.find("Broken/Caption.Text.key: no text key \"no_such_text\""), std::string::npos) << errors;
 }
 
 }  // namespace

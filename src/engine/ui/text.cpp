@@ -14,6 +14,7 @@ ENGINE_COMPONENT(Text);
 Text::Text(const Text& other)
     : Graphic(other),
       text(other.text),
+      key(other.key),
       font(other.font),
       fontSize(other.fontSize),
       align(other.align),
@@ -30,6 +31,7 @@ Text::Text(const Text& other)
 void Text::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("text", text);
+  fields("key", key);
   fields("font", font);
   fields("fontSize", fontSize);
   fields("align", align);
@@ -62,20 +64,26 @@ TextEffects Text::Effects() const { return {outlineColor, outlineWidth, shadowCo
 
 void Text::Rebuild(float pixelsPerUnit) {
   const RectTransform* rect = Rect();
-  Built wanted{text, Style(), Effects(), rect ? rect->Size() : glm::vec2(0.0f), pixelsPerUnit};
+  Built wanted{GetText(), Style(), Effects(), rect ? rect->Size() : glm::vec2(0.0f), pixelsPerUnit};
   if (wanted == built_) return;
   built_ = std::move(wanted);
   layout_ = TextLayout::Layout(built_.text, built_.style, built_.box);
   TextLayout::BuildQuads(layout_, built_.effects, pixelsPerUnit, quads_);
 }
 
-bool Text::TextFits(glm::vec2 size) const { return TextLayout::Fits(text, Style(), size); }
+std::string Text::GetText() const {
+  if (key.Empty()) return text;
+  return Texts::Get(key.key).value_or(text);
+}
+
+bool Text::TextFits(glm::vec2 size) const { return TextLayout::Fits(GetText(), Style(), size); }
 
 glm::vec2 Text::PreferredSize(float wrapWidth) const {
   Measured& m = measured_.value;
   const TextStyle style = Style();
-  if (m.wrapWidth != wrapWidth || m.text != text || !(m.style == style)) {
-    m = {text, style, wrapWidth, TextLayout::PreferredSize(text, style, wrapWidth)};
+  const std::string shown = GetText();
+  if (m.wrapWidth != wrapWidth || m.text != shown || !(m.style == style)) {
+    m = {shown, style, wrapWidth, TextLayout::PreferredSize(shown, style, wrapWidth)};
   }
   return m.size;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/text_key.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_state.h"
@@ -23,8 +24,12 @@ class Text : public Graphic {
   void Describe(Fields& fields) override;
   void Paint(const UiPaintContext& context) const override;
 
-  const std::string& GetText() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  /// What shows: the dictionary's text for `key` when it has one, else `text`.
+  std::string GetText() const;
+  void SetText(std::string value) {
+    text = std::move(value);
+    key.key.clear();
+  }
   TextStyle Style() const;
   TextEffects Effects() const;
 
@@ -42,6 +47,7 @@ class Text : public Graphic {
   glm::vec2 PreferredSize(float wrapWidth) const;
 
   std::string text;
+  TextKey key;  // a text of the game's dictionary, in the player's language, shown instead of `text`
   std::string font = "Body";
   float fontSize = 32.0f;
   TextAlign align = TextAlign::MiddleCenter;
