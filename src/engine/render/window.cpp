@@ -38,6 +38,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (error) *error = std::string("video: ") + SDL_GetError();
     return nullptr;
   }
+  // The graphics driver stays loaded until the process ends: one reference is never given back.
+  // Unloading it with the last window leaves the driver's own allocations behind as leaks, and a
+  // later window would pay for loading it again.
+  static const bool keptLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  (void)keptLoaded;
   std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
