@@ -38,10 +38,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (error) *error = std::string("video: ") + SDL_GetError();
     return nullptr;
   }
-  // The graphics driver stays loaded until the process ends: one reference is never given back.
-  // Unloading it with the last window leaves the driver's own allocations behind as leaks, and a
-  // later window would pay for loading it again.
-  static const bool keptLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // The graphics driver stays loaded until the process ends: one reference to video and to the
+  // OpenGL library is never given back. Unloading them with the last window leaves the driver's own
+  // allocations behind as leaks, and a later window would pay for loading them again.
+  static const bool keptLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
   (void)keptLoaded;
   std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
