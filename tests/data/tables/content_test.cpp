@@ -34,7 +34,8 @@ struct VipRow {
   int32_t weekX2Daily = 0;
   std::vector<GiftData> rewardFirstUnlock;
   void Describe(engine::Fields& fields) {
-    fields("requirePoint", requirePoint)("buffDame", buffDame)("bonusTurnBoss", bonusTurnBoss)("weekX2Daily", weekX2Daily);
+    fields("requirePoint", requirePoint)("buffDame", buffDame)("bonusTurnBoss", bonusTurnBoss)("weekX2Daily",
+                                                                                               weekX2Daily);
     data::tables::DescribeGifts(fields, "rewardFirstUnlock", rewardFirstUnlock);
   }
 };
@@ -92,16 +93,20 @@ class ContentTest : public ::testing::Test {
     std::vector<std::pair<std::string, const std::vector<GiftData>*>> lists;
     lists.push_back({"login_gifts", &tables->loginGifts.giftData});
     auto milestones = [&](const char* what, const std::vector<QuestManager::MilestoneGift>& gifts) {
-      for (size_t i = 0; i < gifts.size(); ++i) lists.push_back({std::string(what) + "[" + std::to_string(i) + "]", &gifts[i].rewards});
+      for (size_t i = 0; i < gifts.size(); ++i)
+        lists.push_back({std::string(what) + "[" + std::to_string(i) + "]", &gifts[i].rewards});
     };
     milestones("dailyMilestoneGift", tables->quests.dailyMilestoneGift);
     milestones("weeklyMilestoneGift", tables->quests.weeklyMilestoneGift);
     milestones("monthlyMilestoneGift", tables->quests.monthlyMilestoneGift);
     for (const auto& group : tables->quests.achievementDataGroup) {
-      for (const auto& tier : group.achievementData) lists.push_back({"achievement " + group.description, &tier.giftData});
+      for (const auto& tier : group.achievementData)
+        lists.push_back({"achievement " + group.description, &tier.giftData});
     }
-    for (const auto& rank : tables->militaryRanks.militaryRank) lists.push_back({rank.militaryName, &rank.rewardDailys});
-    for (const auto& reward : tables->bossRewards.rewards) lists.push_back({"boss reward " + reward.rankIcon, &reward.allGift});
+    for (const auto& rank : tables->militaryRanks.militaryRank)
+      lists.push_back({rank.militaryName, &rank.rewardDailys});
+    for (const auto& reward : tables->bossRewards.rewards)
+      lists.push_back({"boss reward " + reward.rankIcon, &reward.allGift});
     for (const auto& level : vip.levels) lists.push_back({"vip level", &level.rewardFirstUnlock});
     lists.push_back({"subWeek", &subscription.subWeek});
     lists.push_back({"subMonth", &subscription.subMonth});
@@ -220,16 +225,17 @@ TEST_F(ContentTest, RanksTechAndBosses) {
 }
 
 TEST_F(ContentTest, ChaptersUnlocksVipAndCalendars) {
-  EXPECT_EQ(tables->chapters.chapterDatas.size() * Chapter::kLevelsPerChapter, static_cast<size_t>(ConfigStats::MaxLevel));
+  EXPECT_EQ(tables->chapters.chapterDatas.size() * Chapter::kLevelsPerChapter,
+            static_cast<size_t>(ConfigStats::MaxLevel));
   std::map<UnlockData::UnlockType, int> opens;
   std::set<int> levels;
   for (const auto& feature : tables->unlocks.unlockObject) {
     opens[feature.unlockType] = feature.unlockLevel;
     EXPECT_TRUE(levels.insert(feature.unlockLevel).second);
   }
-  EXPECT_EQ(opens, (std::map<UnlockData::UnlockType, int>{
-                       {UnlockData::UnlockType::BossMode, 8}, {UnlockData::UnlockType::Commander, 12},
-                       {UnlockData::UnlockType::Survival, 20}}));
+  EXPECT_EQ(opens, (std::map<UnlockData::UnlockType, int>{{UnlockData::UnlockType::BossMode, 8},
+                                                          {UnlockData::UnlockType::Commander, 12},
+                                                          {UnlockData::UnlockType::Survival, 20}}));
   ASSERT_FALSE(vip.levels.empty());
   for (size_t i = 1; i < vip.levels.size(); ++i) EXPECT_GT(vip.levels[i].requirePoint, vip.levels[i - 1].requirePoint);
   EXPECT_EQ(tables->loginGifts.giftData.size(), 7u);
@@ -288,8 +294,9 @@ TEST_F(ContentTest, RewardGroupsHaveNoCyclesAndServeTheChests) {
   for (const auto& [key, group] : groups) visit(key);
 
   using T = RewardType;
-  for (T needed : {T::EVOLUTION_CARD_TANK_RANDOM, T::ITEM_BOOSTER_RANDOM, T::EVOLUTION_CARD_TYPE_D, T::EVOLUTION_CARD_TYPE_C,
-                   T::EVOLUTION_CARD_TYPE_B, T::EVOLUTION_CARD_TYPE_A, T::EVOLUTION_CARD_TYPE_S, T::EVOLUTION_CARD_TYPE_SSS})
+  for (T needed :
+       {T::EVOLUTION_CARD_TANK_RANDOM, T::ITEM_BOOSTER_RANDOM, T::EVOLUTION_CARD_TYPE_D, T::EVOLUTION_CARD_TYPE_C,
+        T::EVOLUTION_CARD_TYPE_B, T::EVOLUTION_CARD_TYPE_A, T::EVOLUTION_CARD_TYPE_S, T::EVOLUTION_CARD_TYPE_SSS})
     EXPECT_TRUE(groups.count(needed)) << RewardTypeName(needed);
   const std::pair<T, T> dropPairs[] = {{T::EVOLUTION_CARD_TYPE_C, T::EVOLUTION_CARD_TYPE_D},
                                        {T::EVOLUTION_CARD_TYPE_B, T::EVOLUTION_CARD_TYPE_D},
@@ -393,7 +400,8 @@ TEST_F(ContentTest, TablesNameOnlyListedPicturesAndModels) {
   for (const Tank& tank : tables->tanks.playerTank) {
     sprites.insert(sprites.end(), tank.avatars.begin(), tank.avatars.end());
     sprites.insert(sprites.end(), tank.avatarsSkins.begin(), tank.avatarsSkins.end());
-    for (const std::string& model : {tank.skeletonData, tank.prefabTankDir}) EXPECT_TRUE(listedModels.count(model)) << model;
+    for (const std::string& model : {tank.skeletonData, tank.prefabTankDir})
+      EXPECT_TRUE(listedModels.count(model)) << model;
     if (!tank.skeletonDataVer2.empty()) {
       EXPECT_TRUE(listedModels.count(tank.skeletonDataVer2)) << tank.skeletonDataVer2;
       EXPECT_TRUE(listedModels.count(tank.prefabTankDir + "_v2")) << tank.prefabTankDir;
@@ -406,7 +414,8 @@ TEST_F(ContentTest, TablesNameOnlyListedPicturesAndModels) {
   }
   for (const BossData& boss : tables->bossTank.bossDatas) EXPECT_TRUE(listedModels.count(boss.bossSkeletonDir));
   for (const auto& rank : tables->militaryRanks.militaryRank) sprites.push_back(rank.militaryIcon);
-  for (const auto& tech : tables->tech.allDataInfos) sprites.insert(sprites.end(), {tech.bgSpr, tech.icSpr, tech.disIcSpr});
+  for (const auto& tech : tables->tech.allDataInfos)
+    sprites.insert(sprites.end(), {tech.bgSpr, tech.icSpr, tech.disIcSpr});
   for (const auto& reward : tables->bossRewards.rewards) sprites.push_back(reward.rankIcon);
   for (const GiftData& entry : tables->items.allGift) sprites.push_back(entry.icon);
   sprites.insert(sprites.end(), tables->avatars.avatars.begin(), tables->avatars.avatars.end());
@@ -419,7 +428,8 @@ TEST_F(ContentTest, TablesNameOnlyListedPicturesAndModels) {
   for (const auto& group : tables->quests.achievementDataGroup) {
     for (const auto& tier : group.achievementData) sprites.push_back(tier.iconAchievement);
   }
-  for (const std::string& sprite : sprites) EXPECT_TRUE(listedSprites.count(sprite)) << sprite << " is not in docs/content.md";
+  for (const std::string& sprite : sprites)
+    EXPECT_TRUE(listedSprites.count(sprite)) << sprite << " is not in docs/content.md";
 }
 
 }  // namespace
