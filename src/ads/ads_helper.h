@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include "engine/core/signal.h"
+
 class AdsHelper {
  public:
   /// Starts a timed ad removal of that many hours, counted from the online time. Reports whether
   /// it started; offline (no online time) it reports failure at once.
   static void removeAdsWithTimeInterval(int timeIntervalInHour, const std::function<void(bool)>& result);
+  /// Each request with its hours, for tools and tests.
+  static inline engine::Signal<int> onRemoveAdsRequest;
 };

@@ -39,7 +39,8 @@ void MilitaryRank::Initialized(int rowIndex, int starCount, int buffDame, const 
 
   claimShown = false;
   if (starCount < levelRequire) {
-    requireText = fmt::format("Require {}", levelRequire);
+    requireText = MutilLanguage::getStringWithKey("Require_x", StateCapText::None, FormatText::F_Int, levelRequire,
+                                                  fmt::format("Require {}", levelRequire));
     requireShown = true;
     return;
   }

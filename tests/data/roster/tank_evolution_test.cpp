@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../tables/game_data_fixture.h"
+#include "data/roster/card_evolution.h"
 #include "data/roster/player_tank.h"
 #include "data/store/player_prefs_base.h"
 #include "screens/hub_screen_requests.h"
@@ -158,6 +159,27 @@ TEST_F(TankEvolutionTest, TheResultShowsTheNextLookAfterItsTime) {
   TankAt(0).SetEvolveLevel(3);
   panel->OnClickEvoComplete();
   EXPECT_EQ(evolutions, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CardEvolutionTest, TheOlderCardStoreClampsAndMatches) {
+  engine::Prefs().DeleteAll();
+  EXPECT_FALSE(CardEvolutionGroup::HasCard(ECardEvolutionType::GENERAL));
+  CardEvolutionGroup::SetCard(ECardEvolutionType::GENERAL, -5);
+  EXPECT_EQ(CardEvolutionGroup::GetPlayerEvolutionCard(ECardEvolutionType::GENERAL), 0);
+  CardEvolutionGroup::SetCard(ECardEvolutionType::GENERAL, 12);
+  EXPECT_TRUE(CardEvolutionGroup::HasCard(ECardEvolutionType::GENERAL));
+  EXPECT_EQ(mygame::sdk::PlayerPrefsBase::Instance().getInt("card_evolution_GENERAL", 0), 12);
+  CardEvolutionData row;
+  row.dataType = ECardEvolutionType::NONE;
+  EXPECT_TRUE(row.IsCard(ECardEvolutionType::GENERAL));
+  EXPECT_TRUE(row.IsCard(ECardEvolutionType::NONE));
+  row.dataType = ECardEvolutionType::GENERAL;
+  EXPECT_FALSE(row.IsCard(ECardEvolutionType::NONE));
+  engine::Prefs().DeleteAll();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "../../core/framework/save/temp_data_folder.h"
 #include "../tables/game_data_fixture.h"
 #include "data/config/config_stats.h"
 #include "data/roster/player_drone.h"
 #include "data/roster/player_tank.h"
 #include "data/store/player_prefs_base.h"
 #include "data/tech/tech_data.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -199,6 +201,31 @@ TEST_F(TankTest, DroneNumbers) {
   EXPECT_FALSE(gnat.isUnlock());
   gnat.UnLock();
   EXPECT_TRUE(gnat.isUnlock());
+}
+
+}  // namespace
+
+namespace {
+
+class TankTemplateTest : public GameDataTest {
+ protected:
+  TankTemplateTest() {
+    std::filesystem::create_directories(extra.path / "templates/Units/Tanks");
+    EXPECT_TRUE(engine::WriteFileAtomic(extra.path / "templates/Units/Tanks/Tank_1.json", R"({"layer": "Default"})"));
+    engine::Assets::SetRoots({extra.path, TREADLINE_ASSETS});
+  }
+  TempDataFolder extra;
+};
+
+TEST_F(TankTemplateTest, TemplatesLoadByPathAndAMissingSecondFormIsNone) {
+  Tank& pebble = TankAt(0);
+  EXPECT_NE(pebble.prefabTank(), nullptr);
+  EXPECT_EQ(pebble.prefabTankV2(), nullptr);
+  EXPECT_EQ(TankAt(1).prefabTank(), nullptr);
+  game->IsCacheLoad = true;
+  const auto first = pebble.prefabTank();
+  engine::Assets::ClearCache();
+  EXPECT_EQ(pebble.prefabTank(), first);  // kept by the model while caching is on
 }
 
 }  // namespace

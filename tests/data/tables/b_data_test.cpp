@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/framework/random_utils.h"
+#include "engine/core/scene.h"
 
 namespace {
 
@@ -110,6 +111,46 @@ TEST(BDataTest, ControllersIndexSetUpAndSortTheirGroups) {
   EXPECT_NE(ctrl.GetDataGroup(7), nullptr);
   Ctrl empty;
   EXPECT_EQ(empty.GetDataGroup(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using master::generic::data::basedata::BDataCtrlMono;
+using master::generic::data::basedata::BDataGroupMono;
+using master::generic::data::basedata::BDataMono;
+
+class ButtonRow : public BDataMono<int> {};
+class ButtonGroup : public BDataGroupMono<ButtonRow, int, int> {};
+using ButtonCtrl = BDataCtrlMono<ButtonGroup, ButtonRow, int, int>;
+
+TEST(BDataMonoTest, ComponentRowsAreIndexedAndSortedByTheirGroup) {
+  engine::Scene scene;
+  scene.MakeCurrent();
+  ButtonGroup* group = scene.CreateObject("Group")->AddComponent<ButtonGroup>();
+  const std::pair<int, float> rows[] = {{2, 70}, {1, 30}, {2, 10}};
+  std::vector<ButtonRow*> made;
+  for (auto [key, change] : rows) {
+    ButtonRow* row = scene.CreateObject("Row")->AddComponent<ButtonRow>();
+    row->dataType = key;
+    row->change = change;
+    group->initDataGroup.emplace_back(row);
+    made.push_back(row);
+  }
+  group->Setup();
+  EXPECT_EQ(group->GetData(2), made[0]);
+  EXPECT_EQ(group->GetData(1), made[1]);
+  EXPECT_EQ(group->InitDataGroup().front().Get(), made[2]);
+  EXPECT_NE(group->GetData(9), nullptr);
+
+  ButtonCtrl ctrl;
+  group->groupType = 4;
+  ctrl.initListGroup.emplace_back(group);
+  ctrl.Setup();
+  EXPECT_EQ(ctrl.GetDataGroup(4), group);
+  // The controller of component groups leaves the groups' own set-up to them.
+  EXPECT_EQ(ctrl.GetDataDefault(), group);
 }
 
 }  // namespace
