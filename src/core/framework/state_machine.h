@@ -15,7 +15,7 @@ using DelegateBool = std::function<bool()>;
 template <class T>
 class T_State {
  public:
-  T_State(T _state, std::function<void()> onState) : state_(_state), OnState(std::move(onState)) {}
+  T_State(T _state, std::function<void()> onState) : OnState(std::move(onState)), state_(_state) {}
 
   const T& State() const { return state_; }
   /// Adds the transition unless one to that state exists (the first condition stays).
