@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -75,11 +74,15 @@ class ContentTest : public ::testing::Test {
     const std::string doc = ReadFile(kAssets + "/../docs/content.md");
     const size_t sprites = doc.find("## Sprites to draw");
     const size_t models = doc.find("## Skeletons and templates to make");
-    const std::regex name("`([A-Za-z0-9_]+/[A-Za-z0-9_/]+)`");
+    // Every `set/part` name between two headings.
     auto collect = [&](size_t from, size_t to, std::set<std::string>& into) {
-      const std::string part = doc.substr(from, to - from);
-      for (auto it = std::sregex_iterator(part.begin(), part.end(), name); it != std::sregex_iterator(); ++it)
-        into.insert((*it)[1]);
+      for (size_t open = doc.find('`', from); open != std::string::npos && open < to;) {
+        const size_t close = doc.find('`', open + 1);
+        if (close == std::string::npos || close > to) break;
+        const std::string name = doc.substr(open + 1, close - open - 1);
+        if (name.find('/') != std::string::npos && name.find(' ') == std::string::npos) into.insert(name);
+        open = doc.find('`', close + 1);
+      }
     };
     if (sprites != std::string::npos && models != std::string::npos) {
       collect(sprites, models, listedSprites);
