@@ -11,9 +11,11 @@ struct LifeTable {
   std::vector<uint32_t> freeSlots;
 };
 
+// Never destroyed: a scene kept for the whole program (a tool's, a fuzzer's) is destroyed by the exit
+// handlers, and its lifetimes must still find the table then.
 LifeTable& Table() {
-  static LifeTable table;
-  return table;
+  static LifeTable* table = new LifeTable;
+  return *table;
 }
 
 LifeHandle Acquire() {
