@@ -155,9 +155,9 @@ TEST_F(RewardDataTest, EventGiftsAreResolvedAndMerged) {
 
 TEST_F(RewardDataTest, TheHubGrantsACardOfARarityThroughTheGroups) {
   hub->ReceiveGift(false, false, "test", nullptr, {GiftData("", T::EVOLUTION_CARD_TYPE_SSS, 3)});
-  const int colossus = mygame::sdk::GameRes::getRes(T::EVOLUTION_CARD_TANK_10, 0);
+  const int rampart = mygame::sdk::GameRes::getRes(T::EVOLUTION_CARD_TANK_10, 0);
   const int monolith = mygame::sdk::GameRes::getRes(T::EVOLUTION_CARD_TANK_16, 0);
-  EXPECT_EQ(colossus + monolith, 3);
+  EXPECT_EQ(rampart + monolith, 3);
 }
 
 }  // namespace
