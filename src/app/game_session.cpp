@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/framework/save/persistent_data.h"
+#include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -14,6 +15,7 @@
 #include "engine/core/template.h"
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/text_key.h"
 
 namespace app {
 namespace {
@@ -64,6 +66,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   engine::InstallInput(&session->input_);
 
   engine::Assets::SetRoots(options.assetRoots);
+  // Interface texts by key come from the current language's table.
+  engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
   std::vector<std::string> soundRoots;
   for (const auto& root : options.assetRoots) soundRoots.push_back(root.string());
   engine::Audio::SetRoots(std::move(soundRoots));
@@ -83,6 +87,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
+  engine::Texts::SetLookup({});
   store_.Commit();
   engine::InstallPrefs(nullptr);
   engine::InstallInput(nullptr);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/hub/data_manager.h"
+#include "data/lang/mutil_language.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -14,6 +16,7 @@
 #include "engine/core/component_types.h"
 #include "engine/core/template.h"
 #include "engine/drawing/sprite_asset.h"
+#include "engine/text/text_key.h"
 #include "test_assets.h"
 
 namespace shipped_test {
@@ -42,9 +45,22 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
+// The game's dictionary in its default language, as the program installs it (the data hub takes its
+// local texts from the same load, so it is there as in the game).
 struct ShippedAssets : ::testing::Test {
-  void SetUp() override { engine::Assets::SetRoots(test_assets::GameRoots()); }
-  void TearDown() override { engine::Assets::SetRoots({}); }
+  engine::Scene scene;
+  void SetUp() override {
+    engine::Assets::SetRoots(test_assets::GameRoots());
+    scene.CreateObject("DataManager")->AddComponent<DataManager>();
+    MutilLanguage::Reset();
+    MutilLanguage::Instance()->initRes();
+    engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
+  }
+  void TearDown() override {
+    engine::Texts::SetLookup({});
+    MutilLanguage::Reset();
+    engine::Assets::SetRoots({});
+  }
 };
 
 TEST_F(ShippedAssets, EveryTemplateAndLayoutLoads) {

@@ -98,10 +98,14 @@ std::vector<std::string> SyncSeeds() {
 }  // namespace
 
 const std::vector<FuzzKind>& FuzzKinds() {
-  static const std::vector<FuzzKind> kinds = {
-      {"cache file", FeedCacheFile, CacheSeeds},
-      {"sync record", FeedSyncRecord, SyncSeeds},
-  };
+  static const std::vector<FuzzKind> kinds = [] {
+    std::vector<FuzzKind> all = {
+        {"cache file", FeedCacheFile, CacheSeeds},
+        {"sync record", FeedSyncRecord, SyncSeeds},
+    };
+    for (const FuzzKind& kind : TableFuzzKinds()) all.push_back(kind);
+    return all;
+  }();
   return kinds;
 }
 

@@ -11,6 +11,8 @@ struct FuzzKind {
   std::vector<std::string> (*seeds)();
 };
 
+/// The kinds of the player-data tables (fuzz_tables.cpp).
+std::vector<FuzzKind> TableFuzzKinds();
 /// Every kind; the first byte of a fuzz input chooses one.
 const std::vector<FuzzKind>& FuzzKinds();
 /// Sets up the data folder, the settings store and the hub once.

@@ -250,3 +250,16 @@ TEST_F(LifecycleTest, SystemsMadeDuringAPhaseJoinFromTheNextPhase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifetimeAtExitTest, ASceneKeptUntilExitEndsAfterTheExitHandlers) {
+  // A tool keeps its scene in static storage; the exit handlers destroy it after this test has
+  // passed, and its objects must still find the lifetime table then (the sanitizer build checks).
+  static engine::Scene kept;
+  engine::Object* object = kept.CreateObject("kept");
+  object->AddComponent<Silent>();
+  EXPECT_TRUE(object->IsAlive());
+}
+
+}  // namespace
