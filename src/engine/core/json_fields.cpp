@@ -1,0 +1,44 @@
+#include "engine/core/json_fields.h"
+
+#include "engine/core/json_fields_internal.h"
+
+namespace engine {
+namespace {
+
+bool Parse(std::string_view text, std::string_view source, Json& out, std::vector<std::string>& errors) {
+  out = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (out.is_discarded()) {
+    errors.push_back(std::string(source) + ": not JSON");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadJsonFields(std::string_view text, std::string_view source, StructSlot& record,
+                    std::vector<std::string>& errors, UnknownFields unknown) {
+  Json json;
+  if (!Parse(text, source, json, errors)) return false;
+  if (!json.is_object()) {
+    errors.push_back(std::string(source) + ": expected an object");
+    return false;
+  }
+  const size_t before = errors.size();
+  JsonLoader loader(json, std::string(source), errors, false, nullptr, unknown == UnknownFields::Skip);
+  record.Describe(loader);
+  loader.CheckUnknown();
+  return errors.size() == before;
+}
+
+bool ReadJsonFields(std::string_view text, std::string_view source, ListSlot& list, std::vector<std::string>& errors,
+                    UnknownFields unknown) {
+  Json json;
+  if (!Parse(text, source, json, errors)) return false;
+  const size_t before = errors.size();
+  JsonLoader loader(json, std::string(source), errors, false, nullptr, unknown == UnknownFields::Skip);
+  loader.LoadList(list);
+  return errors.size() == before;
+}
+
+}  // namespace engine
