@@ -263,6 +263,8 @@ const glm::mat3& Object::WorldMatrix() const {
 
 uint64_t Object::TransformVersion() const { return transformVersion_; }
 
+glm::mat3 Object::LocalMatrix() const { return Compose(localPosition_, localRotation_, localScale_); }
+
 glm::vec3 Object::Position() const {
   const glm::mat3& m = WorldMatrix();
   return {m[2][0], m[2][1], WorldZ(this)};

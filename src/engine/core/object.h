@@ -107,6 +107,8 @@ class Object final : public Lifetime {
   glm::vec2 Up() const { return TransformDirection({0.0f, 1.0f}); }
   /// The 2D affine local-to-world matrix.
   const glm::mat3& WorldMatrix() const;
+  /// The 2D affine local-to-parent matrix.
+  glm::mat3 LocalMatrix() const;
   /// Raised whenever this object's world pose changes for any reason but its own body.
   uint64_t TransformVersion() const;
 

@@ -57,22 +57,6 @@ void InsertPointerById(std::vector<R*>& list, R* record) {
 }  // namespace
 
 // The same composition as the object's own: translate, rotate, scale.
-glm::mat3 LocalMatrix(const Object& object) {
-  const glm::vec3& p = object.LocalPosition();
-  const glm::vec3& s = object.LocalScale();
-  const float radians = object.LocalRotation() * kDegToRad;
-  const float c = std::cos(radians);
-  const float si = std::sin(radians);
-  glm::mat3 m(1.0f);
-  m[0][0] = c * s.x;
-  m[0][1] = si * s.x;
-  m[1][0] = -si * s.y;
-  m[1][1] = c * s.y;
-  m[2][0] = p.x;
-  m[2][1] = p.y;
-  return m;
-}
-
 glm::mat3 ScaleMatrix(glm::vec2 scale) {
   glm::mat3 m(1.0f);
   m[0][0] = scale.x;
@@ -91,7 +75,7 @@ glm::vec2 WorldScale(const Object& object) {
 
 glm::mat3 ChainMatrix(const Object& bodyObject, const Object& object) {
   glm::mat3 chain(1.0f);
-  for (const Object* o = &object; o && o != &bodyObject; o = o->Parent()) chain = LocalMatrix(*o) * chain;
+  for (const Object* o = &object; o && o != &bodyObject; o = o->Parent()) chain = o->LocalMatrix() * chain;
   return chain;
 }
 
