@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/storage/binary_string.h"
+#include "fuzz_common/plain_fuzzer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -64,38 +65,18 @@ std::string Mutate(std::string input, std::mt19937_64& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = kDefaultSeconds;
-  uint64_t seed = std::random_device()();
-  long replayed = 0;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "-max_total_time=", 16) == 0) {
-      seconds = std::atof(argv[i] + 16);
-    } else if (std::strncmp(argv[i], "-seed=", 6) == 0) {
-      seed = std::strtoull(argv[i] + 6, nullptr, 10);
-    } else if (argv[i][0] != '-') {
-      std::ifstream file(argv[i], std::ios::binary);
-      Feed(std::string(std::istreambuf_iterator<char>(file), {}));
-      ++replayed;
-    }
-  }
-
-  std::mt19937_64 random(seed);
+  const fuzz::PlainOptions options = fuzz::ParseArgs(argc, argv, kDefaultSeconds);
+  for (const std::string& bytes : options.replays) Feed(bytes);
+  std::mt19937_64 random(options.seed);
   std::vector<std::string> seeds = Seeds();
   for (const std::string& stream : seeds) Feed(stream);
-  long fed = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < until) {
-    for (int batch = 0; batch < 1000; ++batch, ++fed) {
-      if (random() % 8 == 0) {
-        std::string bytes(random() % kMaxRandomBytes, '\0');
-        for (char& byte : bytes) byte = static_cast<char>(random());
-        Feed(bytes);
-      } else {
-        Feed(Mutate(seeds[random() % seeds.size()], random));
-      }
-    }
-  }
-  std::printf("fuzz_binary_string: %ld files replayed, %ld inputs fed (seed %llu), no failure\n", replayed, fed,
-              static_cast<unsigned long long>(seed));
+  const long fed = fuzz::FeedForSeconds(options.seconds, random, 1000, [&](std::mt19937_64& r) {
+    if (r() % 8 == 0)
+      Feed(fuzz::RandomBytes(r, kMaxRandomBytes));
+    else
+      Feed(Mutate(seeds[r() % seeds.size()], r));
+  });
+  std::printf("fuzz_binary_string: %zu files replayed, %ld inputs fed (seed %llu), no failure\n",
+              options.replays.size(), fed, static_cast<unsigned long long>(options.seed));
   return 0;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/framework/save/persistent_data.h"
+#include "fuzz_common/plain_fuzzer.h"
 #include "fuzz_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -57,50 +58,29 @@ std::string Mutate(std::string input, std::mt19937_64& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = kDefaultSeconds;
-  uint64_t seed = std::random_device()();
-  long replayed = 0;
-  std::vector<std::string> replays;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "-max_total_time=", 16) == 0) {
-      seconds = std::atof(argv[i] + 16);
-    } else if (std::strncmp(argv[i], "-seed=", 6) == 0) {
-      seed = std::strtoull(argv[i] + 6, nullptr, 10);
-    } else if (argv[i][0] != '-') {
-      std::ifstream file(argv[i], std::ios::binary);
-      replays.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-  }
+  const fuzz::PlainOptions options = fuzz::ParseArgs(argc, argv, kDefaultSeconds);
   FuzzSetUp();
-  for (const std::string& bytes : replays) {
+  for (const std::string& bytes : options.replays) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ++replayed;
   }
-
   const auto& kinds = FuzzKinds();
   std::vector<std::vector<std::string>> seeds;
   for (size_t k = 0; k < kinds.size(); ++k) {
     seeds.push_back(kinds[k].seeds());
     for (const std::string& s : seeds.back()) Feed(static_cast<uint8_t>(k), s);
   }
-  std::mt19937_64 random(seed);
-  long fed = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < until) {
-    for (int batch = 0; batch < 100; ++batch, ++fed) {
-      auto kind = static_cast<uint8_t>(random() % kinds.size());
-      if (random() % 8 == 0) {
-        std::string bytes(random() % kMaxRandomBytes, '\0');
-        for (char& byte : bytes) byte = static_cast<char>(random());
-        Feed(kind, bytes);
-      } else {
-        const auto& pool = seeds[kind];
-        Feed(kind, Mutate(pool[random() % pool.size()], random));
-      }
+  std::mt19937_64 random(options.seed);
+  const long fed = fuzz::FeedForSeconds(options.seconds, random, 100, [&](std::mt19937_64& r) {
+    const auto kind = static_cast<uint8_t>(r() % kinds.size());
+    if (r() % 8 == 0) {
+      Feed(kind, fuzz::RandomBytes(r, kMaxRandomBytes));
+    } else {
+      const auto& pool = seeds[kind];
+      Feed(kind, Mutate(pool[r() % pool.size()], r));
     }
-  }
+  });
   std::filesystem::remove_all(Master::SaveLoad::PersistentData::Folder());
-  std::printf("fuzz_data: %ld files replayed, %ld inputs fed (seed %llu), no failure\n", replayed, fed,
-              static_cast<unsigned long long>(seed));
+  std::printf("fuzz_data: %zu files replayed, %ld inputs fed (seed %llu), no failure\n", options.replays.size(), fed,
+              static_cast<unsigned long long>(options.seed));
   return 0;
 }
