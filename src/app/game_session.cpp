@@ -9,6 +9,7 @@
 #include "core/framework/save/persistent_data.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
+#include "data/tables/game_tables.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
@@ -68,6 +69,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   engine::Assets::SetRoots(options.assetRoots);
   // Interface texts by key come from the current language's table.
   engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
+  // The content tables are read once, before any manager starts and asks the data hub for them.
+  data::tables::GameTables::Get();
   std::vector<std::string> soundRoots;
   for (const auto& root : options.assetRoots) soundRoots.push_back(root.string());
   engine::Audio::SetRoots(std::move(soundRoots));
@@ -87,6 +90,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
+  data::tables::GameTables::Use(nullptr);
   engine::Texts::SetLookup({});
   store_.Commit();
   engine::InstallPrefs(nullptr);

@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "data/tables/game_tables.h"
 #include "drive/driver.h"
 #include "engine/platform/input.h"
+#include "test_assets.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::filesystem::path TempFolder(const char* name) {
 std::unique_ptr<drive::Driver> StartDriver(std::optional<std::filesystem::path> dataDir = std::nullopt) {
   drive::DriverOptions options;
   options.dataDir = std::move(dataDir);
-  options.assetRoots = {TREADLINE_TEST_DATA};
+  options.assetRoots = test_assets::FixtureRoots();
   options.width = 320;
   options.height = 180;
   std::string error;
@@ -125,6 +127,19 @@ TEST(Driver, ASuspendedSessionStandsStillWithoutTouchingTheTimeScale) {
   driver->Session().SetSuspended(false);
   driver->Execute("wait 0.5");
   EXPECT_NEAR(driver->GetScene().GetTime().time, before + 0.5, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Driver, TheContentTablesAreReadAtStart) {
+  drive::DriverOptions options;
+  options.assetRoots = test_assets::GameRoots();
+  std::string error;
+  auto driver = drive::Driver::Start(options, error);
+  ASSERT_TRUE(driver) << error;
+  EXPECT_EQ(data::tables::GameTables::Get().tanks.playerTank.size(), 17u);
 }
 
 }  // namespace

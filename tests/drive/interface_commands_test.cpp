@@ -6,12 +6,13 @@
 
 #include "drive/driver.h"
 #include "engine/ui/selectable.h"
+#include "test_assets.h"
 
 namespace {
 
 TEST(DriverInterface, TapsReachableControlsAndRefusesHiddenOrCoveredOnes) {
   drive::DriverOptions options;
-  options.assetRoots = {TREADLINE_TEST_DATA};
+  options.assetRoots = test_assets::FixtureRoots();
   options.width = 1280;
   options.height = 720;
   std::string error;
