@@ -113,3 +113,13 @@ TEST(ShippedAssetsCheck, NamesTheFileAndFieldOfAMissingSpriteSoundAndReference) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShippedAssets, TheHubTakesItsLocalTextsFromTheShippedLanguage) {
+  const auto& local = DataManager::Instance()->dicLocalLang();
+  ASSERT_TRUE(local.count("event_fill"));
+  EXPECT_EQ(local.at("event_fill"), "Fuel Drive");
+}
+
+}  // namespace

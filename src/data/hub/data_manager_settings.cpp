@@ -222,7 +222,7 @@ std::string DataManager::GetFrameCard(int rality) {
 namespace {
 
 std::optional<std::string> LocalTexts(std::string_view code) {
-  auto text = engine::Assets::ReadText("LangsLocal/" + std::string(code) + ".json");
+  auto text = engine::Assets::ReadText("texts/LangsLocal/" + std::string(code) + ".json");
   if (!text || text->empty()) return std::nullopt;
   return text;
 }
