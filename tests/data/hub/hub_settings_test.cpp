@@ -71,8 +71,8 @@ TEST_F(HubTest, CurrentDronesFollowTheCurrentTemplate) {
 }
 
 TEST_F(HubTest, LocalTextsFallBackToTheDefaultLanguage) {
-  WriteAsset("LangsLocal/en.json", R"({"hello":"Hello","bye":"Bye"})");
-  WriteAsset("LangsLocal/vi.json", R"({"hello":"Xin chao"})");
+  WriteAsset("texts/LangsLocal/en.json", R"({"hello":"Hello","bye":"Bye"})");
+  WriteAsset("texts/LangsLocal/vi.json", R"({"hello":"Xin chao"})");
   hub->SetupLocalLang("vi", "en");
   EXPECT_EQ(hub->dicLocalLang().at("hello"), "Xin chao");
   EXPECT_EQ(hub->dicLocalLang().at("bye"), "Bye");
