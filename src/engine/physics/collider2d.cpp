@@ -155,13 +155,7 @@ void Collider::OnDisable() {
 }
 
 bool Collider::Accept(bool finite, const char* what) const {
-  if (finite) return true;
-  if (!refusedLogged_.value) {
-    refusedLogged_.value = true;
-    Log::Error("{}: {} refused {} that is not a number", ObjPtr() ? Obj().Path() : std::string("(none)"), TypeName(),
-               what);
-  }
-  return false;
+  return physics::AcceptFinite(*this, refusedLogged_.value, finite, what);
 }
 
 void Collider::ShapeChanged() {

@@ -163,13 +163,7 @@ void Joint2D::OnDisable() {
 }
 
 bool Joint2D::Accept(bool finite, const char* what) const {
-  if (finite) return true;
-  if (!refusedLogged_.value) {
-    refusedLogged_.value = true;
-    Log::Error("{}: {} refused {} that is not a number", ObjPtr() ? Obj().Path() : std::string("(none)"), TypeName(),
-               what);
-  }
-  return false;
+  return physics::AcceptFinite(*this, refusedLogged_.value, finite, what);
 }
 
 void Joint2D::Rebuild() {

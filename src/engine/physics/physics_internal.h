@@ -290,5 +290,8 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
 };
 
 WorldImpl& WorldOf(const Component& component);
+/// True for a finite value; otherwise logs once per component (through `logged`) that it refused a
+/// value that is not a number, and answers false.
+bool AcceptFinite(const Component& component, bool& logged, bool finite, const char* what);
 
 }  // namespace engine::physics

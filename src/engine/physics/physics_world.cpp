@@ -88,6 +88,16 @@ float WrapPi(float radians) {
 
 WorldImpl& WorldOf(const Component& component) { return component.GetScene().System<PhysicsWorld>().Impl(); }
 
+bool AcceptFinite(const Component& component, bool& logged, bool finite, const char* what) {
+  if (finite) return true;
+  if (!logged) {
+    logged = true;
+    Log::Error("{}: {} refused {} that is not a number",
+               component.ObjPtr() ? component.Obj().Path() : std::string("(none)"), component.TypeName(), what);
+  }
+  return false;
+}
+
 WorldImpl::WorldImpl() { matrix.fill(0xFFFFFFFFu); }
 
 WorldImpl::~WorldImpl() {
