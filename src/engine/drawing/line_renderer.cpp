@@ -19,7 +19,6 @@ constexpr int kMaxCornerSmoothing = 4;
 constexpr float kSamePoint = 1e-6f;       // world units: closer points are one
 constexpr float kMinMitreCosine = 0.25f;  // sharper joins are cut off at four half widths
 constexpr float kMitreLimit = 1.0f / kMinMitreCosine;
-constexpr size_t kMaxRepeatsPerSegment = 4096;
 
 glm::vec2 LeftOf(glm::vec2 direction) { return {-direction.y, direction.x}; }
 
@@ -142,27 +141,13 @@ void LineRenderer::BuildMesh(std::vector<Vertex>& vertices, std::vector<int>& in
     sections[i] = {path[i] + normal * half, path[i] - normal * half, u, color * colorGradient.Evaluate(t)};
   }
 
-  std::vector<float> cuts;
+  std::vector<RepeatPiece> pieces;
   for (size_t i = 0; i + 1 < n; ++i) {
     const Section& from = sections[i];
     const Section& to = sections[i + 1];
-    const float span = to.u - from.u;
-    // Pieces end wherever u crosses a whole number, whichever way u runs.
-    cuts.assign({0.0f, 1.0f});
-    if (span != 0.0f) {
-      const float lowU = std::min(from.u, to.u);
-      const float highU = std::max(from.u, to.u);
-      for (float whole = std::floor(lowU) + 1.0f; whole < highU && cuts.size() < kMaxRepeatsPerSegment; whole += 1.0f) {
-        cuts.push_back((whole - from.u) / span);
-      }
-      std::sort(cuts.begin(), cuts.end());
-    }
-    for (size_t c = 0; c + 1 < cuts.size(); ++c) {
-      const float t0 = cuts[c];
-      const float t1 = cuts[c + 1];
-      const float tile = std::floor(from.u + span * (t0 + t1) * 0.5f);
-      const float u0 = from.u + span * t0 - tile;
-      const float u1 = from.u + span * t1 - tile;
+    CutAtRepeats(from.u, to.u, pieces);
+    for (const RepeatPiece& piece : pieces) {
+      const float t0 = piece.t0, t1 = piece.t1, u0 = piece.u0, u1 = piece.u1;
       const Color c0 = Color::Lerp(from.color, to.color, t0);
       const Color c1 = Color::Lerp(from.color, to.color, t1);
       const int first = static_cast<int>(vertices.size());

@@ -170,26 +170,15 @@ void DrawList::AddRibbon(const Sprite& sprite, std::span<const RibbonPoint> poin
   if (!sprite.Valid() || points.size() < 2) return;
   Begin(sprite.texture, style);
   int pushed = 0;
-  std::vector<float> cuts;
+  std::vector<RepeatPiece> pieces;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const RibbonPoint& from = points[i];
     const RibbonPoint& to = points[i + 1];
     const float span = to.u - from.u;
     if (span == 0.0f) continue;
-    // Pieces end wherever u crosses a whole number, in whichever direction u runs.
-    const float lowU = std::min(from.u, to.u);
-    const float highU = std::max(from.u, to.u);
-    cuts.assign({0.0f, 1.0f});
-    for (float whole = std::floor(lowU) + 1.0f; whole < highU && cuts.size() < kMaxRibbonRepeats; whole += 1.0f) {
-      cuts.push_back((whole - from.u) / span);
-    }
-    std::sort(cuts.begin(), cuts.end());
-    for (size_t c = 0; c + 1 < cuts.size(); ++c) {
-      const float t0 = cuts[c];
-      const float t1 = cuts[c + 1];
-      const float tile = std::floor(from.u + span * (t0 + t1) * 0.5f);
-      const float u0 = from.u + span * t0 - tile;
-      const float u1 = from.u + span * t1 - tile;
+    CutAtRepeats(from.u, to.u, pieces);
+    for (const RepeatPiece& piece : pieces) {
+      const float t0 = piece.t0, t1 = piece.t1, u0 = piece.u0, u1 = piece.u1;
       Push(from.bottom + (to.bottom - from.bottom) * t0, sprite.Uv({u0, 0.0f}), style.color);
       Push(from.bottom + (to.bottom - from.bottom) * t1, sprite.Uv({u1, 0.0f}), style.color);
       Push(from.top + (to.top - from.top) * t1, sprite.Uv({u1, 1.0f}), style.color);
@@ -226,6 +215,26 @@ void DrawList::AddSolid(std::span<const glm::vec2> triangle, const DrawStyle& st
     indices.push_back(static_cast<int>(i));
   }
   commands.back().indexCount += static_cast<int>(whole);
+}
+
+void CutAtRepeats(float fromU, float toU, std::vector<RepeatPiece>& pieces) {
+  pieces.clear();
+  const float span = toU - fromU;
+  std::vector<float> cuts = {0.0f, 1.0f};
+  if (span != 0.0f) {
+    const float lowU = std::min(fromU, toU);
+    const float highU = std::max(fromU, toU);
+    for (float whole = std::floor(lowU) + 1.0f; whole < highU && cuts.size() < kMaxRibbonRepeats; whole += 1.0f) {
+      cuts.push_back((whole - fromU) / span);
+    }
+    std::sort(cuts.begin(), cuts.end());
+  }
+  for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+    const float t0 = cuts[c];
+    const float t1 = cuts[c + 1];
+    const float tile = std::floor(fromU + span * (t0 + t1) * 0.5f);
+    pieces.push_back({t0, t1, fromU + span * t0 - tile, fromU + span * t1 - tile});
+  }
 }
 
 void DrawList::Build(const Affine2& view) {

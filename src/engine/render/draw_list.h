@@ -56,6 +56,15 @@ struct RibbonPoint {
   float u = 0.0f;
 };
 
+/// A piece of a segment whose texture repeats along u: from t0 to t1 of the way along it, with u0
+/// and u1 inside one repeat.
+struct RepeatPiece {
+  float t0, t1, u0, u1;
+};
+/// Cuts the segment from `fromU` to `toU` wherever u crosses a whole number, whichever way u runs
+/// (at most a few thousand pieces: more means the caller's u went astray).
+void CutAtRepeats(float fromU, float toU, std::vector<RepeatPiece>& pieces);
+
 enum class FillMethod : std::uint8_t {
   Horizontal,  // grows from the left edge (from the right when reversed)
   Vertical,    // grows from the bottom edge (from the top when reversed)
