@@ -4,19 +4,15 @@
 // largest number, never undefined behaviour). Sums of whole numbers that remote lists can blow
 // up are kept in 64 bits and saturated once at the end.
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "engine/base/numbers.h"
+
 namespace data {
 
-/// Truncates toward zero; saturates outside the range of int; NaN gives 0.
-inline int TruncToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
+/// Truncates toward zero; saturates outside the range of int; NaN gives 0 (the engine's rule).
+using engine::TruncToInt;
 
 inline int SaturateToInt(int64_t value) {
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
