@@ -53,6 +53,10 @@ class Controller : public engine::Component {
   engine::Ref<engine::Joystick> JoyBarrel;
   engine::Ref<engine::Joystick> JoyMovement;
   engine::Ref<engine::Joystick> CircleMoveJoystick;
+  /// Set while a key drives or aims, so that a joystick at rest does not cancel it.
+  bool keyDrive = false;
+  bool keyAim = false;
+
   engine::Ref<engine::Object> moveTutorial, barrelTutorial, moveButtonTutorial, barrelButtonTutorial, attackTutorial;
 
  private:

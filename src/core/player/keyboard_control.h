@@ -33,6 +33,7 @@ class KeyBoardControl : public engine::Component {
     bool skill = false;
   };
   Controller* Target() const;
+  void PressPause();
   void Release(Controller& target);
   Held held;
 };

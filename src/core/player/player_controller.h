@@ -11,20 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "core/player/anim_state.h"
 #include "core/unit/base_tank.h"
 #include "data/sync/data_user_infor.h"
 #include "engine/core/fields.h"
 
 namespace engine {
 class ParticleSystem;
-class WorldTextRenderer;
+class WorldText;
 class Collider;
 }  // namespace engine
 class HelperSkills;
 class AICharacter;
 class Tank;
-
-ENGINE_ENUM(AnimState, int32_t, IDLE = 0, MOVE = 1, SHOOT = 2, CHEER = 3, DEAD = 4, CELEBRATE = 5)
 
 class PlayerController : public BaseTank {
  public:
@@ -132,14 +131,14 @@ class PlayerController : public BaseTank {
   int teamId = 0;
   DataTankInfor tankInfor;
   engine::Ref<AICharacter> m_aiCharacter;
-  engine::Ref<engine::WorldTextRenderer> tmpLevelTank;
+  engine::Ref<engine::WorldText> tmpLevelTank;  // the "Lv." label over commander units
   std::optional<SkillConfig> currentSpecialSkill;
   float lastTimeSkill = 0.0f;
   float delaySkill = 0.0f;
   std::vector<engine::Ref<engine::LineRenderer>> OtherLrs;
 
  private:
-  engine::Routine ClearSpecialTrack(engine::TrackEntry* entry);
+  engine::Routine ClearSpecialTrack(int track, float untilEnd);
   void ScheduleIdle(float seconds);
   void ShootSkill(const SkillConfig& skill, bool autoCalculateFireDir);
   void SetupPowerWeapons();
