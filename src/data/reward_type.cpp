@@ -128,3 +128,15 @@ std::string_view SlotMachineChipName(ESlotMachineChip chip) {
   }
   return {};
 }
+
+const engine::EnumInfo& DescribeEnum(RewardType) {
+  static const engine::EnumInfo info = [] {
+    engine::EnumInfo built;
+    built.typeName = "RewardType";
+    for (RewardType type : Master::Enum::EnumMembers<RewardType>::values) {
+      built.members.emplace_back(std::string(RewardTypeName(type)), static_cast<int64_t>(type));
+    }
+    return built;
+  }();
+  return info;
+}

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/framework/enum_loop.h"
+#include "engine/core/fields.h"
 
 enum class RewardType : int32_t {
   NONE = -10,
@@ -202,3 +203,6 @@ struct Master::Enum::EnumMembers<RewardType> {
 /// Slot-machine chips; CHIP_SLOTMACHINE_1..3 map to them in order.
 enum class ESlotMachineChip : int32_t { CHIP_1 = 0, CHIP_2 = 1, CHIP_3 = 2 };
 std::string_view SlotMachineChipName(ESlotMachineChip chip);
+
+/// The names of the reward kinds, so that a RewardType can be a table or template field.
+const engine::EnumInfo& DescribeEnum(RewardType);

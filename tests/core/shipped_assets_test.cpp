@@ -116,6 +116,12 @@ TEST(ShippedAssetsCheck, NamesTheFileAndFieldOfAMissingSpriteSoundAndReference) 
 
 namespace {
 
+TEST_F(ShippedAssets, EveryRarityHasItsCardFrame) {
+  for (int rality = -1; rality <= 6; ++rality) {
+    EXPECT_TRUE(engine::Assets::Exists<engine::SpriteAsset>(DataManager::GetFrameCard(rality))) << rality;
+  }
+}
+
 TEST_F(ShippedAssets, TheHubTakesItsLocalTextsFromTheShippedLanguage) {
   const auto& local = DataManager::Instance()->dicLocalLang();
   ASSERT_TRUE(local.count("event_fill"));

@@ -214,9 +214,12 @@ std::vector<int> DataManager::GetCurrentDrone() const {
 }
 
 std::string DataManager::GetFrameCard(int rality) {
-  static constexpr std::string_view kRarityNames[] = {"D", "C", "B", "A", "S", "SSS"};
-  if (rality < 0 || rality >= static_cast<int>(std::size(kRarityNames))) return "Sprites/UI/FrameTank/default";
-  return "Sprites/UI/FrameTank/Rality_" + std::string(kRarityNames[rality]);
+  // The card frames of the interface kit, in rarity order D, C, B, A, S, SSS; grey is also the frame
+  // of anything unknown.
+  static constexpr std::string_view kFrames[] = {"ui_kit/tile_grey",   "ui_kit/tile_green", "ui_kit/tile_blue",
+                                                 "ui_kit/tile_violet", "ui_kit/tile_gold",  "ui_kit/tile_red"};
+  if (rality < 0 || rality >= static_cast<int>(std::size(kFrames))) return std::string(kFrames[0]);
+  return std::string(kFrames[rality]);
 }
 
 namespace {

@@ -2,18 +2,6 @@
 
 #include <iterator>
 
-const engine::EnumInfo& DescribeEnum(RewardType) {
-  static const engine::EnumInfo info = [] {
-    engine::EnumInfo built;
-    built.typeName = "RewardType";
-    for (RewardType type : Master::Enum::EnumMembers<RewardType>::values) {
-      built.members.emplace_back(std::string(RewardTypeName(type)), static_cast<int64_t>(type));
-    }
-    return built;
-  }();
-  return info;
-}
-
 namespace data::tables {
 
 void DescribeGifts(engine::Fields& fields, const char* name, std::vector<GiftData>& gifts) {

@@ -10,9 +10,6 @@
 #include "data/reward_type.h"
 #include "engine/core/fields.h"
 
-/// The names of the reward kinds, so that a RewardType can be a table field.
-const engine::EnumInfo& DescribeEnum(RewardType);
-
 namespace data::tables {
 
 /// One gift as a table writes it.

@@ -58,8 +58,9 @@ TEST_F(HubTest, AvatarAndFrameNumbersAreBounded) {
   EXPECT_EQ(hub->GetTankAva(static_cast<RewardType>(3), 5), "a3");
   EXPECT_EQ(hub->GetTankAva(static_cast<RewardType>(3), -2), "a1");
   EXPECT_EQ(hub->GetTankAva(RewardType::TANK_1, 1), "");
-  EXPECT_EQ(DataManager::GetFrameCard(5), "Sprites/UI/FrameTank/Rality_SSS");
-  EXPECT_EQ(DataManager::GetFrameCard(9), "Sprites/UI/FrameTank/default");
+  EXPECT_EQ(DataManager::GetFrameCard(5), "ui_kit/tile_red");
+  EXPECT_EQ(DataManager::GetFrameCard(9), DataManager::GetFrameCard(0));
+  EXPECT_EQ(DataManager::GetFrameCard(-1), DataManager::GetFrameCard(0));
 }
 
 TEST_F(HubTest, CurrentDronesFollowTheCurrentTemplate) {

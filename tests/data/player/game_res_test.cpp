@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "data/store/player_prefs_base.h"
 #include "engine/core/scene.h"
@@ -28,9 +27,20 @@ class GameResTest : public ::testing::Test {
   std::vector<std::pair<AdjustEventName, std::string>> events;
 };
 
+/// Lower-case hex in groups of 8-4-4-4-12, as a fresh identifier is written.
+bool LooksLikeIdentifier(const std::string& id) {
+  if (id.size() != 36) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = id[i];
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 TEST_F(GameResTest, PlayerIdIsMadeOnceAndKeptInTheClear) {
   std::string id = GameRes::PlayerId();
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << id;
+  EXPECT_TRUE(LooksLikeIdentifier(id)) << id;
   EXPECT_EQ(GameRes::PlayerId(), id);
   EXPECT_EQ(engine::Prefs().GetString("PlayerId"), id);
   EXPECT_EQ(GameRes::PlayerTopLevelGlobal(), -1);
