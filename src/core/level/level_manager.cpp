@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/drops/item_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/spawn_enemy_ctl.h"
 #include "data/config/config_stats.h"
+#include "enemies/single_enemy.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/scene.h"
@@ -21,6 +23,7 @@ ENGINE_COMPONENT(LevelManager);
 namespace {
 
 constexpr const char* kModuleFolder = "Level/Module";
+constexpr const char* kContentPath = "Level/LevelContent";
 constexpr float kStartModuleDrop = 1.25f;  // the start module's joint lies this far below the spawn point
 constexpr float kForwardReach = 300.0f;    // the terrain grows once its right end is this close to the tank
 constexpr float kBackwardReach = 150.0f;   // the same for its left end
@@ -95,7 +98,7 @@ LevelManager::LevelManager() {
 }
 
 void LevelManager::Describe(engine::Fields& fields) {
-  fields("levelDiffCtrl", levelDiffCtrl)("listBossDir", listBossDir);
+  fields("levelDiffCtrl", levelDiffCtrl)("listEnemy", listEnemy)("listBossDir", listBossDir);
   fields("listEnemyDir", listEnemyDir)("listPlaneEnemyDir", listPlaneEnemyDir)("backGround", backGround);
   fields("ground", ground)("groundCf", groundCf)("m_numOfLevelCommander", m_numOfLevelCommander);
 }
@@ -103,6 +106,7 @@ void LevelManager::Describe(engine::Fields& fields) {
 void LevelManager::OnCreate() {
   Singleton::OnCreate();
   levelDiffCtrl.Setup();
+  if (listEnemy.empty() && backGround.empty() && ground.empty()) UseContent(kContentPath);
   listCacheBoss.assign(listBossDir.size(), nullptr);
   listCachePlaneEnemy.assign(listPlaneEnemyDir.size(), nullptr);
   allModule = engine::LoadTemplateFolder(kModuleFolder);
@@ -185,6 +189,23 @@ void LevelManager::InitModeCommander() {
     bg->SetLocalScale(kCommanderBackgroundScale);
     bg->SetLocalPosition(kCommanderBackgroundPosition);
   }
+}
+
+void LevelManager::UseContent(const std::string& path) {
+  auto content = engine::Assets::Load<engine::Template>(path);
+  const LevelManager* from = content && content->Root() ? content->Root()->GetComponent<LevelManager>() : nullptr;
+  if (!from) {
+    engine::Log::Error("{}: no level content", path);
+    return;
+  }
+  keptTemplates.push_back(content);
+  listEnemy = from->listEnemy;
+  listBossDir = from->listBossDir;
+  listEnemyDir = from->listEnemyDir;
+  listPlaneEnemyDir = from->listPlaneEnemyDir;
+  backGround = from->backGround;
+  ground = from->ground;
+  groundCf = from->groundCf;
 }
 
 LevelData* LevelManager::getLevelData(int32_t currLvGame) {
@@ -455,6 +476,23 @@ glm::vec3 LevelManager::GetSpawnPoint() {
   return spawner ? spawner->spawnPoint() : glm::vec3(0.0f);
 }
 
-void LevelManager::GroupEnemyTemplates() {}
-BaseEnemy* LevelManager::EnemyOfTemplate(const engine::Ref<BaseTank>&) const { return nullptr; }
-void LevelManager::SetBattleDrops() {}
+void LevelManager::GroupEnemyTemplates() {
+  for (const engine::Ref<BaseTank>& tank : listEnemy) {
+    const auto* enemy = dynamic_cast<const SingleEnemy*>(tank.Get());
+    if (!enemy) {
+      engine::Log::Error("LevelManager: a ground enemy template is missing or not a SingleEnemy");
+      continue;
+    }
+    dicEnemyTank[enemy->typeEnemy].push_back(tank);
+  }
+}
+
+BaseEnemy* LevelManager::EnemyOfTemplate(const engine::Ref<BaseTank>& tank) const {
+  auto* enemy = dynamic_cast<BaseEnemy*>(tank.Get());
+  if (!enemy) engine::Log::Error("LevelManager: a ground enemy template is not an enemy");
+  return enemy;
+}
+
+void LevelManager::SetBattleDrops() {
+  if (ItemManager* drops = ItemManager::Instance(); drops && level) drops->SetListDropItem(*level);
+}

@@ -121,6 +121,9 @@ class LevelManager : public Singleton<LevelManager> {
   std::map<GameMode, std::string> m_dicPathGameModeDf;
 
  private:
+  /// Takes the enemy registry, the themes and the theme table from a content template, for a scene
+  /// whose manager carries only its difficulty table.
+  void UseContent(const std::string& path);
   /// Seeds the battle's generator from a fresh identifier and returns the seed.
   int32_t SeedBattle();
   void InitBattle(int32_t level, const std::function<Level()>& buildPlan);
