@@ -37,8 +37,8 @@ constexpr float kBillboardProbe = 100.0f;
 constexpr float kBillboardHeight = 15.0f;
 constexpr float kBillboardAhead = 15.0f;
 constexpr float kBillboardClickRay = 100.0f;
-constexpr float kBillboardDrift = 6.0f;    // billboards move by a sixth of the tank's motion
-constexpr float kPlaneAhead = 30.0f;       // the supply plane comes in this far right of the camera
+constexpr float kBillboardDrift = 6.0f;  // billboards move by a sixth of the tank's motion
+constexpr float kPlaneAhead = 30.0f;     // the supply plane comes in this far right of the camera
 const float kBillboardOffsets[] = {-10.0f, 20.0f, 80.0f, 100.0f, -40.0f};
 
 bool IsAircraft(TypeEnemy kind) { return kind == TypeEnemy::PLANE || kind == TypeEnemy::AIRENEMY; }
@@ -169,8 +169,8 @@ void LevelData::GenAdMix(glm::vec3 sPoint) {
     const engine::RaycastHit2D hit =
         engine::Physics2D::World().Raycast(from, {0.0f, -1.0f}, kBillboardProbe, layerGround);
     if (!hit.collider) continue;
-    engine::Object* billboard = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, glm::vec3(hit.point, 0.0f),
-                                                      glm::vec3(0.0f), nullptr, 0, false);
+    engine::Object* billboard =
+        AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, glm::vec3(hit.point, 0.0f), glm::vec3(0.0f), nullptr, 0, false);
     if (!billboard) continue;
     // Turned half round about the vertical axis, which a side view shows as a mirror.
     billboard->SetLocalScale(billboard->LocalScale() * glm::vec3(-1.0f, 1.0f, 1.0f));
@@ -180,7 +180,8 @@ void LevelData::GenAdMix(glm::vec3 sPoint) {
 
 void LevelData::AdMixPosChange(float dx) {
   for (const engine::Ref<engine::Object>& billboard : baseAdCanvasObjects) {
-    if (engine::Object* b = billboard.Get()) b->SetPosition(b->Position() + glm::vec3(dx / kBillboardDrift, 0.0f, 0.0f));
+    if (engine::Object* b = billboard.Get())
+      b->SetPosition(b->Position() + glm::vec3(dx / kBillboardDrift, 0.0f, 0.0f));
   }
 }
 

@@ -18,12 +18,12 @@
 #include "core/framework/singleton.h"
 #include "core/game_mode.h"
 #include "core/level.h"
+#include "core/level/scenery.h"
 #include "core/level_diff_group.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 #include "engine/drawing/sprite_asset.h"
-#include "core/level/scenery.h"
 
 class BaseEnemy;
 class BasePlane;

@@ -59,19 +59,18 @@ void Parallax::OnLateFrame() {
   }
 }
 
-void ParallaxHeight::Describe(engine::Fields& fields) { fields("rate", rate); }
+void ParallaxHeight::Describe(engine::Fields& fields) { fields("rate", rate)("cameraHeight", cameraHeight); }
 
 void ParallaxHeight::OnStart() {
   cam.Reset(MainCameraObject(GetScene()));
   startY = Obj().LocalPosition().y;
-  if (engine::Object* c = cam.Get()) camStartY = c->Position().y;
 }
 
 void ParallaxHeight::OnLateFrame() {
   engine::Object* c = cam.Get();
   if (!c) return;
   glm::vec3 local = Obj().LocalPosition();
-  local.y = startY + (c->Position().y - camStartY) * (1.0f - rate);
+  local.y = startY + (c->Position().y - cameraHeight) * (1.0f - rate);
   Obj().SetLocalPosition(local);
 }
 
@@ -97,7 +96,8 @@ void StripRepeat::OnLateFrame() {
 void ThemeProp::Describe(engine::Fields& fields) { fields("sprites", sprites); }
 
 void ThemeProp::ApplyTheme(int32_t theme) {
-  const bool has = theme >= 0 && static_cast<size_t>(theme) < sprites.size() && !sprites[static_cast<size_t>(theme)].Empty();
+  const bool has =
+      theme >= 0 && static_cast<size_t>(theme) < sprites.size() && !sprites[static_cast<size_t>(theme)].Empty();
   if (!has) {
     Obj().SetActive(false);
     return;

@@ -29,21 +29,21 @@ class Parallax : public engine::Component {
   bool fixedInCamera = false;
 };
 
-/// Moves a group of background layers up and down with the camera: a far group (rate near 0)
-/// almost rigidly, a near one (rate 1) not at all, so far strips never slide off the screen
-/// when the tank climbs.
+/// Moves a background layer up and down with the camera by its scroll rate: a far layer (rate near
+/// 0) almost rigidly, a near one (rate 1) not at all, so far strips never slide off the screen when
+/// the tank climbs. The layer stands where it was placed while the camera is at cameraHeight.
 class ParallaxHeight : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
   void OnLateFrame() override;
 
-  float rate = 1.0f;  // the group's scroll rate: 1 stands in the world, 0 moves with the camera
+  float rate = 1.0f;          // 1 stands in the world, 0 moves with the camera
+  float cameraHeight = 3.0f;  // world y of the battle camera over ground at y 0
 
  private:
   engine::Ref<engine::Object> cam;
   float startY = 0.0f;
-  float camStartY = 0.0f;
 };
 
 /// Keeps a repeating strip under the camera: the object holds a few copies of one strip side by

@@ -28,16 +28,16 @@ ENGINE_COMPONENT(SpawnEnemyCtl);
 namespace {
 
 constexpr float kBossFightFirstWave = 0.5f;  // seconds before the boss of a boss fight
-constexpr float kTutorialFirstWave = 0.45f;           // seconds before the first wave of level 1
-constexpr float kAliveCheckEvery = 0.1f;              // seconds between two checks of living enemies
-constexpr float kGroundProbe = 200.0f;                // length of the downward spawn ray
-constexpr float kBossWaveReach = 1.75f;               // the boss drops this much farther out
+constexpr float kTutorialFirstWave = 0.45f;  // seconds before the first wave of level 1
+constexpr float kAliveCheckEvery = 0.1f;     // seconds between two checks of living enemies
+constexpr float kGroundProbe = 200.0f;       // length of the downward spawn ray
+constexpr float kBossWaveReach = 1.75f;      // the boss drops this much farther out
 constexpr float kBossFightReach = 3.0f;
 constexpr float kDropHeight = 2.5f;  // enemies drop from this far above the ground
 constexpr float kBossFightDropHeight = 2.0f;
-constexpr float kWarningInset = 1.5f;        // world units left of the screen's right edge
-constexpr float kWarningHeight = 0.75f;      // share of the screen's height
-constexpr float kHealthyWin = 0.75f;         // share of health kept that counts for the daily quest
+constexpr float kWarningInset = 1.5f;    // world units left of the screen's right edge
+constexpr float kWarningHeight = 0.75f;  // share of the screen's height
+constexpr float kHealthyWin = 0.75f;     // share of health kept that counts for the daily quest
 constexpr float kBossIntroOrtho = 6.0f;
 constexpr float kBossIntroSeconds = 1.25f;
 constexpr float kBossFightIntroSeconds = 1.5f;
@@ -219,7 +219,9 @@ engine::Routine SpawnEnemyCtl::ReleaseWave(int32_t waveIndex) {
 
   for (size_t i = 0; i < wave.enemy.size(); ++i) {
     if (!isBossWave) {
-      const TypeEnemy kind = GetRandomTypeEnemy(wave.typeSpawn, planeAllowed);
+      TypeEnemy kind = GetRandomTypeEnemy(wave.typeSpawn, planeAllowed);
+      // A game without aircraft templates sends a small tank where an aircraft was rolled.
+      if (kind == TypeEnemy::PLANE && levels && levels->dicEnemy[TypeEnemy::PLANE].empty()) kind = TypeEnemy::SMALL;
       const bool repeat = wave.enemy[i].Get() != nullptr;
       if (!repeat && levels) wave.enemy[i].Reset(levels->GetRandomEnemy(kind, -1));
       BaseEnemy* enemyTemplate = wave.enemy[i].Get();

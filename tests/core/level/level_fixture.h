@@ -22,6 +22,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
+#include "screens/ui_base.h"
+#include "screens/ui_manager.h"
+#include "screens/ui_name.h"
 #include "test_assets.h"
 
 /// A ground enemy that only remembers the numbers it was started with.
@@ -39,12 +42,25 @@ class LevelTest : public ::testing::Test {
  protected:
   LevelTest() {
     engine::Prefs().DeleteAll();
-    engine::Assets::SetRoots(test_assets::GameRoots());
+    engine::Assets::SetRoots(test_assets::FixtureRoots());
     scene.MakeCurrent();
     scene.CreateObject("DataManager")->AddComponent<DataManager>();
     manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     gameplay = scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
     levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    // The end of a battle reaches for the screens: bare ones under a manager that knows them.
+    engine::Object* canvas = scene.CreateObject("Canvas");
+    canvas->SetActive(false);
+    UIManager* ui = canvas->AddComponent<UIManager>();
+    for (UIName name : {UIName::MAIN, UIName::GAMEPLAY, UIName::WIN, UIName::LOSE, UIName::SECOND_CHANCE,
+                        UIName::BOSSMODE, UIName::ENDSURVIVAl}) {
+      engine::Object* object = scene.CreateObject("Screen", canvas);
+      object->SetActive(false);
+      UIBase* screen = object->AddComponent<UIBase>();
+      screen->uiName = name;
+      ui->listScreen.emplace_back(screen);
+    }
+    canvas->SetActive(true);
     scene.Tick();
   }
   ~LevelTest() override {

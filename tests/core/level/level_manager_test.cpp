@@ -66,7 +66,7 @@ TEST_F(LevelManagerTest, BossesCycleThroughTheirRowsByBossLevel) {
     int expectedRow;
   };
   for (const Case& c : {Case{25, 26, 0}, Case{25, 25, 24}, Case{30, 31, 5}, Case{30, 1, 0}}) {
-    levels->listBossDir.assign(static_cast<size_t>(c.rows), "3-Units/Enemies/Enemy_B1");
+    levels->listBossDir.assign(static_cast<size_t>(c.rows), "3-LevelTest/ProbeBoss");
     levels->listCacheBoss.assign(levels->listBossDir.size(), nullptr);
     auto& bossRows = levels->dicEnemy[TypeEnemy::BOSS];
     bossRows.clear();

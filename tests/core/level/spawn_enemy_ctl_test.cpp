@@ -223,21 +223,26 @@ TEST_F(SpawnerBattle, SurvivalRepeatsItsLastWaveAndLeavesOutKindsThatDoNotFit) {
   SpawnEnemyCtl* spawner =
       Begin(GameMode::SURVIVAL, Plan({1, 3}, {{50, TypeEnemy::SMALL}, {100, TypeEnemy::PLANE}}), 1);
   for (auto& slot : spawner->waves[1].enemy) slot.Reset(probe);
+  levels->dicEnemy[TypeEnemy::PLANE] = {0};  // the game has aircraft, so a plane roll stays one
   spawner->waves[1].rate = 0.1f;
   spawner->nextWave = 1;
   spawner->waveCD = 0.0f;
   PlayerController::distanceMove = 5.0f;
-  constexpr int kPasses = 12;
-  for (int pass = 0; pass < kPasses; ++pass) {
-    RunSeconds(1.0);
-    KillAll(*spawner);
-    PlayerController::distanceMove += 2.0f;
-    RunSeconds(1.0);
+  int passes = 0;
+  SpawnState last = spawner->spawnState;
+  for (int tick = 0; tick < 60 * 20; ++tick) {
+    // The first pass was all killed long ago; the kill count only grows past the slot total.
+    gameplay->enemyKill = spawner->GetEnemyCount() + static_cast<int32_t>(Released(*spawner).size());
+    scene.Tick();
+    if (spawner->spawnState == SpawnState::Spawning && last != SpawnState::Spawning) ++passes;
+    last = spawner->spawnState;
   }
   EXPECT_EQ(spawner->nextWave, 1);
   const size_t released = Released(*spawner).size();
-  EXPECT_GE(released, static_cast<size_t>(kPasses * 2));
-  EXPECT_LT(released, static_cast<size_t>(kPasses * 3));
+  ASSERT_GT(passes, 10);
+  // Two or three of each pass's three enemies: an aircraft roll on the first slot is left out.
+  EXPECT_GE(released, static_cast<size_t>((passes - 1) * 2));
+  EXPECT_LT(released, static_cast<size_t>(passes * 3));
   LevelData* map = levels->currentMap.Get();
   EXPECT_TRUE(map->ListPlane.empty());
   EXPECT_EQ(map->ListEnemy.size(), released);
