@@ -160,7 +160,7 @@ int32_t LevelManager::SeedBattle() {
 
 void LevelManager::InitBattle(int32_t lvl, const std::function<Level()>& buildPlan) {
   const int32_t seed = SeedBattle();
-  level = std::make_unique<Level>(buildPlan());
+  level = std::make_shared<Level>(buildPlan());
   levelIndex = lvl;
   LevelData* map = getLevelData(lvl);
   if (!map) return;

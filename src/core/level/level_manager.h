@@ -102,7 +102,7 @@ class LevelManager : public Singleton<LevelManager> {
   // Battle state.
   LevelDiff* currentLeveDiff = nullptr;
   engine::Ref<LevelData> currentMap;
-  std::unique_ptr<Level> level;
+  std::shared_ptr<Level> level;  // the wave plan of the battle; none in commander mode
   int32_t levelIndex = 0;
   std::map<TypeEnemy, std::vector<engine::Ref<BaseTank>>> dicEnemyTank;
   std::map<TypeEnemy, std::vector<int32_t>> dicEnemy;
