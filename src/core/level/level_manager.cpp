@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "commander/data_user_mode_commander.h"
 #include "core/drops/item_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
@@ -174,7 +175,15 @@ void LevelManager::InitBattle(int32_t lvl, const std::function<Level()>& buildPl
 
 void LevelManager::InitModeCommander() {
   level.reset();
-  const int32_t seed = SeedBattle();
+  int32_t seed = 0;
+  const DataMG_ModeCommander* commander = DataMG_ModeCommander::Instance();
+  if (commander && !commander->isPlayGame) {
+    // A replay repeats its battle from the record's seed.
+    seed = commander->m_curRecord.m_randSeed;
+    Rng().Seed(static_cast<uint32_t>(seed));
+  } else {
+    seed = SeedBattle();
+  }
   levelIndex = Rng().Range(0, m_numOfLevelCommander);
   // Commander battles never use the first and the third theme.
   groundIndex = Rng().Range(0, static_cast<int>(backGround.size()));
