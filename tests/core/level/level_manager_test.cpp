@@ -6,6 +6,7 @@
 #include "core/level/level_fixture.h"
 #include "data/config/config_stats.h"
 #include "engine/core/component_types.h"
+#include "engine/drawing/spline_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/spline_shape.h"
 
@@ -164,6 +165,28 @@ TEST_F(LevelManagerTest, TheLeftEndStaysClosedAfterTheStartModuleIsGone) {
   ASSERT_NE(wall.collider, nullptr);
   EXPECT_LT(wall.point.x, joint.x - 2.0f);
   EXPECT_TRUE(wall.collider->Obj().IsChildOf(map->ObjPtr()));
+}
+
+TEST_F(LevelManagerTest, ALevelWithItsOwnMapKeepsItsTerrainAndWaves) {
+  ConfigStats::SetCfUnlimitBackward(false);
+  manager->gameMode = GameMode::ADVENTURE;
+  levels->groundIndex = 2;
+  LevelData* map = levels->getLevelData(7);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->Obj().Name(), "Level_A 7");
+  // No modules are generated: the map's own one is shaped with the battle's theme.
+  ASSERT_EQ(levels->activeModule.size(), 1u);
+  auto* renderer = levels->activeModule[0]->Obj().GetComponentInChildren<engine::SplineRenderer>();
+  EXPECT_EQ(renderer->fill.path, "theme_snow/ground_fill");
+  EXPECT_FLOAT_EQ(levels->activeModule[0]->topRight.x, 60.0f);
+  // The spawner keeps the map's own waves.
+  const SpawnEnemyCtl* spawner = map->spawnEnemy.Get();
+  ASSERT_EQ(spawner->waves.size(), 1u);
+  EXPECT_EQ(spawner->waves[0].listTank[0].tankHp, 70);
+  EXPECT_FLOAT_EQ(spawner->waveCD, 1.0f);
+  // Without a map of its own a level gets the empty map and generated terrain.
+  EXPECT_EQ(levels->getLevelData(8)->Obj().Name(), "Level_Empty");
+  EXPECT_EQ(levels->activeModule.size(), 3u);
 }
 
 TEST_F(LevelManagerTest, EveryModuleIsWideAndFlatAtItsJoints) {
