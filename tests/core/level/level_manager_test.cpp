@@ -143,6 +143,23 @@ TEST_F(LevelManagerTest, TerrainGrowsAtMostOnceEveryThreeSecondsAndKeepsItsLengt
   ExpectJointsMeet(levels->activeModule);
 }
 
+TEST_F(LevelManagerTest, WithBackwardDrivingTheTerrainAlsoGrowsToTheLeft) {
+  ConfigStats::SetCfUnlimitBackward(true);
+  EmptyMap(GameMode::ADVENTURE);
+  levels->GenerateModule();
+  const size_t length = levels->activeModule.size();
+  for (int extension = 0; extension < 3; ++extension) {
+    const Module* first = levels->activeModule.front().Get();
+    const float leftEnd = first->Obj().Position().x + first->topLeft.x;
+    RunSeconds(3.1);
+    levels->OnPlayerMove(glm::vec3(leftEnd + 10.0f, 0.0f, 0.0f));
+    const Module* added = levels->activeModule.front().Get();
+    EXPECT_LT(added->Obj().Position().x + added->topLeft.x, leftEnd - 200.0f) << "extension " << extension;
+  }
+  EXPECT_EQ(levels->activeModule.size(), length);
+  ExpectJointsMeet(levels->activeModule);
+}
+
 TEST_F(LevelManagerTest, TheLeftEndStaysClosedAfterTheStartModuleIsGone) {
   ConfigStats::SetCfUnlimitBackward(false);
   LevelData* map = EmptyMap(GameMode::ADVENTURE);
