@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "core/player/anim_state.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
@@ -15,7 +16,6 @@ namespace engine {
 class SkeletonAnimation;
 }
 
-ENGINE_ENUM(AnimState, int32_t, IDLE = 0, MOVE = 1, SHOOT = 2, CHEER = 3, DEAD = 4, CELEBRATE = 5)
 
 class SpineAnimCtl : public engine::Component {
  public:
