@@ -64,25 +64,25 @@ void Place(const engine::Ref<T>& control, glm::vec2 at) {
   if (auto* rect = target->Obj().template GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(at);
 }
 
-int Step() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->stepTutorial : Controller::kTutorialOff;
+}  // namespace
+
+int Controller::Step() const {
+  const GameManager* manager = game.Get();
+  return manager ? manager->stepTutorial : kTutorialOff;
 }
 
-void SetStep(int step) {
-  if (GameManager* game = GameManager::Instance()) game->stepTutorial = step;
+void Controller::SetStep(int step) {
+  if (GameManager* manager = game.Get()) manager->stepTutorial = step;
 }
 
-void EngineSound(bool on) {
-  if (AudioManager* audio = AudioManager::Instance()) {
+void Controller::EngineSound(bool on) {
+  if (AudioManager* sound = audio.Get()) {
     if (on)
-      audio->PlayMove(true);
+      sound->PlayMove(true);
     else
-      audio->StopMove(true);
+      sound->StopMove(true);
   }
 }
-
-}  // namespace
 
 void Controller::Describe(engine::Fields& fields) {
   fields("moveLeft", moveLeft);
@@ -103,12 +103,15 @@ void Controller::Describe(engine::Fields& fields) {
   fields("attackTutorial", attackTutorial);
 }
 
-PlayerController* Controller::Player() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->Player.Get() : nullptr;
+PlayerController* Controller::Player() const {
+  const GameManager* manager = game.Get();
+  return manager ? manager->Player.Get() : nullptr;
 }
 
 void Controller::OnStart() {
+  // Looked up once: the handlers also run while the scene is taken down, after the managers.
+  game = GameManager::Instance();
+  audio = AudioManager::Instance();
   auto down = [this](engine::Ref<engine::EventTrigger>& trigger,
                      void (Controller::*handler)(const engine::UiPointerData&)) {
     if (engine::EventTrigger* control = trigger.Get())
@@ -279,7 +282,6 @@ void Controller::ResetJoysticks() {
 void Controller::OnFrame() {
   PlayerController* player = Player();
   if (!player) return;
-  GameManager* game = GameManager::Instance();
   if (game->subState == SubState::INTROBOSS) {
     StopMove();
     BarrelStop();
