@@ -8,7 +8,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "screens/battle/gameplay_ui.h"
 
 ENGINE_COMPONENT(KeyBoardControl);
@@ -115,6 +117,16 @@ void KeyBoardControl::PressPause() {
     if (GameplayUI* hud = GetScene().FindComponent<GameplayUI>()) button = hud->ButtonPause.Get();
   }
   if (!button || !button->Obj().ActiveInHierarchy() || !button->IsInteractable()) return;
+  // As a finger would: not through a popup that covers the button.
+  if (button->Obj().GetComponentInParent<engine::Canvas>()) {
+    auto& ui = GetScene().System<engine::UiSystem>();
+    ui.Layout();
+    const std::string path = button->Obj().Path();
+    bool reachable = false;
+    for (const auto& control : ui.Controls())
+      if (control.path == path) reachable = control.Reachable();
+    if (!reachable) return;
+  }
   button->onClick.Invoke();
 }
 
