@@ -47,10 +47,14 @@ class AudioManager : public Singleton<AudioManager> {
   void StopMusicBackground();
 
   /// Volume of the music source: 0.5 with music on, 0 off.
-  float MusicVolume() const { return musicVolume; }
+  float MusicVolume() const { return engine::Audio::MusicVolume(); }
   bool IsMovePlaying() const;
+  /// The engine loop's own volume, 0..1, while it fades in.
+  float MoveVolume() const { return moveVolume; }
   /// The clip on the music source (what PlayUIBg or PlayGameplayBg set last).
   const std::string& MusicClip() const { return musicClip.Path(); }
+  /// The engine loop's clip (ChangeAudioMove's, else tank_move).
+  const engine::SoundClip& MoveClip() const { return moveClip.IsNone() ? tank_move : moveClip; }
 
   // Clips, named on the scene object.
   engine::SoundClip playerExplosion;
@@ -85,8 +89,6 @@ class AudioManager : public Singleton<AudioManager> {
   engine::SoundClip moveClip;
   engine::SoundLoop moveLoop;
   engine::TweenHandle moveFade;
-  float musicVolume = 0.5f;
   float moveVolume = 0.0f;
-  bool sourcesMade = false;
   std::vector<engine::SoundLoop> fx2Voices;  // end jingles, stoppable on their own
 };
