@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "core/player/anim_state.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
@@ -16,8 +17,6 @@ namespace engine {
 class SkeletonAnimation;
 }
 
-/// IDLE 0, MOVE 1, SHOOT 2, CHEER 3, DEAD 4, CELEBRATE 5; declared with the player tank that writes it.
-enum class AnimState : int32_t;
 
 class SpineAnimCtl : public engine::Component {
  public:
