@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flow/layer_tag_ctrl.h"
+#include "core/player/flame_gun_attack.h"
+#include "core/player/thunder_attack.h"
 #include "core/unit/player_death.h"
 #include "core/unit/unit_attack.h"
 #include "core/unit/unit_links.h"
 #include "core/unit/unit_math.h"
 #include "data/roster/player_tank.h"
 #include "data/roster/tank.h"
-#include "engine/base/log.h"
 #include "engine/anim/animation_state.h"
+#include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -88,6 +91,8 @@ void BaseTank::Describe(engine::Fields& fields) {
   fields("subSkillCf", subSkillCf);
   fields("autoSkillCf", autoSkillCf);
   fields("specialSkillConfig", specialSkillConfig);
+  fields("thunder", thunder);
+  fields("flameGun", flameGun);
   fields("isRandom", isRandom);
 }
 
@@ -176,9 +181,9 @@ void BaseTank::ShrinkBar(float _duration) {
     SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, target);
     return;
   }
-  tw_Shrink = engine::Tweens::Float(this, from, target, _duration,
-                                    [this](float w) { SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, w); })
-                  .Delay(kBarDelay);
+  tw_Shrink = engine::Tweens::Float(this, from, target, _duration, [this](float w) {
+                SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, w);
+              }).Delay(kBarDelay);
 }
 
 void BaseTank::ActiveFlame() {
@@ -224,7 +229,7 @@ void BaseTank::Death(bool _destroyOndeath) {
   if (MainBody) MainBody->SetActive(false);
   if (TrackMain) TrackMain->SetActive(false);
   if (auto* collider = Obj().GetComponent<engine::Collider>()) collider->SetTrigger(true);
-  const int explode = engine::Layers::NameToLayer(unit_links::kExplodeLayer);
+  const int explode = layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ignore);
   if (explode >= 0) Obj().SetLayer(explode);
   if (rb) rb->SetBodyType(engine::RigidbodyType2D::Static);
   if (_destroyOndeath) GetScene().Destroy(ObjPtr(), kDestroyDelay);

@@ -269,11 +269,11 @@ class BaseTank : public engine::Component, public CanTakeDamage {
   void PickNextSkill();
 
   static constexpr int kRandomRedraws = 10;
-  static constexpr float kClearFade = 0.25f;       // seconds that an extra track fades out
-  static constexpr float kUprightTilt = 20.0f;     // degrees that a tipping body is turned toward
-  static constexpr float kBalanceShare = 0.01f;    // share of the way turned back each frame
-  static constexpr float kDirtShare = 0.05f;       // share of the way the dirt emitter moves each frame
-  static constexpr float kAimPush = 30.0f;         // sets only the direction in which the aim point moves
+  static constexpr float kClearFade = 0.25f;     // seconds that an extra track fades out
+  static constexpr float kUprightTilt = 20.0f;   // degrees that a tipping body is turned toward
+  static constexpr float kBalanceShare = 0.01f;  // share of the way turned back each frame
+  static constexpr float kDirtShare = 0.05f;     // share of the way the dirt emitter moves each frame
+  static constexpr float kAimPush = 30.0f;       // sets only the direction in which the aim point moves
 
   engine::RoutineHandle sequenceRoutine_;  // middle and end of a three-part attack
   std::optional<float> healthRestX_;       // local x of each full bar, taken at first use

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/flow/layer_tag_ctrl.h"
 #include "core/unit/unit_links.h"
 #include "engine/core/component_types.h"
 #include "engine/core/layers.h"
@@ -108,7 +109,7 @@ void PlayerDeath::OnExplosion() {
     effect->Obj().SetPosition(centre);
     effect->Play();
   }
-  const int explode = engine::Layers::NameToLayer(unit_links::kExplodeLayer);
+  const int explode = layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ignore);
   for (size_t i = 0; i < sprtParts.size(); ++i) {
     engine::SpriteRenderer* piece = sprtParts[i].Get();
     if (!piece) continue;
@@ -134,12 +135,10 @@ engine::Routine PlayerDeath::IE_FadeBodyPart(float _delay) {
     engine::SpriteRenderer* piece = part.Get();
     if (!piece) continue;
     engine::Ref<engine::SpriteRenderer> held(piece);
-    engine::Tweens::Float(this, piece->color.a, 0.0f, kFadeSeconds,
-                          [held](float alpha) {
-                            if (held) held->color.a = alpha;
-                          })
-        .OnComplete([held] {
-          if (held) held->Obj().SetActive(false);
-        });
+    engine::Tweens::Float(this, piece->color.a, 0.0f, kFadeSeconds, [held](float alpha) {
+      if (held) held->color.a = alpha;
+    }).OnComplete([held] {
+      if (held) held->Obj().SetActive(false);
+    });
   }
 }

@@ -8,9 +8,6 @@ class SoundClip;
 
 namespace unit_links {
 
-/// Layer of dead units and flying debris: nothing collides with it.
-inline constexpr const char* kExplodeLayer = "Explode";
-
 void ShakeCamera(float seconds, float strength, int vibrato, float randomness, bool snapping);
 /// A one-shot sound on the effect channel.
 void PlaySFX(const engine::SoundClip& clip);

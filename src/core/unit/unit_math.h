@@ -34,8 +34,8 @@ inline glm::vec3 Slerp(const glm::vec3& from, const glm::vec3& to, float t) {
   axis = glm::normalize(axis);
   const float turn = angle * t;
   // Rodrigues' rotation of a about the axis.
-  const glm::vec3 turned = a * std::cos(turn) + glm::cross(axis, a) * std::sin(turn) +
-                           axis * glm::dot(axis, a) * (1.0f - std::cos(turn));
+  const glm::vec3 turned =
+      a * std::cos(turn) + glm::cross(axis, a) * std::sin(turn) + axis * glm::dot(axis, a) * (1.0f - std::cos(turn));
   return turned * length;
 }
 
