@@ -513,10 +513,13 @@ engine::Routine BaseTank::OnMidAnimation(SkillConfig _skillConfig, engine::Track
 
 engine::Routine BaseTank::OnEndAnimation(SkillConfig _skillConfig, engine::TrackEntry* trackEntry) {
   const unit_attack::EntryWatch watch(trackEntry);
-  PlayAnimation(_skillConfig.animationNameEnd, true, 1.0f, 0, false);
+  engine::TrackEntry* ending = PlayAnimation(_skillConfig.animationNameEnd, true, 1.0f, 0, false);
   StopRoutine(clearTrackRoutine);
   clearTrackRoutine = StartRoutine(ClearTrackIfEnd(watch.Entry()));
-  co_await engine::Seconds(watch.Remaining());
+  // An attack clip on the base track was replaced by the middle one; the end clip then plays once.
+  float rest = watch.Remaining();
+  if (!watch.Entry() && ending) rest = ending->AnimationEnd();
+  co_await engine::Seconds(rest);
   OnIdle();
 }
 
