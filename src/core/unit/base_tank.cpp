@@ -585,5 +585,6 @@ void BalanceHealthBar::OnStart() {
 void BalanceHealthBar::OnFrame() {
   if (!mainBodyFollow) return;
   Obj().SetPosition(glm::vec2(mainBodyFollow->Position()) + glm::vec2(0.0f, dis));
-  Obj().SetLocalRotation(-mainBodyFollow->Rotation());
+  // Level in the world: the body's own turn taken back, also when the unit is mirrored.
+  Obj().SetRotation(0.0f);
 }

@@ -46,7 +46,7 @@ class AttackCycle : public ::testing::Test {
     tank = root->AddComponent<CountingTank>();
     engine::Object* look = scene.CreateObject("Skeleton", root);
     skeleton = look->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeleton = engine::Asset<engine::SkeletonAsset>("Units/Tank_1");
+    skeleton->skeleton = engine::Asset<engine::SkeletonAsset>("tanks/tank_1");
     skeleton->animation = "Idle";
     tank->skeletonAnimation = skeleton;
   }
