@@ -100,6 +100,9 @@ void PlayerDeath::PlaySubAudio() {
 }
 
 void PlayerDeath::OnExplosion() {
+  // A second blast starts over: the fade of the first must not hide the pieces again.
+  StopRoutine(fadeRoutine_);
+  engine::Tweens::KillAll(this);
   PlaySubAudio();
   ResetPart();
   unit_links::ShakeCamera(kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness, true);
@@ -125,7 +128,6 @@ void PlayerDeath::OnExplosion() {
       body->AddForce(direction * explosionForce);
     }
   }
-  StopRoutine(fadeRoutine_);
   fadeRoutine_ = StartRoutine(IE_FadeBodyPart(kFadeDelay));
 }
 

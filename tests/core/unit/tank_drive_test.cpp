@@ -13,6 +13,7 @@
 #include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "tank_fixture.h"
+#include "weapons/projectile.h"
 
 namespace {
 
@@ -124,6 +125,23 @@ TEST_F(TankDrive, AimPointMovesBetweenItsLimits) {
   const float held = tank->RootBarrel->LocalPosition().y;
   Seconds(0.5f);
   EXPECT_NEAR(tank->RootBarrel->LocalPosition().y, held, 1e-3f) << "released, the aim point stays";
+}
+
+TEST_F(TankDrive, TheCannonFiresAShellFromTheMuzzleOnTheShootClipsEvent) {
+  PlayerController* tank = SpawnTank(-29.0f);
+  Seconds(0.5f);
+  EXPECT_TRUE(scene.FindComponents<Projectile>().empty());
+  tank->NewAttack(0);
+  Seconds(0.05f);
+  const std::vector<Projectile*> shells = scene.FindComponents<Projectile>();
+  ASSERT_EQ(shells.size(), 1u);
+  const glm::vec2 muzzle(tank->FirePoint->Position());
+  EXPECT_LT(glm::length(glm::vec2(shells.front()->Obj().Position()) - muzzle), 1.0f) << "it leaves the muzzle";
+  EXPECT_GT(shells.front()->Obj().Position().x, tank->Obj().Position().x + 1.0f) << "ahead of the tank";
+  Seconds(0.3f);
+  tank->NewAttack(0);
+  Seconds(0.05f);
+  EXPECT_EQ(scene.FindComponents<Projectile>().size(), 1u) << "not before the cool-down is over";
 }
 
 }  // namespace
