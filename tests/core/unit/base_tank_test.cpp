@@ -202,6 +202,31 @@ TEST_F(BareTank, DriveCommandsTurnTheMotorsAndPushTheBody) {
   }
 }
 
+TEST_F(BareTank, DirtFliesBehindTheWheelsOnlyWhileDriving) {
+  auto* dirt = scene.CreateObject("Dirt", &tank->Obj())->AddComponent<engine::ParticleSystem>();
+  dirt->playOnAwake = false;
+  tank->FXDirt = dirt;
+  const auto settle = [&] {
+    for (int i = 0; i < 200; ++i) tank->PlayFXDirt();
+  };
+  tank->horizontalMove = 1.0f;
+  settle();
+  EXPECT_TRUE(dirt->IsEmitting());
+  EXPECT_NEAR(dirt->Obj().LocalPosition().x, -1.0f, 1e-3f) << "behind a tank driving right";
+  tank->TakeHypnosis();
+  settle();
+  EXPECT_NEAR(dirt->Obj().LocalPosition().x, 1.0f, 1e-3f) << "hypnotised, it drives the other way";
+  tank->TakeSlow(5.0f, 50.0f);
+  tank->PlayFXDirt();
+  EXPECT_FALSE(dirt->IsEmitting()) << "no dirt while slowed";
+  tank->isSlow = false;
+  tank->PlayFXDirt();
+  EXPECT_TRUE(dirt->IsEmitting());
+  tank->StopMove();
+  tank->PlayFXDirt();
+  EXPECT_FALSE(dirt->IsEmitting());
+}
+
 TEST_F(BareTank, BalanceTurnsBackOnlyPastTheLean) {
   struct Case {
     float tilt;
