@@ -17,7 +17,6 @@
 #include "engine/drawing/render_system.h"
 #include "engine/platform/input.h"
 #include "screens/battle/gameplay_ui.h"
-#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(CameraController);
 ENGINE_COMPONENT(ScaleInIpad);
@@ -47,11 +46,8 @@ PlayerController* PlayerTank(const engine::Scene& scene) {
 
 GameManager* Game(const engine::Scene& scene) { return scene.FindComponent<GameManager>(); }
 
-// The HUD of the battle, when the screens are up.
-GameplayUI* Hud(const engine::Scene& scene) {
-  UIManager* screens = scene.FindComponent<UIManager>(true);
-  return screens ? screens->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
-}
+// The battle's HUD, shown or not; there is one, placed with the screens.
+GameplayUI* Hud(const engine::Scene& scene) { return scene.FindComponent<GameplayUI>(true); }
 
 // Directions turn along the shorter arc and lengths change evenly.
 glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
