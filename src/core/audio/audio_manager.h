@@ -80,6 +80,16 @@ class AudioManager : public Singleton<AudioManager> {
   std::vector<engine::SoundClip> ingame;
 
  private:
+  /// Playing sounds belong to the manager that started them: a copy from the scene's template starts
+  /// silent.
+  template <class T>
+  struct Fresh {
+    T value{};
+    Fresh() = default;
+    Fresh(const Fresh&) {}
+    Fresh& operator=(const Fresh&) { return *this; }
+  };
+
   void PlayOnFx(const engine::SoundClip& clip);
   void PlayOnFx2(const engine::SoundClip& clip);
   void SetMusic(const engine::SoundClip& clip);
@@ -87,8 +97,8 @@ class AudioManager : public Singleton<AudioManager> {
 
   engine::SoundClip musicClip;
   engine::SoundClip moveClip;
-  engine::SoundLoop moveLoop;
+  Fresh<engine::SoundLoop> moveLoop;
   engine::TweenHandle moveFade;
   float moveVolume = 0.0f;
-  std::vector<engine::SoundLoop> fx2Voices;  // end jingles, stoppable on their own
+  Fresh<std::vector<engine::SoundLoop>> fx2Voices;  // end jingles, stoppable on their own
 };

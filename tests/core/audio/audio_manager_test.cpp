@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/storage/prefs.h"
 
 namespace {
@@ -223,6 +224,18 @@ TEST_F(AudioManagerTest, EndJingleStopsOnItsOwnSource) {
   sound.StopSoundFx();
   EXPECT_EQ(Voices("lose"), 0);
   EXPECT_EQ(Voices("shot0"), 1);
+}
+
+TEST_F(AudioManagerTest, CopyFromTheSceneTemplateKeepsTheClipsAndStartsSilent) {
+  AudioManager& sound = Make();
+  sound.PlayMove(true);
+  engine::Object* copy = engine::Instantiate(sound.Obj());
+  AudioManager* copied = copy->GetComponent<AudioManager>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->tankShoot.size(), 2u);
+  EXPECT_EQ(copied->MoveClip().Path(), "sound/engine");
+  EXPECT_FALSE(copied->IsMovePlaying());
+  EXPECT_TRUE(sound.IsMovePlaying());
 }
 
 }  // namespace
