@@ -91,8 +91,9 @@ void AudioManager::PlaySpinFx() { PlayOnFx(spin); }
 void AudioManager::PlayReceiveRewardFx() { PlayOnFx(receive); }
 void AudioManager::PlayPickItemFx() { PlayOnFx(pickItem); }
 
+// The picks draw from the looks generator whether sound is on or not, so the switch never changes
+// what the looks generator gives the effects and the camera shake that follow.
 void AudioManager::PlayImpact(const std::vector<int32_t>* list) {
-  if (!soundEnable()) return;
   if (!list) {
     PlayOnFx(impact);
     return;
@@ -111,12 +112,10 @@ const engine::SoundClip* AudioManager::Pick(const std::vector<engine::SoundClip>
 }
 
 void AudioManager::PlayImpactRifleLand() {
-  if (!soundEnable()) return;
   if (const engine::SoundClip* clip = Pick(impactRifleLand)) PlayOnFx(*clip);
 }
 
 void AudioManager::PlayImpactRifleMetal() {
-  if (!soundEnable()) return;
   if (const engine::SoundClip* clip = Pick(impactRifleMetal)) PlayOnFx(*clip);
 }
 

@@ -3,8 +3,8 @@
 // two one-shot sources (the second for the end-screen jingles, so they can be stopped on their
 // own) and the player's engine loop. It holds the game's clip set and the player's two switches,
 // sound effects and music, kept as plain settings. Every effect call checks the sound switch and
-// every music call the music switch. Random picks draw from the looks generator, so turning the
-// sound off never changes a battle.
+// every music call the music switch. Random picks draw from the looks generator, as many draws
+// with sound off as on, so turning the sound off never changes a battle nor its looks.
 
 #include <string>
 #include <vector>

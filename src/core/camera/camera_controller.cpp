@@ -265,6 +265,7 @@ void CameraController::ShakeCamera(float dur, float stre, int32_t vib, int32_t r
   engine::Camera* main = cameraMain.Get();
   if (!main) return;
   engine::Ref<engine::Object> shaken(&main->Obj());
+  shakeHome = main->Obj().LocalPosition();
   (void)smooth;  // positions are never snapped to whole units here
   TW_Shaking =
       engine::Tweens::ShakePosition(&main->Obj(), dur, stre, vib, static_cast<float>(randness)).OnComplete([shaken] {
@@ -282,6 +283,12 @@ bool CameraController::IsOutOfScreen(float dx, float offsetLeft, float offsetRig
   glm::ivec2 screen = scene->System<engine::RenderSystem>().ScreenSize();
   float left = main->ScreenToWorld(glm::vec2(0.0f, 0.0f), screen).x;
   float right = main->ScreenToWorld(glm::vec2(static_cast<float>(screen.x), 0.0f), screen).x;
+  // Hits count by where the camera stands, not by where a shake has thrown it: the shake is a look.
+  if (rig && rig->TW_Shaking.IsActive()) {
+    float thrown = main->Obj().LocalPosition().x - rig->shakeHome.x;
+    left -= thrown;
+    right -= thrown;
+  }
   return dx < left + offsetLeft || dx > right + offsetRight;
 }
 

@@ -109,6 +109,12 @@ TEST_F(CameraControllerTest, OutOfScreenWidensByTheOffsetsAndNeverInCommander) {
                         {half + 5.0f, -1.0f, 10.0f, false}};
   for (const Case& c : cases)
     EXPECT_EQ(CameraController::IsOutOfScreen(c.x, c.left, c.right), c.out) << c.x << " " << c.left << " " << c.right;
+  // A shake moves the picture, not the edges that hits are counted by.
+  rig->ShakeCamera(1.0f, 3.0f, 10, 90, true);
+  for (int i = 0; i < 6; ++i) {
+    scene.Tick();
+    for (const Case& c : cases) EXPECT_EQ(CameraController::IsOutOfScreen(c.x, c.left, c.right), c.out) << c.x;
+  }
   game->gameMode = GameMode::COMMANDER;
   EXPECT_FALSE(CameraController::IsOutOfScreen(1000.0f, 0.0f, 0.0f));
 }
