@@ -193,6 +193,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   engine::Ref<CameraController> self(this);
   introRunning = true;
   introClosed = false;
+  afterSwing = false;
   IntroCloser closer{self, &introClosed};
 
   if (PlayerController* player = PlayerTank(GetScene())) player->FreezeMove();
@@ -228,6 +229,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
   introRunning = false;
   introClosed = true;
+  afterSwing = false;
 }
 
 void CameraController::FinishIntro(bool cutShort) {

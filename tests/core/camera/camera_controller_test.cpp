@@ -173,6 +173,15 @@ TEST_F(BossIntroTest, SwingsToTheBossAndBackThenGivesTheControlsBack) {
   Run(0.15f);
   ExpectFollowingThePlayerWithControls();
   EXPECT_FALSE(rig->IntroRunning());
+
+  // A second boss's intro, cut short by a revive, closes in full as well.
+  rig->IntroBoss(boss, 6.0f, duration, entrance);
+  Run(2.0f);
+  player->Obj().SetActive(false);
+  player->Obj().SetActive(true);
+  Run(0.2f);
+  ExpectFollowingThePlayerWithControls();
+  EXPECT_EQ(rig->target.Get(), &player->Obj());
 }
 
 TEST_F(BossIntroTest, ReviveOrDestructionInTheMiddleStillClosesTheIntro) {
