@@ -41,6 +41,7 @@ void AudioManager::Describe(engine::Fields& fields) {
   fields("main", main);
   fields("ingame", ingame);
   fields("moveSoundFx", moveClip);
+  fields("moveLevel", moveLevel);
 }
 
 // Takes the place of the base's creation hook: the manager is found by the first Instance read.
@@ -125,7 +126,7 @@ void AudioManager::ChangeAudioMove(const engine::SoundClip& clip) {
   moveClip = clip;
   if (!wasPlaying) return;
   // The new engine takes over at the old one's volume.
-  moveLoop.value = engine::Audio::StartLoop(MoveClip(), moveVolume);
+  moveLoop.value = engine::Audio::StartLoop(MoveClip(), moveVolume * moveLevel);
 }
 
 bool AudioManager::IsMovePlaying() const { return moveLoop.value.IsPlaying(); }
@@ -137,7 +138,7 @@ void AudioManager::PlayMove(bool isPlayer) {
   moveLoop.value = engine::Audio::StartLoop(MoveClip(), 0.0f);
   moveFade = engine::Tweens::Float(this, 0.0f, 1.0f, kMoveFadeInSeconds, [this](float volume) {
                moveVolume = volume;
-               moveLoop.value.SetVolume(volume);
+               moveLoop.value.SetVolume(volume * moveLevel);
              }).Ease(engine::EaseKind::Linear);
 }
 

@@ -78,6 +78,9 @@ class AudioManager : public Singleton<AudioManager> {
   std::vector<engine::SoundClip> impactOther;
   engine::SoundClip main;
   std::vector<engine::SoundClip> ingame;
+  /// The engine loop at full volume plays at this share of the sound volume: it drones all battle
+  /// long, so it sits under the shots.
+  float moveLevel = 0.5f;
 
  private:
   /// Playing sounds belong to the manager that started them: a copy from the scene's template starts
