@@ -55,7 +55,7 @@ class CameraController : public Singleton<CameraController> {
   void actionCamModCommander();
   void moveTranformX(float dx);
 
-  // Set-up helpers.
+  // Set-up calls.
   void ResetCamera(ECameraType type, engine::Object* newTarget, float orthoDefault_, float smoothTime_,
                    glm::vec3 offset_);
   void SetTargetFollow(engine::Object* newTarget);
