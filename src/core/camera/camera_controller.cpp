@@ -17,7 +17,6 @@
 #include "engine/drawing/render_system.h"
 #include "engine/platform/input.h"
 #include "screens/battle/gameplay_ui.h"
-#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(CameraController);
 ENGINE_COMPONENT(ScaleInIpad);
@@ -47,11 +46,8 @@ PlayerController* PlayerTank(const engine::Scene& scene) {
 
 GameManager* Game(const engine::Scene& scene) { return scene.FindComponent<GameManager>(); }
 
-// The HUD of the battle, when the screens are up.
-GameplayUI* Hud(const engine::Scene& scene) {
-  UIManager* screens = scene.FindComponent<UIManager>(true);
-  return screens ? screens->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
-}
+// The battle's HUD, shown or not; there is one, placed with the screens.
+GameplayUI* Hud(const engine::Scene& scene) { return scene.FindComponent<GameplayUI>(true); }
 
 // Directions turn along the shorter arc and lengths change evenly.
 glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
@@ -197,6 +193,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   engine::Ref<CameraController> self(this);
   introRunning = true;
   introClosed = false;
+  afterSwing = false;
   IntroCloser closer{self, &introClosed};
 
   if (PlayerController* player = PlayerTank(GetScene())) player->FreezeMove();
@@ -232,6 +229,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
   introRunning = false;
   introClosed = true;
+  afterSwing = false;
 }
 
 void CameraController::FinishIntro(bool cutShort) {
@@ -269,6 +267,7 @@ void CameraController::ShakeCamera(float dur, float stre, int32_t vib, int32_t r
   engine::Camera* main = cameraMain.Get();
   if (!main) return;
   engine::Ref<engine::Object> shaken(&main->Obj());
+  shakeHome = main->Obj().LocalPosition();
   (void)smooth;  // positions are never snapped to whole units here
   TW_Shaking =
       engine::Tweens::ShakePosition(&main->Obj(), dur, stre, vib, static_cast<float>(randness)).OnComplete([shaken] {
@@ -286,6 +285,12 @@ bool CameraController::IsOutOfScreen(float dx, float offsetLeft, float offsetRig
   glm::ivec2 screen = scene->System<engine::RenderSystem>().ScreenSize();
   float left = main->ScreenToWorld(glm::vec2(0.0f, 0.0f), screen).x;
   float right = main->ScreenToWorld(glm::vec2(static_cast<float>(screen.x), 0.0f), screen).x;
+  // Hits count by where the camera stands, not by where a shake has thrown it: the shake is a look.
+  if (rig && rig->TW_Shaking.IsActive()) {
+    float thrown = main->Obj().LocalPosition().x - rig->shakeHome.x;
+    left -= thrown;
+    right -= thrown;
+  }
   return dx < left + offsetLeft || dx > right + offsetRight;
 }
 

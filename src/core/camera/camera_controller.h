@@ -55,7 +55,7 @@ class CameraController : public Singleton<CameraController> {
   void actionCamModCommander();
   void moveTranformX(float dx);
 
-  // Set-up helpers.
+  // Set-up calls.
   void ResetCamera(ECameraType type, engine::Object* newTarget, float orthoDefault_, float smoothTime_,
                    glm::vec3 offset_);
   void SetTargetFollow(engine::Object* newTarget);
@@ -96,6 +96,7 @@ class CameraController : public Singleton<CameraController> {
   engine::TweenHandle orthoTween;
   engine::TweenHandle moveTween;
   engine::Ref<engine::Object> introBoss;
+  glm::vec3 shakeHome{0.0f};  // the camera's local position when the running shake began
   bool introRunning = false;
   bool introClosed = true;
   bool afterSwing = false;  // the closing steps ran; only the controls are still to come
