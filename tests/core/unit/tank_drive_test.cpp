@@ -83,6 +83,28 @@ TEST_F(TankDrive, DrivesOverTheHillsBothWaysInBothFacings) {
   }
 }
 
+/// One drive over the hills, with a stop, a turn of the aim and a hit on the way.
+uint64_t DriveAndHash() {
+  struct Run : TankScene {
+    void TestBody() override {}
+    using TankScene::Seconds;
+    using TankScene::SpawnTank;
+    using TankScene::world;
+  } run;
+  PlayerController* tank = run.SpawnTank(-33.0f);
+  run.Seconds(0.5f);
+  tank->MoveRight();
+  tank->BarrelUp();
+  run.Seconds(3.0f);
+  tank->TakeDamage(200, {0.0f, 0.0f}, 2.0f);
+  run.Seconds(1.0f);
+  tank->StopMove();
+  run.Seconds(1.0f);
+  return run.world->Hash();
+}
+
+TEST(TankReplay, TheSameDriveEndsTheSame) { EXPECT_EQ(DriveAndHash(), DriveAndHash()); }
+
 TEST_F(TankDrive, TheBeltTextureRunsWithTheDistanceDriven) {
   PlayerController* tank = SpawnTank(-29.0f);
   Seconds(0.5f);
