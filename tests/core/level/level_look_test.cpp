@@ -1,4 +1,4 @@
-// Every theme's battle ground, drawn: the background leaves no hole at any aspect, takes few draw
+// Every theme's battle ground, drawn: the background leaves no hole on a 16:9 or a wide screen, takes few draw
 // calls, and keeps covering the view after a long drive and a climb. The pictures are written out for
 // a person to look at (build/tests/shots/level_<theme>.png).
 
