@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
@@ -9,11 +10,33 @@
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "platform/age_confirm_popup.h"
 #include "screens/top_ui.h"
 #include "screens/widgets/ui_toast.h"
 
 ENGINE_COMPONENT(UIManager);
+ENGINE_COMPONENT(ScreenSlot);
+
+void ScreenSlot::Describe(engine::Fields& fields) { fields("screen", screen); }
+
+UIBase* ScreenSlot::Fill() {
+  if (UIBase* done = filled_.Get()) return done;
+  auto prefab = engine::Assets::Load<engine::Template>(screen);
+  if (!prefab) {
+    // The screen's owner delivers it separately; until then its place stays empty.
+    engine::Log::Warn("ScreenSlot: no screen template \"{}\" yet", screen);
+    return nullptr;
+  }
+  engine::Object* copy = engine::Instantiate(*prefab, &Obj());
+  UIBase* shown = copy ? copy->GetComponent<UIBase>() : nullptr;
+  if (!shown) {
+    engine::Log::Error("ScreenSlot: template \"{}\" holds no screen", screen);
+    return nullptr;
+  }
+  filled_.Reset(shown);
+  return shown;
+}
 
 UIManager::UIManager() {
   dir[UIName::MODE_SLT] = "3-UI/Screens/ModeSltUI";
@@ -39,6 +62,19 @@ void UIManager::OnCreate() {
     }
     Cache(live->uiName, live);
   }
+  for (engine::Object* child : std::vector<engine::Object*>(Obj().Children())) {
+    ScreenSlot* slot = child->GetComponent<ScreenSlot>();
+    UIBase* live = slot ? slot->Fill() : nullptr;
+    if (!live) continue;
+    if (GetUI(live->uiName)) {
+      engine::Log::Error("UIManager: two placed screens share the id {}", static_cast<int>(live->uiName));
+      return;
+    }
+    Cache(live->uiName, live);
+  }
+  // Vietnamese takes the alternative font, which has all its letters.
+  if (MutilLanguage::Instance()->isChangeFont())
+    for (engine::Text* label : Obj().GetComponentsInChildren<engine::Text>(true)) label->font = "Alternative";
   if (mygame::sdk::SdkUtil::isiPad())
     if (auto* canvas = Obj().GetComponent<engine::Canvas>()) canvas->matchWidthOrHeight = kTabletMatch;
 }
