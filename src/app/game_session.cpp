@@ -106,6 +106,8 @@ bool GameSession::LoadMainScene() {
   auto main = engine::Assets::Load<engine::Template>(kMainScene);
   if (!main) return false;
   engine::Instantiate(*main);
+  // Again, now that the data hub is there to take its local texts.
+  MutilLanguage::Instance()->initRes();
   return true;
 }
 
