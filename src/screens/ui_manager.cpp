@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "platform/age_confirm_popup.h"
 #include "screens/top_ui.h"
+#include "screens/widgets/notification_popup.h"
 #include "screens/widgets/ui_toast.h"
 
 ENGINE_COMPONENT(UIManager);
@@ -75,6 +76,14 @@ void UIManager::OnCreate() {
   // Vietnamese takes the alternative font, which has all its letters.
   if (MutilLanguage::Instance()->isChangeFont())
     for (engine::Text* label : Obj().GetComponentsInChildren<engine::Text>(true)) label->font = "Alternative";
+  // A notice asked for by code that holds no popup (the data hub) shows on the cached one.
+  NotificationPopup::onShow.Connect(
+      this, [this](const std::string& tile, const std::string& desc, std::function<void()> onHide) {
+        auto* popup = GetUI<NotificationPopup>(UIName::NOTIFICATION);
+        if (!popup) return;
+        if (!popup->Obj().ActiveInHierarchy()) ShowUI(UIName::NOTIFICATION);
+        popup->Fill(tile, desc, std::move(onHide));
+      });
   if (mygame::sdk::SdkUtil::isiPad())
     if (auto* canvas = Obj().GetComponent<engine::Canvas>()) canvas->matchWidthOrHeight = kTabletMatch;
 }
@@ -105,7 +114,9 @@ UIBase* UIManager::ShowScreen(UIName uIScreen, bool hasTopUI, bool hideAllScreen
   UIBase* screen = GetUI(uIScreen);
   if (!screen) screen = Load(uIScreen);
   if (!screen) {
-    engine::Log::Error("UIManager: screen {} is neither placed nor loadable", static_cast<int>(uIScreen));
+    // A broken load entry has said what is wrong with it already.
+    if (!dir.contains(uIScreen))
+      engine::Log::Error("UIManager: screen {} is neither placed nor loadable", static_cast<int>(uIScreen));
     return nullptr;
   }
   screen->Show();
