@@ -51,4 +51,18 @@ TEST_F(SettingUITest, ResumingThePauseGoesBackToPlayingAtFullSpeed) {
   EXPECT_FLOAT_EQ(scene.GetTime().timeScale, 1.0f);
 }
 
+TEST_F(SettingUITest, APopupSwellsInAndOpensWholeAgainAfterBeingCutShort) {
+  Start();
+  engine::Object* panel = canvas->Find("SettingMenu/Panel");
+  Manager().ShowUI(UIName::SETTING, false);
+  Tick();
+  EXPECT_LT(panel->LocalScale().x, 1.0f);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
+  Manager().GetUI(UIName::SETTING)->Hide(false);
+  Manager().ShowUI(UIName::SETTING, false);
+  Manager().GetUI(UIName::SETTING)->Hide(false);
+  EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
+}
+
 }  // namespace
