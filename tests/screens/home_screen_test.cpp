@@ -32,18 +32,18 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
   EXPECT_EQ(Reachable(),
-            (Strings{"MainCanvas/Home/Left/Rank", "MainCanvas/Home/Right/Settings", "MainCanvas/Home/Play"}));
+            (Strings{"MainCanvas/Home/Left/militaryButton", "MainCanvas/Home/Right/settingTbn", "MainCanvas/Home/playBtn"}));
 }
 
 TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
   Start();
-  ASSERT_TRUE(Tap("Home/Right/Settings"));
+  ASSERT_TRUE(Tap("settingTbn"));
   EXPECT_TRUE(Shown(UIName::SETTING));
   EXPECT_FALSE(TopBarShown());
   // The settings popup covers the home screen: nothing under it takes a finger.
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/SettingMenu/Panel/Music", "MainCanvas/SettingMenu/Panel/Sound",
-                                  "MainCanvas/SettingMenu/Panel/Vibration", "MainCanvas/SettingMenu/Panel/Close"}));
-  ASSERT_TRUE(Tap("SettingMenu/Panel/Close"));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/SettingMenu/Panel/musicBtn", "MainCanvas/SettingMenu/Panel/soundBtn",
+                                  "MainCanvas/SettingMenu/Panel/vibrateBtn", "MainCanvas/SettingMenu/Panel/closeBtn"}));
+  ASSERT_TRUE(Tap("SettingMenu/Panel/closeBtn"));
   EXPECT_FALSE(Shown(UIName::SETTING));
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
@@ -75,9 +75,9 @@ TEST_F(HomeScreenTest, TheNameplateShowsTheBattleTankAndThePlayerLevelIsOnTheBat
   EXPECT_EQ(Home().tankName->PlainText().empty() ? Home().tankName->text : Home().tankName->GetText(), current->name);
   EXPECT_EQ(Home().levelText->GetText(), "Level 1");
   ASSERT_EQ(Home().listTank.size(), 1u);  // the models whose look the game has
-  EXPECT_FALSE(Find("Home/Back")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/Next")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/Select")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/backTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/nextTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/select")->ActiveSelf());
 }
 
 TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) {
@@ -86,32 +86,32 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   second.skeletonData = "Units/Tank_1";
   Start();
   ASSERT_EQ(Home().listTank.size(), 2u);
-  EXPECT_TRUE(Find("Home/Next")->ActiveSelf());
-  ASSERT_TRUE(Tap("Home/Next"));
+  EXPECT_TRUE(Find("Home/nextTank")->ActiveSelf());
+  ASSERT_TRUE(Tap("nextTank"));
   EXPECT_EQ(Home().tankIndex, 1);
-  EXPECT_TRUE(Find("Home/Back")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/Select")->ActiveSelf());  // not owned
-  EXPECT_FALSE(Find("Home/Lock")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/backTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/select")->ActiveSelf());  // not owned
+  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
   Run(0.2f);
-  EXPECT_TRUE(Find("Home/Lock")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/lockOb")->ActiveSelf());
 
-  ASSERT_TRUE(Tap("Home/Back"));
-  EXPECT_FALSE(Find("Home/Lock")->ActiveSelf());
+  ASSERT_TRUE(Tap("backTank"));
+  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
   second.UnLock();
-  ASSERT_TRUE(Tap("Home/Next"));
+  ASSERT_TRUE(Tap("nextTank"));
   Run(0.2f);
-  EXPECT_FALSE(Find("Home/Lock")->ActiveSelf());
-  ASSERT_TRUE(Find("Home/Select")->ActiveSelf());
-  EXPECT_EQ(Find("Home/Select/Face/Label")->GetComponent<engine::Text>()->GetText(), "Select");
-  EXPECT_EQ(Find("Home/Select/Face")->GetComponent<engine::Image>()->sprite.path, Home().iconBt[1]);
-  ASSERT_TRUE(Tap("Home/Select"));
+  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
+  ASSERT_TRUE(Find("Home/select")->ActiveSelf());
+  EXPECT_EQ(Find("Home/select/Face/Label")->GetComponent<engine::Text>()->GetText(), "Select");
+  EXPECT_EQ(Find("Home/select/Face")->GetComponent<engine::Image>()->sprite.path, Home().iconBt[1]);
+  ASSERT_TRUE(Tap("Home/select"));
   EXPECT_EQ(hub->CurrentTank(), second.keyData);
-  EXPECT_FALSE(Find("Home/Select")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/select")->ActiveSelf());
 }
 
 TEST_F(HomeScreenTest, TheRankListHasARowARankAndTheFirstOffersTodaysGift) {
   Start();
-  ASSERT_TRUE(Tap("Home/Left/Rank"));
+  ASSERT_TRUE(Tap("militaryButton"));
   ASSERT_TRUE(Shown(UIName::MILITARYRANK));
   auto* ranks = Screen<ui::MilitaryRankInfo>(UIName::MILITARYRANK);
   const size_t rankCount = MilitaryRankSO::Hub().militaryRank.size();
@@ -119,15 +119,15 @@ TEST_F(HomeScreenTest, TheRankListHasARowARankAndTheFirstOffersTodaysGift) {
   Tick();
   const Strings reachable = Reachable();
   const auto claims = std::count_if(reachable.begin(), reachable.end(),
-                                    [](const std::string& path) { return path.ends_with("/Claim"); });
+                                    [](const std::string& path) { return path.ends_with("/claimButton"); });
   EXPECT_EQ(claims, 1);
   const int gold = mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0);
-  ASSERT_TRUE(Tap("Rows/Row/Claim"));
+  ASSERT_TRUE(Tap("Rows/Row/claimButton"));
   EXPECT_GT(mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0), gold);
   EXPECT_TRUE(DataManager::isClaimMilitaryInDay());
   // A second opening reuses the rows.
-  ASSERT_TRUE(Tap("MilitaryRank/Panel/Close"));
-  ASSERT_TRUE(Tap("Home/Left/Rank"));
+  ASSERT_TRUE(Tap("MilitaryRank/Panel/closeBtn"));
+  ASSERT_TRUE(Tap("militaryButton"));
   EXPECT_EQ(ranks->allItems.size(), rankCount);
 }
 

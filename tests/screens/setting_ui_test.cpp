@@ -24,16 +24,16 @@ class SettingUITest : public ScreensTest {
 TEST_F(SettingUITest, VibrationCountsAsOnForAnyValueButZeroAndAClickSwitchesIt) {
   PlayerPrefsUtil::SetVibrateSetting(2);
   Start();
-  ASSERT_TRUE(Tap("Home/Right/Settings"));
-  engine::Object* vibration = Switch("SettingMenu", "Vibration");
+  ASSERT_TRUE(Tap("settingTbn"));
+  engine::Object* vibration = Switch("SettingMenu", "vibrateBtn");
   auto* settings = Screen<SettingUI>(UIName::SETTING);
   EXPECT_EQ(Sprite(vibration), settings->btnSprite[1]);
   EXPECT_FALSE(OffMarkShown(vibration));
-  ASSERT_TRUE(Tap("SettingMenu/Panel/Vibration"));
+  ASSERT_TRUE(Tap("SettingMenu/Panel/vibrateBtn"));
   EXPECT_EQ(PlayerPrefsUtil::VibrateSetting(), 0);
   EXPECT_EQ(Sprite(vibration), settings->btnSprite[0]);
   EXPECT_TRUE(OffMarkShown(vibration));
-  ASSERT_TRUE(Tap("SettingMenu/Panel/Vibration"));
+  ASSERT_TRUE(Tap("SettingMenu/Panel/vibrateBtn"));
   EXPECT_EQ(PlayerPrefsUtil::VibrateSetting(), 1);
 }
 
@@ -45,7 +45,7 @@ TEST_F(SettingUITest, ResumingThePauseGoesBackToPlayingAtFullSpeed) {
   Tick();
   // The pause covers everything: only its own controls take a finger.
   for (const std::string& path : Reachable()) EXPECT_TRUE(path.starts_with("MainCanvas/Pause/")) << path;
-  ASSERT_TRUE(Tap("Pause/Panel/Resume"));
+  ASSERT_TRUE(Tap("ButtonResume"));
   EXPECT_FALSE(Shown(UIName::PAUSE));
   EXPECT_EQ(game->gameState, GameState::PLAYING);
   EXPECT_FLOAT_EQ(scene.GetTime().timeScale, 1.0f);

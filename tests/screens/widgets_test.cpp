@@ -159,7 +159,7 @@ TEST_F(WidgetsTest, ANoticeRunsItsCallbackOnEveryHideAndShowsItselfWhenFilledFro
   auto* notice = Screen<NotificationPopup>(UIName::NOTIFICATION);
   EXPECT_EQ(notice->descText->GetText(), "Text");
   Tick();
-  ASSERT_TRUE(Tap("Notification/Panel/Ok"));
+  ASSERT_TRUE(Tap("Notification/Panel/closeBtn"));
   EXPECT_FALSE(Shown(UIName::NOTIFICATION));
   notice->Hide(false);
   EXPECT_EQ(closed, 2);
