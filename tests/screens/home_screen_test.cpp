@@ -15,6 +15,7 @@
 #include "screens/settings/setting_ui.h"
 #include "screens/ui_extention.h"
 #include "screens/widgets/notification_popup.h"
+#include "screens/widgets/skeleton_graphic.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -31,8 +32,8 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   Start();
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
-  EXPECT_EQ(Reachable(),
-            (Strings{"MainCanvas/Home/Left/militaryButton", "MainCanvas/Home/Right/settingTbn", "MainCanvas/Home/playBtn"}));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Left/militaryButton", "MainCanvas/Home/Right/settingTbn",
+                                  "MainCanvas/Home/playBtn"}));
 }
 
 TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
@@ -94,6 +95,11 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
   Run(0.2f);
   EXPECT_TRUE(Find("Home/lockOb")->ActiveSelf());
+  // The content glides to the second page.
+  Run(1.0f);
+  const float pitch = Home().listTank[1]->Obj().LocalPosition().x;
+  EXPECT_GT(pitch, 0.0f);
+  EXPECT_NEAR(Home().tankContent->LocalPosition().x, -pitch, 2.0f);
 
   ASSERT_TRUE(Tap("backTank"));
   EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());

@@ -533,6 +533,10 @@ void MainUI::loadListTank() {
       }
       if (tank.keyData == current) tankIndex = static_cast<int>(page);
     }
+    // Pages stand side by side, a page's width less the pager's inset apart.
+    for (size_t page = 0; page < listTank.size(); ++page)
+      if (auto* rect = listTank[page]->Obj().GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPositionX(static_cast<float>(page) * (rect->Size().x - ::swipe::kPageInset));
   }
   UpdateSkin();
   // The pager is not a template component: it comes with the carousel's content.
