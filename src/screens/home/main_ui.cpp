@@ -29,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "platform/fir_helper.h"
 #include "screens/settings/military_rank_info.h"
+#include "screens/table_screen_requests.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
@@ -102,6 +103,7 @@ void MainUI::Describe(engine::Fields& fields) {
 
 void MainUI::OnCreate() {
   UIBase::OnCreate();
+  MainUIBadges::onSetNotification.Connect(this, [this] { SetNotification(); });
   onChangeCurrentTank.Connect(this, [this] {
     if (!ConfigStats::cfSelectTankMain() || listTank.empty()) return;
     int page = -1;
