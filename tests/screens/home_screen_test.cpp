@@ -115,6 +115,21 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   EXPECT_FALSE(Find("Home/select")->ActiveSelf());
 }
 
+TEST_F(HomeScreenTest, LeavingAndComingBackRebuildsTheCarouselWithoutLeavingObjectsBehind) {
+  Start();
+  const auto cycle = [&] {
+    Home().Hide(false);
+    Tick();
+    Manager().ShowUI(UIName::MAIN);
+    Tick();
+  };
+  cycle();
+  const size_t objects = scene.ObjectCount();
+  for (int i = 0; i < 20; ++i) cycle();
+  EXPECT_EQ(scene.ObjectCount(), objects);
+  EXPECT_EQ(Home().listTank.size(), 1u);
+}
+
 TEST_F(HomeScreenTest, TheRankListHasARowARankAndTheFirstOffersTodaysGift) {
   Start();
   ASSERT_TRUE(Tap("militaryButton"));
