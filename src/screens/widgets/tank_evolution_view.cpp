@@ -19,7 +19,8 @@ bool SameLook(const TankLook& a, const TankLook& b) {
   return a.skeleton == b.skeleton && a.skin == b.skin && a.skinIndex == b.skinIndex;
 }
 
-void ShowStars(const std::vector<engine::Ref<ImageChange>>& stars, const std::array<int, TankEvolution::kStarCount>& row) {
+void ShowStars(const std::vector<engine::Ref<ImageChange>>& stars,
+               const std::array<int, TankEvolution::kStarCount>& row) {
   for (size_t d = 0; d < stars.size() && d < row.size(); ++d) {
     ImageChange* star = stars[d].Get();
     if (!star) continue;
