@@ -5,11 +5,13 @@
 #include "ads/ads_helper.h"
 #include "commander/fac_ai_character.h"
 #include "core/flow/gameplay_ctrl.h"
+#include "core/flow/layer_tag_ctrl.h"
 #include "core/framework/save/binary_cache.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
 #include "engine/core/component_types.h"
+#include "engine/physics/physics_world.h"
 #include "events/gift_code_game.h"
 #include "online/api_manager.h"
 #include "online/data_base_ctrl.h"
@@ -45,6 +47,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::OnCreate() {
   Singleton<GameManager>::OnCreate();
+  layertag::LayerTagCtrl::SetUpCollisions(GetScene().System<engine::PhysicsWorld>());
   gameMode = GameMode::ADVENTURE;
   gameState = GameState::MENU;
 }

@@ -1,0 +1,50 @@
+#include "core/boosters/b_booster.h"
+
+#include "engine/base/log.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace data::item::booster {
+
+ENGINE_COMPONENT(BoosterHP);
+ENGINE_COMPONENT(BoosterShield);
+
+void BoosterHP::SetUseBooster(PlayerController*) {}
+void BoosterHP::Active() {}
+
+void BoosterShield::Describe(engine::Fields& fields) {
+  BBooster::Describe(fields);
+  fields("rb2D", rb2D)("cld2D", cld2D);
+}
+void BoosterShield::OnFrame() {}
+void BoosterShield::SetUseBooster(PlayerController*) {}
+void BoosterShield::DeActive() {
+  isActive = false;
+  Obj().SetActive(false);
+}
+bool BoosterShield::CheckCanTakeDamage(int) { return isActive; }
+void BoosterShield::TakeDamage(int _damage, glm::vec2, float) {
+  currentAmount -= static_cast<float>(_damage);
+  if (currentAmount <= 0.0f) DeActive();
+}
+void BoosterShield::TakeDamgeFlame(int) {}
+
+void BoosterCtrl::Init() {
+  for (const engine::Ref<Booster>& booster : initBoosters) {
+    Booster* b = booster.Get();
+    if (!b) continue;
+    boostersDictionary.try_emplace(b->dataType, booster);
+  }
+}
+
+BoosterCtrl::Booster* BoosterCtrl::GetBooster(EBoosterType boostertype) const {
+  auto it = boostersDictionary.find(boostertype);
+  if (it == boostersDictionary.end()) {
+    engine::Log::Error("no booster of kind {}", BoosterTypeName(boostertype));
+    return nullptr;
+  }
+  return it->second.Get();
+}
+
+}  // namespace data::item::booster

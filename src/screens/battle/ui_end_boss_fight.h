@@ -1,0 +1,56 @@
+#pragma once
+// UIEndBossFight closes every boss fight: the time fought, the damage dealt, gold and gems by boss
+// chests won, four times the gold for a rewarded ad (no daily limit), and back to the boss choice,
+// home or the garage.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screens/battle/screen_base.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class UIEndBossFight : public UIBase {
+ public:
+  static constexpr float kActiveDelay = 0.75f;
+  static constexpr int kAdMultiplier = 4;
+
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
+  void Show() override;
+  void Hide(bool hasShowOutAnim) override;
+
+  void SetCoinEarn(int coin, int gem);
+  void Active();
+  void ClickUpgrade();
+  void ClickNext();
+  void ClickHome();
+  void ClickReplay();
+  void ClickX2Coin();
+
+  engine::Ref<engine::Button> upgrade;
+  engine::Ref<engine::Button> next;
+  engine::Ref<engine::Button> home;
+  engine::Ref<engine::Button> replay;
+  engine::Ref<engine::Button> x2Coin;
+  engine::Ref<engine::Text> coinTxt;
+  engine::Ref<engine::Text> x2CoinTxt;
+  engine::Ref<engine::Text> gemTxt;
+  engine::Ref<engine::Text> totalDameText;
+  engine::Ref<engine::Text> timeText;
+  std::vector<std::string> adsSprite;  // 0 offered, 1 spent
+  engine::Ref<engine::Image> adsBtnImg;
+  engine::Ref<engine::Object> animAdsBtn;  // attention pulse of the ad button
+  engine::Ref<engine::Object> lightOb;
+  int32_t currentCoin = 0;
+  bool lockUpgradeAction = false;
+  bool isActive = false;
+
+ private:
+  void OnAdResult(int state);
+};

@@ -1,0 +1,77 @@
+#pragma once
+// UIWin closes a won adventure level: it grants the level's gold, gems and evolution cards (a
+// twentieth of them when the battle cleared nothing new), offers four times the gold on top for a
+// rewarded ad a few times a day, starts the upgrade and evolve tutorials at their levels, and leads
+// on to the next level, a replay, home or the garage.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screens/battle/screen_base.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+class RewardCounter;
+
+class UIWin : public UIBase {
+ public:
+  static constexpr float kActiveDelay = 0.75f;  // seconds before the buttons answer
+  static constexpr float kJingleDelay = 0.4f;
+  static constexpr float kReplayShare = 0.05f;  // of each reward on a replay
+  static constexpr int kAdMultiplier = 4;
+
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
+  void Show() override;
+  void Hide(bool hasShowOutAnim) override;
+
+  void SetCoinEarn(int coin, int gem, int evolveCard, bool isLevelUp);
+  void Active();
+  void ClickUpgrade();
+  void ClickNext();
+  void ClickHome();
+  void ClickReplay();
+  void ClickX2Coin();
+  /// Credits the event items of a win to the running events; bound on the layout.
+  void onEventActive();
+  void onClickGoToTutorialCM() {}
+
+  /// A reward as paid: all of it, or a twentieth (truncated) on a replay.
+  static int PaidShare(int value, bool isLevelUp);
+
+  engine::Ref<engine::Object> upgradeTutorial;
+  engine::Ref<engine::Object> holdReward;
+  engine::Ref<engine::Button> upgrade;
+  engine::Ref<engine::Button> next;
+  engine::Ref<engine::Button> home;
+  engine::Ref<engine::Button> replay;
+  engine::Ref<engine::Button> x2Coin;
+  engine::Ref<engine::Object> x4Object;
+  engine::Ref<engine::Text> coinTxt;
+  engine::Ref<engine::Text> levelTxt;
+  engine::Ref<engine::Text> x2CoinTxt;
+  engine::Ref<engine::Text> gemTxt;
+  engine::Ref<engine::Object> eventItemTemplate;
+  engine::Ref<engine::Text> cardEvoTxt;
+  engine::Ref<engine::Text> x4CountText;
+  engine::Ref<engine::Object> animShowAds;  // attention pulse of the ad button
+  std::vector<std::string> spBtnShowAds;    // 0 spent, 1 offered
+  engine::Ref<engine::Image> imgBtnAds;
+  engine::Ref<engine::Object> ojLight;
+  int32_t currentCoin = 0;
+  bool lockUpgradeAction = false;
+  bool isActive = false;
+  std::vector<engine::Ref<engine::Object>> listEventCollection;
+
+ private:
+  void ShowPromo();
+  void CheckUnlockFeature();
+  void clearEventCollection();
+  void PlaySound();
+  void DrawX4Count();
+  void OnAdResult(int state);
+};
