@@ -1,6 +1,6 @@
 #pragma once
-// A scene with the game's managers and the screen canvas, as the game starts it: the language's
-// table first, then the data hub, the quests and the game manager, then the canvas. Taps go through
+// A scene with the game's managers and the screen canvas, as the game starts it: the game manager,
+// the data hub, the quests and the sound, then the language's table, then the canvas. Taps go through
 // the interface's hit testing at 1280x720, as a finger's would.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/audio/audio_manager.h"
 #include "core/framework/save/temp_data_folder.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
@@ -55,6 +56,7 @@ class ScreensTest : public ::testing::Test {
     game = scene.CreateObject("GameManager", managers)->AddComponent<GameManager>();
     hub = scene.CreateObject("DataManager", managers)->AddComponent<DataManager>();
     quests = scene.CreateObject("QuestManager", managers)->AddComponent<QuestManager>();
+    audio = scene.CreateObject("AudioManager", managers)->AddComponent<AudioManager>();
     MutilLanguage::Reset();
     MutilLanguage::Instance()->initRes();
     engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
@@ -106,5 +108,6 @@ class ScreensTest : public ::testing::Test {
   GameManager* game = nullptr;
   DataManager* hub = nullptr;
   QuestManager* quests = nullptr;
+  AudioManager* audio = nullptr;
   engine::Object* canvas = nullptr;
 };

@@ -37,6 +37,21 @@ TEST_F(SettingUITest, VibrationCountsAsOnForAnyValueButZeroAndAClickSwitchesIt) 
   EXPECT_EQ(PlayerPrefsUtil::VibrateSetting(), 1);
 }
 
+TEST_F(SettingUITest, MusicOffShowsTheOffFaceAndItsMarkAndAClickTurnsItOn) {
+  AudioManager::musicEnable(false);
+  Start();
+  ASSERT_TRUE(Tap("settingTbn"));
+  engine::Object* music = Switch("SettingMenu", "musicBtn");
+  auto* settings = Screen<SettingUI>(UIName::SETTING);
+  EXPECT_EQ(Sprite(music), settings->btnSprite[0]);
+  EXPECT_TRUE(OffMarkShown(music));
+  EXPECT_FALSE(OffMarkShown(Switch("SettingMenu", "soundBtn")));
+  ASSERT_TRUE(Tap("SettingMenu/Panel/musicBtn"));
+  EXPECT_TRUE(AudioManager::musicEnable());
+  EXPECT_EQ(Sprite(music), settings->btnSprite[1]);
+  EXPECT_FALSE(OffMarkShown(music));
+}
+
 TEST_F(SettingUITest, ResumingThePauseGoesBackToPlayingAtFullSpeed) {
   Start();
   game->gameState = GameState::PAUSE;

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "core/framework/ui/page_swiper.h"
-#include "core/game_manager.h"
-#if __has_include("core/level/level_manager.h")
-#include "core/level/level_manager.h"
-#define TREADLINE_BATTLE_FLOW 1
-#endif
-#if __has_include("core/audio/audio_manager.h")
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
-#define TREADLINE_AUDIO 1
-#endif
+#include "core/framework/ui/page_swiper.h"
+#include "core/game_manager.h"
+#include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
 #include "data/military/military_rank.h"
@@ -274,15 +268,11 @@ void MainUI::Show() {
   data = &PlayerTank::Hub();
   ChangeTank(-1);
   SetShown(tutorialSpin, DataManager::TutorialSpin() == 1);
-#ifdef TREADLINE_AUDIO
   AudioManager* audio = AudioManager::Instance();
   if (audio) audio->PlayUIBg();
   SetNotification();
   AdsHelper::hideBanner(0);
   if (audio) audio->PlayGameplayBg(0);
-#else
-  SetNotification();
-#endif
   TutorialSkinTank();
   if (ConfigStats::cfSelectTankMain()) {
     loadListTank();
@@ -362,10 +352,8 @@ void MainUI::OnClickPlay() {
     ShowScreen(UIName::MODE_SLT);
     return;
   }
-#ifdef TREADLINE_BATTLE_FLOW
   if (LevelManager* levels = LevelManager::Instance()) levels->ChooseDiffLevel(GameMode::ADVENTURE, ELevelDiff::EASY);
   game->PlayGame(level, false);
-#endif
   Hide(false);
 }
 

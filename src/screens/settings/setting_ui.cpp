@@ -1,12 +1,9 @@
 #include "screens/settings/setting_ui.h"
 
-#include "core/game_manager.h"
-#if __has_include("core/flow/gameplay_ctrl.h") && __has_include("core/audio/audio_manager.h")
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/gameplay_ctrl.h"
-#define TREADLINE_BATTLE_FLOW 1
-#endif
+#include "core/game_manager.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -60,7 +57,6 @@ void SettingUI::DrawSwitch(engine::Button* button, bool on) {
   if (engine::Object* offMark = button->Obj().Child(kOffMarkChild)) offMark->SetActive(!on);
 }
 
-#ifdef TREADLINE_BATTLE_FLOW
 void SettingUI::CheckStatus() {
   DrawSwitch(soundBtn.Get(), AudioManager::soundEnable());
   DrawSwitch(musicBtn.Get(), AudioManager::musicEnable());
@@ -76,11 +72,6 @@ void SettingUI::OnClickSound() {
   AudioManager::soundEnable(!AudioManager::soundEnable());
   CheckStatus();
 }
-#else
-void SettingUI::CheckStatus() { DrawSwitch(vibrateBtn.Get(), PlayerPrefsUtil::VibrateSetting() != 0); }
-void SettingUI::OnClickMusic() { CheckStatus(); }
-void SettingUI::OnClickSound() { CheckStatus(); }
-#endif
 
 void SettingUI::OnClickVibrate() {
   PlayerPrefsUtil::SetVibrateSetting(PlayerPrefsUtil::VibrateSetting() <= 0 ? 1 : 0);
@@ -104,15 +95,11 @@ void SettingUI::Hide(bool hasShowOutAnim) {
 }
 
 void SettingUI::ClickButtonHome() {
-#ifdef TREADLINE_BATTLE_FLOW
   if (GameplayCtrl* battle = GameplayCtrl::Instance()) battle->StopAllRoutines();
   if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-#endif
   GetScene().SetTimeScale(kRunning);
   // Straight off, not through Hide, so the state is not set back to PLAYING.
   Obj().SetActive(false);
-#ifdef TREADLINE_BATTLE_FLOW
   AdsHelper::hideBanner(0);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayGameplayBg(0);
-#endif
 }
