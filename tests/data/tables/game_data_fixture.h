@@ -19,7 +19,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
-#include "../../core/framework/save/temp_data_folder.h"
 
 class GameDataTest : public ::testing::Test {
  protected:
