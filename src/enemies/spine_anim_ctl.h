@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/player/anim_state.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
@@ -16,8 +17,6 @@ namespace engine {
 class SkeletonAnimation;
 }
 
-/// IDLE 0, MOVE 1, SHOOT 2, CHEER 3, DEAD 4, CELEBRATE 5; declared with the player tank that writes it.
-enum class AnimState : int32_t;
 
 class SpineAnimCtl : public engine::Component {
  public:
@@ -36,7 +35,7 @@ class SpineAnimCtl : public engine::Component {
   engine::Routine IE_Shoot(float wating);
 
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
-  AnimState animState{};  // IDLE
+  AnimState animState = AnimState::IDLE;
   std::string curAnimName;
   std::string curAnimName2;
   bool isClear = false;
