@@ -17,7 +17,6 @@ namespace engine {
 class SkeletonAnimation;
 }
 
-
 class SpineAnimCtl : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
