@@ -9,6 +9,7 @@
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(BasePlane);
 
@@ -52,7 +53,7 @@ void BasePlane::Death(bool destroyOndeath) {
   for (engine::Object* child : Obj().Children()) child->SetActive(false);
   Obj().SetLayerRecursively(layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ignore));
   if (!destroyOndeath) return;
-  if (LevelManager* levels = LevelManager::Instance()) {
+  if (LevelManager* levels = weapons::Manager<LevelManager>()) {
     if (LevelData* map = levels->currentMap.Get()) map->RemoveToList(this, typeEnemy);
   }
   GetScene().Destroy(&Obj(), kRemoveAfter);

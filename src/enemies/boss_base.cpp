@@ -19,6 +19,7 @@
 #include "engine/drawing/skeleton_animation.h"
 #include "screens/battle/gameplay_ui.h"
 #include "screens/ui_manager.h"
+#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(BossBase);
 
@@ -38,7 +39,7 @@ constexpr float kSlowDrive = 0.75f;        // drive share during the warm-up
 enum MoveState { kNotStarted = -100, kStanding = 0, kApproaching = -1, kRetreating = 1 };
 
 GameplayUI* Hud() {
-  UIManager* screens = UIManager::Instance();
+  UIManager* screens = weapons::Manager<UIManager>();
   return screens ? screens->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
 }
 

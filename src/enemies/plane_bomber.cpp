@@ -1,12 +1,11 @@
 #include "enemies/plane_bomber.h"
 
-#include "core/level/level_data.h"
-#include "core/level/level_manager.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
+#include "weapons/battle_links.h"
 #include "weapons/projectile.h"
 
 ENGINE_COMPONENT(PlaneBomber);
@@ -46,11 +45,7 @@ void PlaneBomber::OnFrame() {
   if (dropped < bombCount && clock >= due) {
     ++dropped;
     if (engine::Object* prototype = bomb.Get()) {
-      engine::Object* parent = nullptr;
-      if (LevelManager* levels = LevelManager::Instance()) {
-        if (LevelData* map = levels->currentMap.Get()) parent = &map->Obj();
-      }
-      engine::Object* made = engine::Instantiate(*prototype, p, 0.0f, parent);
+      engine::Object* made = engine::Instantiate(*prototype, p, 0.0f, weapons::CurrentMapObject());
       if (Projectile* shell = made->GetComponent<Projectile>()) {
         shell->Init(glm::vec3(kBombCarry * flySpeed, 0.0f, 0.0f), bombDamage, 1.0f, layerTarget, made->Layer(),
                     nullptr);

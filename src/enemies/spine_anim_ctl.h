@@ -34,7 +34,7 @@ class SpineAnimCtl : public engine::Component {
   engine::Routine IE_Shoot(float wating);
 
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
-  AnimState animState{};  // IDLE
+  AnimState animState = AnimState::IDLE;
   std::string curAnimName;
   std::string curAnimName2;
   bool isClear = false;

@@ -111,6 +111,13 @@ glm::vec3 BaseAttack::FireVector() const {
 
 int BaseAttack::ShotDamage(int _damage) const { return engine::TruncToInt(dameRate * static_cast<float>(_damage)); }
 
+ProjectileReport BaseAttack::ReportForBullets() {
+  if (!cbProjectile) return nullptr;
+  return [report = cbProjectile, gun = engine::Ref<BaseAttack>(this)](bool hit, glm::vec3 point) {
+    if (gun.Get()) report(hit, point);
+  };
+}
+
 // MixAttack
 
 void MixAttack::Describe(engine::Fields& fields) {
@@ -173,7 +180,8 @@ engine::Routine Test_Attack1::OnShootRoutine(int _damage, float _bulletSpeed, bo
       p.y += Rng().Range(-RandomPos, RandomPos);
       made->SetPosition(p);
       if (Projectile* projectile = made->GetComponent<Projectile>()) {
-        projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, cbProjectile);
+        projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer,
+                         ReportForBullets());
       }
     }
     co_await engine::Seconds(shootDelay);

@@ -13,17 +13,6 @@ namespace weapons {
 
 namespace {
 
-// The scene's manager of a kind, found once and kept; none (quietly) when the scene has none, as
-// when a weapon is tried out on its own.
-template <class T>
-T* Manager() {
-  static engine::Ref<T> cached;
-  if (T* live = cached.Get()) return live;
-  engine::Scene* scene = engine::Scene::Current();
-  cached.Reset(scene ? scene->FindComponent<T>() : nullptr);
-  return cached.Get();
-}
-
 // A bullet's hit counts only while its x lies inside the screen, widened by these margins.
 constexpr float kScreenMarginLeft = -1.0f;
 constexpr float kScreenMarginRight = 1.0f;

@@ -60,7 +60,7 @@ engine::Routine RifleAttack::OnShootRoutine(int _damage, float _bulletSpeed, boo
       weapons::PlayShootFx(shootFx);
     }
     if (Projectile* projectile = ProjectileOf(made)) {
-      projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, cbProjectile);
+      projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
     }
     co_await engine::Seconds(shootDelay);
   }
@@ -89,7 +89,7 @@ void RocketAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFi
 engine::Routine RocketAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   for (int i = 0; i < bullTotal; ++i) {
     if (Projectile* projectile = ProjectileOf(SpawnBullet())) {
-      projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, cbProjectile);
+      projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
     }
     co_await engine::Seconds(shootDelay);
   }
@@ -124,7 +124,7 @@ engine::Routine FireballAttack::OnShootRoutine(int _damage, float, bool, engine:
     PlayFXFire();
     // A fireball flies at the attack's own speed, whatever the owner's bullets do.
     if (Projectile* projectile = ProjectileOf(made)) {
-      projectile->Init(FireVector(), ShotDamage(_damage), speed, _layerTarget, bulletLayer, cbProjectile);
+      projectile->Init(FireVector(), ShotDamage(_damage), speed, _layerTarget, bulletLayer, ReportForBullets());
     }
     co_await engine::Seconds(shootDelay);
   }
@@ -172,7 +172,7 @@ engine::Routine RapirFireAttack::OnShootRoutine(int _damage, float _bulletSpeed,
     }
     if (Projectile* projectile = ProjectileOf(made)) {
       if (setSFX) projectile->isPlaySFX = soundEvery == 0 ? i == 0 : i % soundEvery == 0;
-      projectile->Init(v, ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, cbProjectile);
+      projectile->Init(v, ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
     }
     co_await engine::Seconds(shootDelay);
   }
@@ -234,7 +234,7 @@ engine::Routine AutoAttackOnRange::OnShootRoutine(int _damage, float _bulletSpee
     if (made && shootOrigin.Get()) made->SetPosition(shootOrigin->Position());
     if (isPlaySound) weapons::PlayShootFx(shootFx);
     if (Projectile* projectile = ProjectileOf(made)) {
-      projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, cbProjectile);
+      projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
     }
     co_await engine::Seconds(shootDelay);
   }
@@ -292,7 +292,7 @@ engine::Routine TargetAttack::OnShootRoutine(int _damage, float, bool, engine::L
     // The aimer's launch speed is folded into the direction; the projectile's own factor is 1.
     const float launch = aimer ? aimer->speed : 1.0f;
     if (Projectile* projectile = ProjectileOf(made)) {
-      projectile->Init(FireVector() * launch, ShotDamage(_damage), 1.0f, _layerTarget, bulletLayer, cbProjectile);
+      projectile->Init(FireVector() * launch, ShotDamage(_damage), 1.0f, _layerTarget, bulletLayer, ReportForBullets());
     }
     co_await engine::Seconds(shootDelay);
   }

@@ -133,6 +133,18 @@ TEST_F(AttackTest, ADisabledAttackReportsOnceAndFiresToNobodyUntilArmedAgain) {
   EXPECT_TRUE(Bullets()[1]->GetCbResult1());
 }
 
+TEST_F(AttackTest, BulletsStillFlyingWhenTheirGunIsGoneReportToNobody) {
+  auto* rocket = Gun<RocketAttack>();
+  rocket->OnShoot(10, 1.0f, false, TargetMask());
+  ASSERT_EQ(Bullets().size(), 1u);
+  scene.Destroy(&rocket->Obj());
+  Run(0.1f);
+  ASSERT_EQ(reports.size(), 1u);  // the gun's own farewell
+  Run(5.0f);
+  EXPECT_TRUE(Bullets().empty());
+  EXPECT_EQ(reports.size(), 1u);
+}
+
 TEST_F(AttackTest, BulletsLiveAtTheRootWithoutALevelMap) {
   auto* rocket = Gun<RocketAttack>();
   rocket->Obj().SetPosition(glm::vec2(5.0f, 2.0f));

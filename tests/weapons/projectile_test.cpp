@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/unit/base_tank.h"
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "weapon_test_support.h"
@@ -137,6 +138,28 @@ TEST_F(ProjectileTest, AProjectileShotDownStopsAndIsGoneAtItsLifeTime) {
   EXPECT_EQ(bullet->rbBullet->BodyType(), engine::RigidbodyType2D::Static);
   Run(4.1f);
   EXPECT_FALSE(object.Get());
+}
+
+class SlowedTank : public BaseTank {};
+
+// A slowing bullet slows the tank it strikes whether the tank takes the damage or not.
+TEST_F(ProjectileTest, ASlowingBulletSlowsATankThatRefusesTheHit) {
+  engine::Object* tankObject = scene.CreateObject("Tank");
+  tankObject->SetPosition(glm::vec2(2.0f, 0.0f));
+  tankObject->SetLayer(weapon_test::kTargetLayer);
+  tankObject->AddComponent<engine::BoxCollider2D>();
+  auto* tank = tankObject->AddComponent<SlowedTank>();
+  tank->isDeath = true;  // refuses every hit
+  auto slowTemplate = Make(R"({ "Rigidbody2D": { "bodyType": "Kinematic" },
+      "BulletSlow": { "rbBullet": "@", "sizeDetect": [0.4, 0.4, 0], "isShaking": false,
+                      "slowDuration": 2, "slowPercent": 40 } })");
+  engine::Object* made = engine::Instantiate(*slowTemplate);
+  made->GetComponent<Projectile>()->Init({1.0f, 0.0f, 0.0f}, 50, 10.0f, TargetMask(), kBulletLayer, Recorder());
+  Run(0.5f);
+  EXPECT_TRUE(tank->isSlow);
+  EXPECT_FLOAT_EQ(tank->slowDuration, 2.0f);
+  EXPECT_FLOAT_EQ(tank->slowPercent, 0.6f);
+  EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace
