@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/battle/screen_base.h"
+#include "screens/battle/ui_motion.h"
 
 namespace engine {
 class Button;
@@ -45,7 +46,7 @@ class UIEndBossFight : public UIBase {
   engine::Ref<engine::Text> timeText;
   std::vector<std::string> adsSprite;  // 0 offered, 1 spent
   engine::Ref<engine::Image> adsBtnImg;
-  engine::Ref<engine::Object> animAdsBtn;  // attention pulse of the ad button
+  engine::Ref<AttentionPulse> animAdsBtn;
   engine::Ref<engine::Object> lightOb;
   int32_t currentCoin = 0;
   bool lockUpgradeAction = false;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "screens/battle/screen_base.h"
+#include "screens/battle/ui_motion.h"
 
 namespace engine {
 class Button;
 class Image;
 class Text;
 }  // namespace engine
-class RewardCounter;
 
 class UIWin : public UIBase {
  public:
@@ -58,7 +58,7 @@ class UIWin : public UIBase {
   engine::Ref<engine::Object> eventItemTemplate;
   engine::Ref<engine::Text> cardEvoTxt;
   engine::Ref<engine::Text> x4CountText;
-  engine::Ref<engine::Object> animShowAds;  // attention pulse of the ad button
+  engine::Ref<AttentionPulse> animShowAds;
   std::vector<std::string> spBtnShowAds;    // 0 spent, 1 offered
   engine::Ref<engine::Image> imgBtnAds;
   engine::Ref<engine::Object> ojLight;
