@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_helper.h"
 #include "core/booster_type.h"
 #include "core/boosters/booster_data.h"
 #include "core/boosters/booster_type_fields.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_helper.h"
 #include "screens/battle/screen_base.h"
 #include "screens/battle/ui_motion.h"
 
@@ -53,5 +54,5 @@ class UIEndBossFight : public UIBase {
   bool isActive = false;
 
  private:
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

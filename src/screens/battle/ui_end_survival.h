@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ads/ads_helper.h"
 #include "screens/battle/screen_base.h"
 
 namespace engine {
@@ -54,5 +55,5 @@ class UIEndSurvival : public UIBase {
  private:
   void ShowEventItems();
   void DrawX4Count();
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ads/ads_helper.h"
 #include "screens/battle/screen_base.h"
 
 namespace engine {
@@ -43,5 +44,5 @@ class UILose : public UIBase {
   bool isActive = false;
 
  private:
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

@@ -69,6 +69,7 @@ class AttentionPulse : public engine::Component {
 class RewardCounter {
  public:
   static constexpr float kCountSeconds = 0.8f;
+  static constexpr float kStagger = 0.2f;  // seconds between two rewards starting to count
 
   /// Writes 0 at once and counts to `target` over kCountSeconds after `delay`, in real seconds,
   /// owned by `owner`; `prefix` goes before the number ("x" for item counts).

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_helper.h"
 #include "screens/battle/screen_base.h"
 #include "screens/battle/ui_motion.h"
 
@@ -39,6 +40,8 @@ class UIWin : public UIBase {
   /// Credits the event items of a win to the running events; bound on the layout.
   void onEventActive();
   void onClickGoToTutorialCM() {}
+  /// Whether the garage can be reached yet; without it the upgrade button and its tutorial stay off.
+  bool CanUpgrade() const;
 
   /// A reward as paid: all of it, or a twentieth (truncated) on a replay.
   static int PaidShare(int value, bool isLevelUp);
@@ -59,7 +62,7 @@ class UIWin : public UIBase {
   engine::Ref<engine::Text> cardEvoTxt;
   engine::Ref<engine::Text> x4CountText;
   engine::Ref<AttentionPulse> animShowAds;
-  std::vector<std::string> spBtnShowAds;    // 0 spent, 1 offered
+  std::vector<std::string> spBtnShowAds;  // 0 spent, 1 offered
   engine::Ref<engine::Image> imgBtnAds;
   engine::Ref<engine::Object> ojLight;
   int32_t currentCoin = 0;
@@ -73,5 +76,5 @@ class UIWin : public UIBase {
   void clearEventCollection();
   void PlaySound();
   void DrawX4Count();
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };
