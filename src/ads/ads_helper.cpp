@@ -5,3 +5,18 @@ void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, const std::fun
   // No online time can be asked for here, so the removal cannot start.
   if (result) result(false);
 }
+
+bool AdsHelper::showFull(bool, int32_t, bool, bool, const std::string& showWhere, bool, bool, const AdCallBack&) {
+  onShowFullRequest.Emit(showWhere);
+  return false;
+}
+
+void AdsHelper::showBanner(AD_BANNER_POS, App_Open_ad_Orien, int32_t, float) {}
+
+void AdsHelper::hideBanner(int32_t) {}
+
+int AdsHelper::showGift(int32_t lv, const std::string& showWhere, const AdCallBack& cb) {
+  constexpr int kNoneReady = -2;
+  onShowGiftRequest.Emit(showWhere);
+  return giftProvider ? giftProvider(lv, showWhere, cb) : kNoneReady;
+}
