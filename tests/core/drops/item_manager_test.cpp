@@ -5,6 +5,9 @@
 #include "../../screens/battle/battle_screens_fixture.h"
 #include "core/drops/drop_item_mono.h"
 #include "core/level.h"
+#include "core/player/player_controller.h"
+#include "engine/physics/collider2d.h"
+#include "screens/battle/ui_in_game_gift.h"
 
 namespace {
 
@@ -91,6 +94,56 @@ TEST_F(ItemManagerTest, DeathsReleaseThePlanFrontFirstAndCountEventItems) {
   items->SetListDropItem(Slots(3));  // the next battle clears the last one's items
   Run(0.1f);
   EXPECT_TRUE(items->listItemDropMono.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ChestPickupTest : public BattleScreensTest {
+ protected:
+  ChestPickupTest() {
+    gift = Place<UIInGameGift>("UI/Battle/UIInGameGift");
+    Start();
+    auto prototype = engine::Assets::Load<engine::Template>("Drops/DropChest");
+    chest = engine::Instantiate(*prototype->Root())->GetComponent<DropItemFlyIntoCharater>();
+    chest->Init(GiftData("", RewardType::CHEST_DROP, 1));
+    engine::Object* tank = scene.CreateObject("Tank");
+    tank->AddComponent<PlayerController>();
+    wheel = scene.CreateObject("Wheel", tank)->AddComponent<engine::CircleCollider2D>();
+  }
+  UIInGameGift* gift = nullptr;
+  DropItemFlyIntoCharater* chest = nullptr;
+  engine::CircleCollider2D* wheel = nullptr;
+};
+
+TEST_F(ChestPickupTest, AChestPausesAPlayingBattleForItsPopupOnly) {
+  game->gameState = GameState::PLAYING;
+  chest->OnTriggerEnter(*wheel);  // too soon after it appeared
+  EXPECT_TRUE(chest->Obj().ActiveSelf());
+  Run(0.6f);
+  game->gameState = GameState::GAMEOVER;  // the battle ended before the tank reached it
+  chest->OnTriggerEnter(*wheel);
+  EXPECT_TRUE(chest->Obj().ActiveSelf());
+  EXPECT_EQ(game->gameState, GameState::GAMEOVER);
+
+  game->gameState = GameState::PLAYING;
+  chest->OnTriggerStay(*wheel);
+  EXPECT_FALSE(chest->Obj().ActiveSelf());
+  EXPECT_EQ(game->gameState, GameState::PAUSE);
+  EXPECT_FLOAT_EQ(scene.GetTime().timeScale, 0.0f);
+  ASSERT_TRUE(gift->Obj().ActiveSelf());
+  ASSERT_FALSE(gift->defGiftData.empty());
+  ASSERT_EQ(gift->defGiftData.size(), gift->adsGiftData.size());
+  for (size_t i = 0; i < gift->defGiftData.size(); ++i) {
+    const bool doubled =
+        gift->defGiftData[i].rewardType == RewardType::GOLD || gift->defGiftData[i].rewardType == RewardType::GEM;
+    EXPECT_EQ(gift->adsGiftData[i].amount, gift->defGiftData[i].amount * (doubled ? 2 : 1));
+  }
+  scene.Tick();
+  gift->OnClickClaim();
+  EXPECT_EQ(game->gameState, GameState::PLAYING);
+  EXPECT_FLOAT_EQ(scene.GetTime().timeScale, 1.0f);
 }
 
 }  // namespace
