@@ -12,7 +12,7 @@
 #include "core/boosters/booster_type_fields.h"
 #include "data/catalogue/item_data.h"
 #include "engine/core/component.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;

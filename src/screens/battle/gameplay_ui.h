@@ -14,7 +14,7 @@
 
 #include "data/reward_type.h"
 #include "engine/tween/tween.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/ads_helper.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;

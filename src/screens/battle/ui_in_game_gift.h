@@ -8,7 +8,7 @@
 
 #include "ads/ads_helper.h"
 #include "data/gift_data.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ads/ads_helper.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;

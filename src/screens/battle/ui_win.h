@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ads/ads_helper.h"
-#include "screens/battle/screen_base.h"
 #include "screens/battle/ui_motion.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
