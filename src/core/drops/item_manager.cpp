@@ -29,6 +29,7 @@ ENGINE_COMPONENT(ItemManager);
 namespace {
 
 using data::item::drop::DropItem;
+using data::item::drop::SetDropItem;
 
 constexpr float kChestRise = 2.0f;  // a chest appears this far above the death point
 constexpr float kItemDrop = 0.5f;   // an item this far below it
@@ -72,6 +73,26 @@ float TurnTowards(float from, float to, float step) {
 }
 
 }  // namespace
+
+ItemManager::ItemManager() {
+  // The drop sets a scene gets unless it names its own: nothing on ordinary levels, a chest on the
+  // chest levels, and weighted sets for levels without a number.
+  using data::item::drop::EDropSetItem;
+  const auto set = [](EDropSetItem kind, float change, float chestChance) {
+    SetDropItem s;
+    s.setItemType = kind;
+    s.change = change;
+    if (chestChance > 0.0f) {
+      DropItem chest(RewardType::CHEST_DROP, 1);
+      chest.chance = chestChance;
+      s.dropItems.push_back(chest);
+    }
+    return s;
+  };
+  dropItemCtrl.setDropItem = {
+      set(EDropSetItem::SET_DROP_ITEM_NONE, 100.0f, 0.0f), set(EDropSetItem::SET_DROP_ITEM_NORMAL, 60.0f, 15.0f),
+      set(EDropSetItem::SET_DROP_ITEM_RARE, 30.0f, 35.0f), set(EDropSetItem::SET_DROP_ITEM_EPIC, 10.0f, 60.0f)};
+}
 
 void ItemManager::Describe(engine::Fields& fields) {
   fields("dropItemCtrl", dropItemCtrl)("dropItemPrefab", dropItemPrefab);
