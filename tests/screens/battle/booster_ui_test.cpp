@@ -2,8 +2,11 @@
 
 #include "battle_screens_fixture.h"
 #include "core/boosters/b_booster.h"
+#include "core/player/helper_skills.h"
+#include "core/player/player_controller.h"
 #include "data/player/game_res.h"
 #include "engine/ui/image.h"
+#include "screens/battle/gameplay_ui.h"
 
 namespace {
 
@@ -86,6 +89,49 @@ TEST_F(BoosterScreensTest, AShieldLastsItsTimeOfPlayOrItsAmountOfDamage) {
   EXPECT_TRUE(shield->isActive);
   shield->TakeDamage(40, {}, 0.0f);
   EXPECT_FALSE(shield->isActive);
+}
+
+}  // namespace
+
+namespace {
+
+class BoosterButtonTest : public BattleScreensTest {
+ protected:
+  BoosterButtonTest() {
+    hud = Place<GameplayUI>("UI/Battle/GameplayUI");
+    engine::Object* tank = scene.CreateObject("Tank");
+    player = tank->AddComponent<PlayerController>();
+    skills = scene.CreateObject("Skills", tank)->AddComponent<HelperSkills>();
+    player->helperSkills = skills;
+    Start();
+    game->Player = player;
+    game->gameMode = GameMode::ADVENTURE;
+    hub->listUseBooster = {EBoosterType::SHIELD};
+    ui->ShowUI(UIName::GAMEPLAY, false);
+    scene.Tick();
+    for (const auto& button : hud->boosterButton)
+      if (button->boosterType == EBoosterType::SHIELD) shield = button.Get();
+  }
+  GameplayUI* hud = nullptr;
+  PlayerController* player = nullptr;
+  HelperSkills* skills = nullptr;
+  ui::booster::BoosterButtonUI* shield = nullptr;
+};
+
+TEST_F(BoosterButtonTest, AButtonFiresItsSkillAndShowsTheCooldownUntilItIsReady) {
+  ASSERT_NE(shield, nullptr);
+  ASSERT_TRUE(shield->Obj().ActiveInHierarchy());
+  EXPECT_FALSE(shield->fillBar->Obj().ActiveSelf());
+  Run(1.0f);
+  shield->OnClickBooster();
+  EXPECT_TRUE(skills->isShieldActive);
+  Run(0.1f);
+  EXPECT_TRUE(shield->fillBar->Obj().ActiveSelf());
+  EXPECT_GT(shield->fillBar->fillAmount, 0.9f);
+  Run(skills->cdShield * 0.5f);
+  EXPECT_NEAR(shield->fillBar->fillAmount, 0.5f, 0.02f);
+  Run(skills->cdShield * 0.5f);
+  EXPECT_FALSE(shield->fillBar->Obj().ActiveSelf());
 }
 
 }  // namespace
