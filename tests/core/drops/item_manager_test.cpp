@@ -41,10 +41,10 @@ class ItemManagerTest : public BattleScreensTest {
 
 TEST_F(ItemManagerTest, EventItemsScatterOverTheEnemySlots) {
   events->eventGameCache.listEvent = {
-      {1, EEventStatus::ACTION_EVENT, EEventName::EVENT_FILL, RewardType::EVENT_COLLECTION_FILL, 0, {}},
-      {2, EEventStatus::ACTION_EVENT, EEventName::EVENT_TANKPASS, RewardType::EVENT_COLLECTION_TANKPASS, 0, {}},
-      {3, EEventStatus::PREVIEW_EVENT, EEventName::EVENT_EXCHANGE, RewardType::EVENT_COLLECTION_EXCHANGE, 0, {}},
-      {4, EEventStatus::ACTION_EVENT, EEventName::EVENT_COMMANDER, RewardType::EVENT_COLLECTION_COMMANDER, 0, {}}};
+      {1, EEventStatus::ACTION_EVENT, EEventName::EVENT_FILL, RewardType::EVENT_COLLECTION_FILL, 0},
+      {2, EEventStatus::ACTION_EVENT, EEventName::EVENT_TANKPASS, RewardType::EVENT_COLLECTION_TANKPASS, 0},
+      {3, EEventStatus::PREVIEW_EVENT, EEventName::EVENT_EXCHANGE, RewardType::EVENT_COLLECTION_EXCHANGE, 0},
+      {4, EEventStatus::ACTION_EVENT, EEventName::EVENT_COMMANDER, RewardType::EVENT_COLLECTION_COMMANDER, 0}};
   items->SetListDropItem(Slots(20));
   ASSERT_EQ(items->collectionEvent.size(), 20u);
   ASSERT_EQ(items->collectionEvent[0].size(), 2u);  // the running fill and tank-pass events
@@ -60,7 +60,7 @@ TEST_F(ItemManagerTest, EventItemsScatterOverTheEnemySlots) {
 
 TEST_F(ItemManagerTest, DeathsReleaseThePlanFrontFirstAndCountEventItems) {
   events->eventGameCache.listEvent = {
-      {1, EEventStatus::ACTION_EVENT, EEventName::EVENT_FILL, RewardType::EVENT_COLLECTION_FILL, 0, {}}};
+      {1, EEventStatus::ACTION_EVENT, EEventName::EVENT_FILL, RewardType::EVENT_COLLECTION_FILL, 0}};
   SetDropItem none;
   DropItem chest(RewardType::CHEST_DROP, 1);
   none.dropItems = {chest};

@@ -109,9 +109,9 @@ TEST_F(GameplayUITest, OneCounterPerCollectionItem) {
   events->cache = EventGame{};
   events->cache->listEvent.push_back({});
   events->eventGameCache.listEvent = {
-      {1, EEventStatus::ACTION_EVENT, EEventName::EVENT_FILL, RewardType::EVENT_COLLECTION_FILL, 0, {}},
-      {2, EEventStatus::ACTION_EVENT, EEventName::EVENT_TANKPASS, RewardType::EVENT_COLLECTION_FILL, 0, {}},
-      {3, EEventStatus::ACTION_EVENT, EEventName::EVENT_COMMANDER, RewardType::EVENT_COLLECTION_COMMANDER, 0, {}}};
+      {1, EEventStatus::ACTION_EVENT, EEventName::EVENT_FILL, RewardType::EVENT_COLLECTION_FILL, 0},
+      {2, EEventStatus::ACTION_EVENT, EEventName::EVENT_TANKPASS, RewardType::EVENT_COLLECTION_FILL, 0},
+      {3, EEventStatus::ACTION_EVENT, EEventName::EVENT_COMMANDER, RewardType::EVENT_COLLECTION_COMMANDER, 0}};
   ShowIn(GameMode::ADVENTURE);
   ASSERT_EQ(hud->dicIconCollection.size(), 1u);
   GiftDataMonoUI* cell = hud->dicIconCollection.at(RewardType::EVENT_COLLECTION_FILL).Get();
