@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/framework/singleton.h"
@@ -19,6 +20,8 @@ struct EventData {
   EEventName eventName = EEventName::NONE;
   RewardType eventCollectionUse = RewardType::NONE;
   int32_t collected = 0;  // this event's counter of its item
+  /// The event's own texts: language code to a table of text key to text.
+  std::map<std::string, std::map<std::string, std::string>> langData;
 };
 
 struct EventGame {

@@ -17,3 +17,5 @@ void DataBaseCtrl::postDataUser(std::function<void()>, bool isCheckTime, std::fu
   // No server is reached from this build's online layer yet: the post fails.
   if (cbLoadErr) cbLoadErr(true);
 }
+
+void DataBaseCtrl::GetALLDataFromSever() { postDataUser(nullptr, true, nullptr); }

@@ -10,5 +10,48 @@ std::string LogEventApi::logResource(int lv, std::string_view flowtype, std::str
                                  {"valueBefore", vaB}, {"valueAfter", vaA},    {"dictionaryDetail", des}};
   std::string text = Master::SaveLoad::DumpCompact(line);
   mygame::sdk::SdkUtil::logd(text);
+  LogEventApi::onLine.Emit(text);
+  return text;
+}
+
+namespace {
+
+const char* DifName(TypeDif dif) {
+  switch (dif) {
+    case TypeDif::Easy: return "Easy";
+    case TypeDif::Normal: return "Normal";
+    case TypeDif::Hard: return "Hard";
+  }
+  return "";
+}
+
+const char* StatusName(LevelPassStatus status) {
+  switch (status) {
+    case LevelPassStatus::Play: return "Play";
+    case LevelPassStatus::Win: return "Win";
+    case LevelPassStatus::Lose: return "Lose";
+    case LevelPassStatus::PlayAgain: return "PlayAgain";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string LogEventApi::logLevel(int level, std::string_view mode, TypeDif dif, LevelPassStatus status,
+                                  std::string_view where) {
+  Master::SaveLoad::Json line = {
+      {"level", level}, {"mode", mode}, {"difficulty", DifName(dif)}, {"status", StatusName(status)}, {"where", where}};
+  std::string text = Master::SaveLoad::DumpCompact(line);
+  mygame::sdk::SdkUtil::logd(text);
+  onLine.Emit(text);
+  return text;
+}
+
+std::string LogEventApi::logSessionMode(int level, std::string_view mode) {
+  const int64_t now = mygame::sdk::SdkUtil::systemCurrentMiliseconds();
+  Master::SaveLoad::Json line = {{"level", level}, {"mode", mode}, {"start", now}, {"end", now}, {"duration", 0}};
+  std::string text = Master::SaveLoad::DumpCompact(line);
+  mygame::sdk::SdkUtil::logd(text);
+  onLine.Emit(text);
   return text;
 }

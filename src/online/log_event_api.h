@@ -5,9 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
+
+enum class TypeDif { Easy = 0, Normal = 1, Hard = 2 };
+enum class LevelPassStatus { Play = 0, Win = 1, Lose = 2, PlayAgain = 3 };
+
 class LogEventApi {
  public:
   /// A resource change; returns the line.
   static std::string logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
                                  std::string_view currency, int amount, int vaB, int vaA, std::string_view des);
+  /// A level result; returns the line.
+  static std::string logLevel(int level, std::string_view mode, TypeDif dif, LevelPassStatus status,
+                              std::string_view where);
+  /// A play session of a mode; returns the line.
+  static std::string logSessionMode(int level, std::string_view mode);
+  /// Every line as it is formatted, for tools and tests.
+  static inline engine::Signal<std::string> onLine;
 };

@@ -1,6 +1,8 @@
 #include "platform/text_mutil.h"
 
 #include "engine/core/component_types.h"
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
 
 ENGINE_COMPONENT(TextMutil);
 
@@ -19,3 +21,22 @@ bool TextMutil::setText(std::string_view otherKey) {
 }
 
 bool TextMutil::UsesAlternativeFont() const { return MutilLanguage::Instance()->isChangeFont(); }
+
+void TextMutil::RecordBaseSize() {
+  if (baseFontSize_ >= 0.0f) return;
+  const engine::Text* label = Obj().GetComponent<engine::Text>();
+  baseFontSize_ = label ? label->fontSize : 0.0f;
+}
+
+void TextMutil::Initialized(bool setStart, bool setAwake) {
+  isSetStart = setStart;
+  isSetAwake = setAwake;
+  RecordBaseSize();
+}
+
+void TextMutil::Resize(float fontSize) {
+  RecordBaseSize();
+  if (engine::Text* label = Obj().GetComponent<engine::Text>())
+    label->fontSize = static_cast<float>(static_cast<int>(baseFontSize_ * fontSize));
+  fixedSize_ = true;
+}

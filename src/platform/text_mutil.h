@@ -20,10 +20,25 @@ class TextMutil : public engine::Component {
   bool setText(std::string_view otherKey);
   /// Whether the label should switch to the alternative font.
   bool UsesAlternativeFont() const;
+  /// Whether the label's own key is applied when it starts or wakes; also records the label's
+  /// font size as the base size unless one was recorded before.
+  void Initialized(bool isSetStart, bool isSetAwake);
+  /// The label's font size becomes the base size times fontSize (truncated), fixed from then on.
+  void Resize(float fontSize);
+  float BaseFontSize() const { return baseFontSize_; }
+  bool IsFixedSize() const { return fixedSize_; }
 
   std::string key;
   mygame::sdk::StateCapText stateCap = mygame::sdk::StateCapText::None;
   mygame::sdk::FormatText stateFormat = mygame::sdk::FormatText::None;
   mygame::sdk::FormatArg objectFormat;
   std::string text;  // what the label shows
+  bool isSetStart = true;
+  bool isSetAwake = true;
+
+ private:
+  void RecordBaseSize();
+
+  float baseFontSize_ = -1.0f;
+  bool fixedSize_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "data/gift_data.h"
 #include "engine/core/signal.h"
+#include "screens/top_ui.h"
 
 /// The gift popup (screen GIFTPOPUP).
 class UIGiftPopup {
@@ -39,14 +40,6 @@ class MainUI {
  public:
   static void ChangeCurrentTank() { onChangeCurrentTank.Emit(); }
   static inline engine::Signal<> onChangeCurrentTank;
-};
-
-class TopUI {
- public:
-  static void SetEvoCardText(int startValue, int endValue, float delayTime, bool showAnim) {
-    onSetEvoCardText.Emit(startValue, endValue, delayTime, showAnim);
-  }
-  static inline engine::Signal<int, int, float, bool> onSetEvoCardText;
 };
 
 /// The store layer's subscription products. Offline no product is known: every period is 0 days.

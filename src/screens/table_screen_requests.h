@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/signal.h"
+#include "screens/widgets/notification_popup.h"
 
 /// The home screen's notification dots (MainUI.SetNotification).
 class MainUIBadges {
@@ -24,15 +25,6 @@ class TopUICards {
     onSetEvoTankCardText.Emit(startValue, endValue, delayTime, showAnim);
   }
   static inline engine::Signal<int, int, float, bool> onSetEvoTankCardText;
-};
-
-/// The notification popup (screen NOTIFICATION): a title, a text, and what to do when it closes.
-class NotificationPopup {
- public:
-  static void Initialized(const std::string& title, const std::string& desc, std::function<void()> onHide) {
-    onShow.Emit(title, desc, onHide);
-  }
-  static inline engine::Signal<std::string, std::string, std::function<void()>> onShow;
 };
 
 /// The garage (screen UPGRADE).

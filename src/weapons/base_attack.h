@@ -1,7 +1,120 @@
 #pragma once
-// BaseAttack: the base of every weapon skill that a unit's attack slot fires. Only the base type
-// stands here so far, so that attack slots can name their weapon; the attack framework builds on it.
+// BaseAttack: the base of every weapon skill that a unit's attack slot fires.
+//
+// An attack object sits on a child of its owner's template (a tank, boss, aircraft or drone) and
+// holds what every kind of attack shares: the bullet templates per evolution level, the muzzle
+// points, the burst size, the damage rate, the timing, the shot sound and muzzle effects, the
+// bullet layer and the owner's hit report. The owner arms it (Init, InitCB) and fires it once per
+// use of the skill (ChangeLvBullet, then OnShoot); a kind overrides OnShoot and OnShootRoutine and
+// builds its burst from the helpers here. Bullets are made fresh from the template for every shot
+// and placed under the current level map; they end by their own logic.
+//
+// The fire vector is gunPoint minus shootOrigin and is not normalised: its length scales the
+// bullet's speed.
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/layers.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/routine.h"
 
-class BaseAttack : public engine::Component {};
+namespace engine {
+class Object;
+class ParticleSystem;
+}  // namespace engine
+
+class BossBase;
+class Projectile;
+
+/// The owner's hit report: (true, point) per target that took damage, (false, point) per struck
+/// collider that took none, and (false, own position) once when a bullet or weapon goes away.
+using ProjectileReport = std::function<void(bool hit, glm::vec3 point)>;
+
+class BaseAttack : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void OnDisable() override;
+
+  // The five operations that kinds override, in this order.
+  /// Stores the bullet layer and moves the attack's own object to it; the base ignores the facing
+  /// (+1 or -1) and the target layers.
+  virtual void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget);
+  virtual void InitCB(ProjectileReport cbResult1);
+  /// One use of the skill. The base fires nothing.
+  virtual void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget);
+  /// The burst of one use; the base ends at once.
+  virtual engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
+                                         engine::LayerMask _layerTarget);
+  /// The attack's damage weight, dameRate × bullTotal.
+  virtual float TotalRateDame();
+
+  /// A new bullet at shootOrigin's pose, under the current level map (the scene root without one).
+  engine::Object* SpawnBullet();
+  /// The muzzle flash: the kept effect (made from a random fireFx entry the first time), subFX and
+  /// the shot sound.
+  void PlayFXFire();
+  void PlaySoundFirst();
+  /// Chooses the bullet template for a 1-based evolution level.
+  void ChangeLvBullet(int _evLevel);
+  void invokeCbResult1(bool isOnTarget, glm::vec3 tf);
+
+  const ProjectileReport& GetCbProjectile() const { return cbProjectile; }
+  void SetCbProjectile(ProjectileReport report) { cbProjectile = std::move(report); }
+
+  /// gunPoint minus shootOrigin, not normalised; zero when either point is unset.
+  glm::vec3 FireVector() const;
+  /// dameRate × the owner's damage, truncated toward zero.
+  int ShotDamage(int _damage) const;
+
+  engine::Ref<BossBase> bossBase;
+  engine::Ref<engine::Object> bullet;                       // the bullet template fired now
+  std::vector<engine::Ref<engine::Object>> PrebBulletEvol;  // bullet template per evolution level
+  int evLevel = 0;
+  engine::Ref<engine::Object> gunPoint;
+  engine::Ref<engine::Object> shootOrigin;
+  std::vector<engine::Ref<engine::Object>> fireFx;  // muzzle-effect templates to pick from
+  int bullTotal = 1;
+  float dameRate = 1.0f;
+  float shootDelay = 0.0f;  // seconds between the bullets of one use
+  float speed = 0.0f;       // own bullet speed, for mixes and kinds that launch by force
+  int shootFx = 0;          // shot sound index
+  bool isPlaySound = true;
+  bool isPlaySoundFirst = false;
+  bool hasTargetBarrel = false;
+  engine::Ref<engine::Object> target_Barrel;
+  bool isNearSkill = false;
+  ProjectileReport cbProjectile;
+  int bulletLayer = 0;
+  engine::Ref<engine::ParticleSystem> FXFire;  // made at the first muzzle flash and kept
+  engine::Ref<engine::Object> subFX;           // an extra effect at every muzzle flash; a scene object or a template
+};
+
+/// Several attacks fired together as one skill, in array order.
+class MixAttack : public BaseAttack {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget) override;
+  void InitCB(ProjectileReport cbResult1) override;
+  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
+  float TotalRateDame() override;
+
+  /// Fires every attack of the mix in this frame, each at its own bullet speed and without aim help.
+  void OnMixAttack(int _damage, engine::LayerMask _layerTarget);
+
+  std::vector<engine::Ref<BaseAttack>> baseAttacks;
+};
+
+/// A developer prototype: a burst with a random vertical spread and no muzzle effect.
+class Test_Attack1 : public BaseAttack {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
+  engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
+                                 engine::LayerMask _layerTarget) override;
+
+  float RandomPos = 1.0f;  // half-height of the random vertical offset, world units
+};

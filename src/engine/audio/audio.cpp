@@ -341,6 +341,12 @@ void Audio::Play(const SoundClip& clip, float volume, float pitch) {
 }
 
 SoundLoop Audio::StartLoop(const SoundClip& clip, float volume, float fadeSeconds) {
+  return StartHeld(clip, volume, fadeSeconds, -1);
+}
+
+SoundLoop Audio::PlayHeld(const SoundClip& clip, float volume) { return StartHeld(clip, volume, 0.0f, 0); }
+
+SoundLoop Audio::StartHeld(const SoundClip& clip, float volume, float fadeSeconds, int loops) {
   AudioState& state = State();
   if (clip.IsNone()) return {};
   int slotIndex = SlotOf(clip.path, clip.slot);
@@ -356,8 +362,8 @@ SoundLoop Audio::StartLoop(const SoundClip& clip, float volume, float fadeSecond
     return {};
   }
   Begin(channel, slotIndex, true, volume);
-  int result = fadeSeconds > 0.0f ? Mix_FadeInChannel(channel, chunk, -1, ToMs(fadeSeconds))
-                                  : Mix_PlayChannel(channel, chunk, -1);
+  int result = fadeSeconds > 0.0f ? Mix_FadeInChannel(channel, chunk, loops, ToMs(fadeSeconds))
+                                  : Mix_PlayChannel(channel, chunk, loops);
   if (result < 0) {
     state.channels[channel].generation = 0;
     return {};

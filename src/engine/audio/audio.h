@@ -71,6 +71,9 @@ class Audio {
   static void Play(const SoundClip& clip, float volume = 1.0f, float pitch = 1.0f);
   /// Starts a seamless loop, fading in over `fadeSeconds`.
   [[nodiscard]] static SoundLoop StartLoop(const SoundClip& clip, float volume = 1.0f, float fadeSeconds = 0.0f);
+  /// Plays a clip once, like Play, but keeps it on a voice of its own that the handle can stop early
+  /// (a jingle that a closing screen cuts off). Not dropped while paused: it waits, like a loop.
+  [[nodiscard]] static SoundLoop PlayHeld(const SoundClip& clip, float volume = 1.0f);
 
   /// Plays music, fading it in; the music already playing fades out first. The same music again is
   /// left playing.
@@ -105,6 +108,8 @@ class Audio {
 
  private:
   friend class SoundLoop;
+  // loops: -1 for ever, 0 once.
+  static SoundLoop StartHeld(const SoundClip& clip, float volume, float fadeSeconds, int loops);
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "../../core/framework/save/temp_data_folder.h"
 
 class GameDataTest : public ::testing::Test {
  protected:
@@ -50,6 +51,8 @@ class GameDataTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.Tick();
   }
 
+  // The game manager's start-up writes its caches into the data folder.
+  TempDataFolder dataFolder;
   engine::Scene scene;
   GameManager* game = nullptr;
   DataManager* hub = nullptr;

@@ -136,6 +136,21 @@ TEST_F(AudioTest, LoopsStopByHandleAndWithTheirOwner) {
   EXPECT_EQ(Audio::PlayingVoices(SoundClip{"sound/short"}), 0);
 }
 
+TEST_F(AudioTest, HeldShotEndsByItselfOrByItsHandle) {
+  ASSERT_TRUE(Audio::Open());
+  SoundClip shortTone{"sound/short"};
+  SoundLoop held = Audio::PlayHeld(shortTone);
+  EXPECT_TRUE(held.IsPlaying());
+  Wait(450);  // the 0.2 s tone has run out, it does not loop
+  EXPECT_FALSE(held.IsPlaying());
+  EXPECT_EQ(Audio::PlayingVoices(shortTone), 0);
+
+  SoundLoop cut = Audio::PlayHeld(tone);
+  EXPECT_TRUE(cut.IsPlaying());
+  cut.Stop();
+  EXPECT_EQ(Audio::PlayingVoices(tone), 0);
+}
+
 TEST_F(AudioTest, StaleLoopHandleLeavesOtherSoundsAlone) {
   ASSERT_TRUE(Audio::Open());
   SoundLoop old = Audio::StartLoop(tone);

@@ -1,0 +1,5 @@
+#include "platform/age_confirm_popup.h"
+
+#include "engine/core/component_types.h"
+
+ENGINE_COMPONENT(AgeConfirmPopup);

@@ -1,0 +1,72 @@
+#pragma once
+// UIManager owns the screens: a cache keyed by screen id, filled from the screens placed with it and
+// from the load table for the two screens that are loaded on first use. It shows a screen on request
+// and switches the top bar with it, and passes short messages to the shared toast. It keeps no
+// history: going back is each screen's own business. Sibling order under the canvas is the drawing
+// order; showing a screen never raises it.
+
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/framework/singleton.h"
+#include "engine/core/lifetime.h"
+#include "screens/ui_base.h"
+#include "screens/ui_name.h"
+
+namespace engine {
+class Object;
+}
+class UIToast;
+class TopUI;
+class AgeConfirmPopup;
+
+class UIManager : public Singleton<UIManager> {
+ public:
+  /// Width-or-height match of the canvas on a tablet: the layout follows the width by 70 %.
+  static constexpr float kTabletMatch = 0.3f;
+  /// Plain setting that remembers the age question was asked.
+  static constexpr const char* kAgeAskedKey = "show_mem_age_child";
+
+  UIManager();
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
+  void OnEnable() override;
+
+  /// Shows a screen (hiding every cached one first with hideAllScreen) and sets the top bar.
+  void ShowUI(UIName uIScreen, bool hasTopUI = true, bool hideAllScreen = false);
+  /// The same, answering the shown screen as a T, or null when it is not one.
+  template <class T>
+  T* ShowUI(UIName uIScreen, bool hasTopUI = true, bool hideAllScreen = false) {
+    return dynamic_cast<T*>(ShowScreen(uIScreen, hasTopUI, hideAllScreen));
+  }
+  /// The cached screen, or null when absent or destroyed; never loads, never shows.
+  UIBase* GetUI(UIName uIScreen) const;
+  template <class T>
+  T* GetUI(UIName uIScreen) const {
+    return dynamic_cast<T*>(GetUI(uIScreen));
+  }
+  void SetTopUI(bool hasTopUI);
+  void ShowToast(const std::string& desc);
+  void ShowToast(const std::string& desc, glm::vec2 anchored);
+
+  std::vector<engine::Ref<UIBase>> listScreen;
+  engine::Ref<UIToast> uiToast;
+  engine::Ref<engine::Object> rootOb;
+  engine::Ref<TopUI> topUI;
+  engine::Ref<AgeConfirmPopup> ageConfirmPopup;
+  /// In insertion order: the hide-all step walks it so.
+  std::vector<std::pair<UIName, engine::Ref<UIBase>>> cacheScreen;
+  /// Load table: "sibling index-resource path" for the screens that are not placed in the scene.
+  std::map<UIName, std::string> dir;
+
+ private:
+  UIBase* ShowScreen(UIName uIScreen, bool hasTopUI, bool hideAllScreen);
+  UIBase* Load(UIName uIScreen);
+  void Cache(UIName uIScreen, UIBase* screen);
+
+  bool shownHome_ = false;
+};

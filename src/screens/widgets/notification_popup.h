@@ -1,0 +1,35 @@
+#pragma once
+// NotificationPopup shows a title and a message, and runs a callback each time it is hidden. A
+// caller shows it (screen NOTIFICATION) and then fills it. Code that holds no popup, such as the
+// data hub, fills it through the same call: it goes out as an event that the live popup answers,
+// showing itself when it is hidden.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "screens/ui_base.h"
+
+namespace engine {
+class Text;
+}
+
+class NotificationPopup : public UIBase {
+ public:
+  /// Sets both texts raw and keeps onHide (may be empty) until the next call.
+  static void Initialized(const std::string& tile, const std::string& desc, std::function<void()> onHide) {
+    onShow.Emit(tile, desc, onHide);
+  }
+  static inline engine::Signal<std::string, std::string, std::function<void()>> onShow;
+
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
+  void SetUp() override;
+  void Hide(bool hasShowOutAnim) override;
+
+  engine::Ref<engine::Text> tileText, descText;
+  std::function<void()> hideCb;
+
+ private:
+  void Fill(const std::string& tile, const std::string& desc, std::function<void()> onHide);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// What weapons ask of the battle around them: the level map that bullets live under, the mode,
+// the camera and the sound. One place, so that the weapon classes read as their rules and a test
+// can run a weapon without a whole battle (each call is quiet when its manager is absent).
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace engine {
+class Object;
+class SoundClip;
+}  // namespace engine
+
+namespace weapons {
+
+/// The current level map's object, or null when no map is loaded.
+engine::Object* CurrentMapObject();
+bool IsCommanderMode();
+bool IsPlaying();
+/// Whether x lies outside the camera's view; never in commander battles.
+bool IsOutOfScreen(float x);
+/// The projectiles' camera shake (vibrato 10, randomness 90, smoothed).
+void ShakeCamera(float duration, float strength);
+
+bool SoundEnabled();
+void PlayShootFx(int index);
+/// An impact sound picked from the list, or the default one for an empty list.
+void PlayImpact(const std::vector<int>& choices);
+void PlayImpactRifleLand();
+void PlayImpactRifleMetal();
+void PlaySFX(const engine::SoundClip& clip);
+
+}  // namespace weapons
