@@ -39,8 +39,16 @@ constexpr float kChestPulse = 1.25f;  // scale of the chest icon's pulse
 constexpr float kChestPulseStep = 0.15f;
 constexpr int kChestsPerSprite = 4;
 
+/// The scene's manager of that kind, found without the complaint of a singleton's lookup: the HUD
+/// also stands in scenes that hold only part of a battle (tools, the camera's boss intro).
+template <class T>
+T* Quietly() {
+  engine::Scene* scene = engine::Scene::Current();
+  return scene ? scene->FindComponent<T>() : nullptr;
+}
+
 GameMode Mode() {
-  GameManager* game = GameManager::Instance();
+  GameManager* game = Quietly<GameManager>();
   return game ? game->gameMode : GameMode::ADVENTURE;
 }
 
@@ -126,18 +134,20 @@ void GameplayUI::initCollectionValue() {
 }
 
 void GameplayUI::OnFrame() {
-  GameplayCtrl* battle = GameplayCtrl::Instance();
-  if (!battle) return;
-  const GameMode mode = Mode();
+  if (!battle_.Get()) battle_.Reset(Quietly<GameplayCtrl>());
+  if (!game_.Get()) game_.Reset(Quietly<GameManager>());
+  GameplayCtrl* battle = battle_.Get();
+  GameManager* game = game_.Get();
+  if (!battle || !game) return;
+  const GameMode mode = game->gameMode;
   UIExtention::SetValue(txtEnemyKill.Get(),
                         KillCounterText(mode == GameMode::SURVIVAL, battle->enemyKill, battle->enemyCount));
 
   engine::Object* bossBar = hpBoss.Get();
-  GameManager* game = GameManager::Instance();
-  LevelManager* levels = LevelManager::Instance();
-  if (mode != GameMode::BOSSFIGHT || !bossBar || !bossBar->ActiveSelf() || !game || !levels ||
-      game->gameState != GameState::PLAYING)
+  if (mode != GameMode::BOSSFIGHT || !bossBar || !bossBar->ActiveSelf() || game->gameState != GameState::PLAYING)
     return;
+  LevelManager* levels = Quietly<LevelManager>();
+  if (!levels) return;
   levels->timePlayBoss = std::max(0.0f, levels->timePlayBoss - GetTime().deltaTime);
   UIExtention::SetValue(timeText.Get(), ClockText(levels->timePlayBoss), kTextRate);
   if (levels->timePlayBoss <= 0.0f) battle->OnGameLose();
@@ -191,7 +201,7 @@ void GameplayUI::DrawBossBar(int x, int maxHealth) {
 }
 
 void GameplayUI::UpdateBossChest() {
-  LevelManager* levels = LevelManager::Instance();
+  LevelManager* levels = Quietly<LevelManager>();
   const int chests = levels ? levels->chestAmount : 0;
   UIExtention::SetValue(txtChest.Get(), chests, kTextRate);
   engine::Image* icon = chestIcon.Get();
