@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/component.h"
 #include "core/player/anim_state.h"
+#include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
@@ -16,7 +16,6 @@
 namespace engine {
 class SkeletonAnimation;
 }
-
 
 class SpineAnimCtl : public engine::Component {
  public:

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../core/framework/save/temp_data_folder.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
@@ -18,7 +19,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
-#include "../../core/framework/save/temp_data_folder.h"
 
 class GameDataTest : public ::testing::Test {
  protected:
