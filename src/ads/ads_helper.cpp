@@ -14,3 +14,9 @@ bool AdsHelper::showFull(bool, int32_t, bool, bool, const std::string& showWhere
 void AdsHelper::showBanner(AD_BANNER_POS, App_Open_ad_Orien, int32_t, float) {}
 
 void AdsHelper::hideBanner(int32_t) {}
+
+int AdsHelper::showGift(int32_t lv, const std::string& showWhere, const AdCallBack& cb) {
+  constexpr int kNoneReady = -2;
+  onShowGiftRequest.Emit(showWhere);
+  return giftProvider ? giftProvider(lv, showWhere, cb) : kNoneReady;
+}

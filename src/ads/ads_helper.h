@@ -32,4 +32,15 @@ class AdsHelper {
   static void hideBanner(int32_t type);
   /// Each interstitial request with its placement, for tools and tests.
   static inline engine::Signal<std::string> onShowFullRequest;
+
+  /// Shows a rewarded ad for the placement. Returns 0 when one shows, and then calls cb later with
+  /// its result (AD_REWARD_OK when it pays out); otherwise returns a refusal (-4 ads disabled, -3 an
+  /// ad showed less than 30 s ago, -1 caps or spacing, -2 none ready) and never calls cb.
+  static int showGift(int32_t lv, const std::string& showWhere, const AdCallBack& cb);
+  /// What serves rewarded ads: the host's ad service when it has one. Without one (offline, and on a
+  /// desktop) no ad is ever ready.
+  using GiftProvider = std::function<int(int32_t lv, const std::string& showWhere, const AdCallBack& cb)>;
+  static inline GiftProvider giftProvider;
+  /// Each rewarded-ad request with its placement, for tools and tests.
+  static inline engine::Signal<std::string> onShowGiftRequest;
 };

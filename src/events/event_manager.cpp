@@ -27,6 +27,13 @@ int32_t EventManager::GetAllEventCollection(RewardType collectionType) const {
   return it == totals.end() ? 0 : it->second;
 }
 
+bool EventManager::HasEventActiveUseCollection(RewardType collectionType) const {
+  for (const EventData& event : eventGameCache.listEvent) {
+    if (event.status == EEventStatus::ACTION_EVENT && event.eventCollectionUse == collectionType) return true;
+  }
+  return false;
+}
+
 void EventManager::AddCollectionToEvent(int32_t eventId, RewardType collectionType, int32_t value) {
   for (EventData& event : eventGameCache.listEvent) {
     if (event.eventId == eventId && event.eventCollectionUse == collectionType) event.collected += value;

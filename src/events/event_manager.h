@@ -38,6 +38,8 @@ class EventManager : public Master::SingletonPattern::T_Singleton<EventManager> 
   /// Adds to every running event counting the item and once to the item's total.
   void AddEventCollection(RewardType collectionType, int32_t value, bool& isShowCollection);
   int32_t GetAllEventCollection(RewardType collectionType) const;
+  /// Whether some running event counts this item.
+  bool HasEventActiveUseCollection(RewardType collectionType) const;
   /// Adds to one event's counter of its item and to the item's total (a restored profile's amounts).
   void AddCollectionToEvent(int32_t eventId, RewardType collectionType, int32_t value);
 

@@ -11,6 +11,7 @@
 
 #include "core/booster_type.h"
 #include "core/boosters/booster_type_fields.h"
+#include "core/unit/can_take_damage.h"
 #include "data/tables/basedata/b_data.h"
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
@@ -60,7 +61,8 @@ class BoosterHP : public master::baseobject::booster::BBooster<PlayerController,
 
 /// A bubble round its unit that takes hits instead of it, for `initBoosterTime` seconds of play or
 /// until it has absorbed `initBoosterAmount` damage.
-class BoosterShield : public master::baseobject::booster::BBooster<PlayerController, EBoosterType> {
+class BoosterShield : public master::baseobject::booster::BBooster<PlayerController, EBoosterType>,
+                      public CanTakeDamage {
  public:
   void Describe(engine::Fields& fields) override;
   void OnFrame() override;
@@ -70,9 +72,9 @@ class BoosterShield : public master::baseobject::booster::BBooster<PlayerControl
   void DeActive() override;
 
   // The damage interface: the shield takes every hit while it is up.
-  bool CheckCanTakeDamage(int fromLayer);
-  void TakeDamage(int _damage, glm::vec2 _direc, float _knockBack);
-  void TakeDamgeFlame(int _damage);
+  bool CheckCanTakeDamage(int fromLayer) override;
+  void TakeDamage(int _damage, glm::vec2 _direc, float _knockBack) override;
+  void TakeDamgeFlame(int _damage) override;
 
   engine::Ref<engine::Rigidbody2D> rb2D;
   engine::Ref<engine::Collider> cld2D;

@@ -30,6 +30,7 @@ class ItemManager : public engine::Component {
   /// The last one created.
   static ItemManager* Instance() { return instance.Get(); }
 
+  ItemManager();
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
 
@@ -52,13 +53,13 @@ class ItemManager : public engine::Component {
 
   // Set in the scene.
   data::item::drop::DropItemEnemyCtrl dropItemCtrl;
-  engine::Asset<engine::Template> dropItemPrefab;                  // ordinary and event items
-  engine::Asset<engine::Template> dropItemFlyIntoCharacterPrefab;  // chests
-  float durationMove = 0.6f;                                       // seconds of the shrink while flying to the HUD
-  int32_t countJump = 0;                                           // its parity picks the side the next item lands on
-  float angleChangingSpeed = 12.0f;                                // degrees a physics step
-  float movementSpeed = 14.0f;                                     // world units a second at the start of the flight
-  float aSpeed = 6.0f;                                             // world units a second lost each second
+  engine::Asset<engine::Template> dropItemPrefab{"Drops/DropItem"};                   // ordinary and event items
+  engine::Asset<engine::Template> dropItemFlyIntoCharacterPrefab{"Drops/DropChest"};  // chests
+  float durationMove = 0.6f;         // seconds of the shrink while flying to the HUD
+  int32_t countJump = 0;             // its parity picks the side the next item lands on
+  float angleChangingSpeed = 12.0f;  // degrees a physics step
+  float movementSpeed = 14.0f;       // world units a second at the start of the flight
+  float aSpeed = 6.0f;               // world units a second lost each second
 
   // The plan of the current battle.
   std::vector<data::item::drop::DropItem> listDropItem;

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_helper.h"
 #include "core/booster_type.h"
 #include "core/boosters/booster_data.h"
 #include "core/boosters/booster_type_fields.h"
 #include "data/catalogue/item_data.h"
 #include "engine/core/component.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;

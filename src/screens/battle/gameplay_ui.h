@@ -14,7 +14,7 @@
 
 #include "data/reward_type.h"
 #include "engine/tween/tween.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -26,6 +26,8 @@ namespace ui::booster {
 class BoosterButtonUI;
 }
 class GiftDataMonoUI;
+class GameplayCtrl;
+class GameManager;
 
 class GameplayUI : public UIBase {
  public:
@@ -80,4 +82,7 @@ class GameplayUI : public UIBase {
 
  private:
   void DrawBossBar(int x, int maxHealth);
+
+  engine::Ref<GameplayCtrl> battle_;
+  engine::Ref<GameManager> game_;
 };

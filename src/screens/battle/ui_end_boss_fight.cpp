@@ -1,11 +1,36 @@
 #include "screens/battle/ui_end_boss_fight.h"
 
+#include "core/audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/level/level_manager.h"
+#include "data/hub/data_manager.h"
+#include "data/player/game_res.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "platform/fir_helper.h"
+#include "platform/sdk_manager.h"
+#include "screens/battle/gameplay_ui.h"
+#include "screens/battle/result_screen.h"
+#include "screens/ui_extention.h"
+#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(UIEndBossFight);
+
+namespace {
+
+using mygame::sdk::GameRes;
+using mygame::sdk::Level_type;
+
+constexpr const char* kWhere = "win_boss_fight";
+
+int LevelIndex() {
+  LevelManager* levels = LevelManager::Instance();
+  return levels ? levels->levelIndex : 0;
+}
+
+}  // namespace
 
 void UIEndBossFight::Describe(engine::Fields& fields) {
   UIBase::Describe(fields);
@@ -15,13 +40,104 @@ void UIEndBossFight::Describe(engine::Fields& fields) {
   fields("lightOb", lightOb);
 }
 
-void UIEndBossFight::OnCreate() {}
-void UIEndBossFight::Show() { UIBase::Show(); }
-void UIEndBossFight::Hide(bool hasShowOutAnim) { UIBase::Hide(hasShowOutAnim); }
-void UIEndBossFight::SetCoinEarn(int coin, int) { currentCoin = coin; }
-void UIEndBossFight::Active() { isActive = true; }
-void UIEndBossFight::ClickUpgrade() {}
-void UIEndBossFight::ClickNext() {}
-void UIEndBossFight::ClickHome() {}
-void UIEndBossFight::ClickReplay() {}
-void UIEndBossFight::ClickX2Coin() {}
+void UIEndBossFight::OnCreate() {
+  battle_screens::Bind(*this, upgrade, [this] { ClickUpgrade(); });
+  battle_screens::Bind(*this, next, [this] { ClickNext(); });
+  battle_screens::Bind(*this, home, [this] { ClickHome(); });
+  battle_screens::Bind(*this, replay, [this] { ClickReplay(); });
+  battle_screens::Bind(*this, x2Coin, [this] { ClickX2Coin(); });
+}
+
+void UIEndBossFight::Show() {
+  UIBase::Show();
+  battle_screens::SetSprite(adsBtnImg.Get(), adsSprite, 0);
+  if (AttentionPulse* pulse = animAdsBtn.Get()) pulse->SetEnabled(true);
+  UIExtention::SetInteractable(x2Coin.Get(), true);
+  battle_screens::SetActive(lightOb.Get(), true);
+  // A boss fight is not replayed from here: the boss of the day is chosen again.
+  if (engine::Button* again = replay.Get()) {
+    if (engine::Object* row = again->Obj().Parent()) row->SetActive(false);
+  }
+  battle_screens::PlayEndJingle(*this, true);
+  isActive = false;
+  LevelManager* levels = LevelManager::Instance();
+  const float left = levels ? levels->timePlayBoss : GameplayUI::kBossFightSeconds;
+  UIExtention::SetValue(timeText.Get(), GameplayUI::ClockText(GameplayUI::kBossFightSeconds - left));
+  const int damage = levels ? levels->damageBossMode : 0;
+  UIExtention::SetValue(totalDameText.Get(), damage);
+  if (damage > DataManager::BossModeHighScore()) DataManager::SetBossModeHighScore(damage);
+  UIManager* ui = UIManager::Instance();
+  battle_screens::SetActive(upgrade, ui && ui->GetUI(UIName::UPGRADE) != nullptr);
+  CancelInvoke("Active");
+  Invoke("Active", kActiveDelay, [this] { Active(); });
+}
+
+void UIEndBossFight::Hide(bool hasShowOutAnim) {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->StopSoundFx();
+    audio->PlayGameplayBg(0);
+  }
+  UIBase::Hide(hasShowOutAnim);
+}
+
+void UIEndBossFight::SetCoinEarn(int coin, int gem) {
+  RewardCounter::CountUp(*this, coinTxt.Get(), coin);
+  UIExtention::SetValue(x2CoinTxt.Get(), coin * kAdMultiplier);
+  battle_screens::SetParentActive(gemTxt.Get(), gem > 0);
+  RewardCounter::CountUp(*this, gemTxt.Get(), gem, RewardCounter::kStagger);
+  currentCoin = coin;
+  if (DataManager* hub = DataManager::Instance()) {
+    hub->AddCoin(coin, 0.0f, kWhere, true);
+    hub->AddGem(gem, 0.0f, kWhere, true);
+  }
+}
+
+void UIEndBossFight::Active() {
+  isActive = true;
+  if (SDKManager::isShowRate(GameRes::GetLevel(Level_type::Normal))) SDKManager::showRate();
+}
+
+void UIEndBossFight::ClickUpgrade() {
+  if (!isActive) return;
+  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UPGRADE, true);
+  lockUpgradeAction = false;
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_win", LevelIndex()));
+  Hide(false);
+}
+
+void UIEndBossFight::ClickHome() {
+  if (!isActive || lockUpgradeAction) return;
+  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  Hide(false);
+}
+
+void UIEndBossFight::ClickReplay() {
+  if (!isActive || lockUpgradeAction) return;
+  if (GameManager* game = GameManager::Instance()) game->Retry();
+  Hide(false);
+}
+
+void UIEndBossFight::ClickNext() {
+  if (!isActive || lockUpgradeAction) return;
+  // Next goes back to the boss of the day on the boss-mode screen; that screen comes later, so
+  // until then Next leads home.
+  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  Hide(false);
+}
+
+void UIEndBossFight::ClickX2Coin() {
+  AdsHelper::showGift(GameRes::LevelCommon(), "win_ui", [ref = engine::Ref<UIEndBossFight>(this)](AD_State state) {
+    if (UIEndBossFight* self = ref.Get()) self->OnAdResult(state);
+  });
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", LevelIndex()));
+}
+
+void UIEndBossFight::OnAdResult(AD_State state) {
+  if (state != AD_State::AD_REWARD_OK) return;
+  battle_screens::SetSprite(adsBtnImg.Get(), adsSprite, 1);
+  if (AttentionPulse* pulse = animAdsBtn.Get()) pulse->SetEnabled(false);
+  battle_screens::SetActive(lightOb.Get(), false);
+  UIExtention::SetInteractable(x2Coin.Get(), false);
+  if (DataManager* hub = DataManager::Instance()) hub->AddCoin(currentCoin * kAdMultiplier, 0.0f, kWhere, true);
+}

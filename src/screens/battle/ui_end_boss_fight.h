@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/battle/screen_base.h"
+#include "ads/ads_helper.h"
+#include "screens/battle/ui_motion.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -45,12 +47,12 @@ class UIEndBossFight : public UIBase {
   engine::Ref<engine::Text> timeText;
   std::vector<std::string> adsSprite;  // 0 offered, 1 spent
   engine::Ref<engine::Image> adsBtnImg;
-  engine::Ref<engine::Object> animAdsBtn;  // attention pulse of the ad button
+  engine::Ref<AttentionPulse> animAdsBtn;
   engine::Ref<engine::Object> lightOb;
   int32_t currentCoin = 0;
   bool lockUpgradeAction = false;
   bool isActive = false;
 
  private:
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

@@ -1,25 +1,198 @@
 #include "screens/battle/ui_end_survival.h"
 
+#include <string_view>
+
+#include "core/audio/audio_manager.h"
+#include "core/flow/gameplay_ctrl.h"
+#include "core/framework/random_utils.h"
+#include "core/game_manager.h"
+#include "core/level/level_manager.h"
+#include "data/catalogue/item_data.h"
+#include "data/config/config_stats.h"
+#include "data/hub/data_manager.h"
+#include "data/player/game_res.h"
 #include "engine/core/object.h"
+#include "engine/core/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "events/event_manager.h"
+#include "platform/fir_helper.h"
+#include "platform/sdk_manager.h"
+#include "screens/battle/result_screen.h"
+#include "screens/battle/ui_motion.h"
+#include "screens/ui_extention.h"
+#include "screens/ui_manager.h"
+#include "screens/widgets/reward_list_ui.h"
 
 ENGINE_COMPONENT(UIEndSurvival);
+
+namespace {
+
+using mygame::sdk::GameRes;
+using mygame::sdk::Level_type;
+
+constexpr float kCountRate = 0.85f;
+constexpr int kSpinTutorialLevel = 5;
+constexpr int kFillMin = 6, kFillMax = 10;         // event items of a fill event, drawn uniformly
+constexpr int kExchangeMin = 3, kExchangeMax = 6;  // of an exchange event
+constexpr const char* kWhere = "win_survival";
+
+int LevelIndex() {
+  LevelManager* levels = LevelManager::Instance();
+  return levels ? levels->levelIndex : 0;
+}
+
+}  // namespace
 
 void UIEndSurvival::Describe(engine::Fields& fields) {
   UIBase::Describe(fields);
   fields("bestScore", bestScore)("upgrade", upgrade)("next", next)("home", home)("replay", replay);
   fields("x2Coin", x2Coin)("coinTxt", coinTxt)("x2CoinTxt", x2CoinTxt)("gemTxt", gemTxt);
-  fields("x4CountText", x4CountText)("holdItem", holdItem)("highScoreText", highScoreText)("scoreText", scoreText);
+  fields("x4CountText", x4CountText)("itemTemplate", itemTemplate)("holdItem", holdItem);
+  fields("highScoreText", highScoreText)("scoreText", scoreText);
 }
 
-void UIEndSurvival::OnCreate() {}
-void UIEndSurvival::Show() { UIBase::Show(); }
-void UIEndSurvival::Hide(bool hasShowOutAnim) { UIBase::Hide(hasShowOutAnim); }
-void UIEndSurvival::SetCoinEarn(int coin, int) { currentCoin = coin; }
-void UIEndSurvival::Active() { isActive = true; }
-void UIEndSurvival::ClickUpgrade() {}
-void UIEndSurvival::ClickNext() {}
-void UIEndSurvival::ClickHome() {}
-void UIEndSurvival::ClickReplay() {}
-void UIEndSurvival::ClickX2Coin() {}
+void UIEndSurvival::OnCreate() {
+  battle_screens::Bind(*this, upgrade, [this] { ClickUpgrade(); });
+  battle_screens::Bind(*this, next, [this] { ClickNext(); });
+  battle_screens::Bind(*this, home, [this] { ClickHome(); });
+  battle_screens::Bind(*this, replay, [this] { ClickReplay(); });
+  battle_screens::Bind(*this, x2Coin, [this] { ClickX2Coin(); });
+}
+
+void UIEndSurvival::Show() {
+  UIBase::Show();
+  UIExtention::SetInteractable(x2Coin.Get(), true);
+  ShowEventItems();
+  DrawX4Count();
+  GameplayCtrl* battle = GameplayCtrl::Instance();
+  const int score = battle ? battle->enemyKill : 0;
+  // A new best is stored first, so score and best read the same number.
+  if (score > DataManager::SurvivalHighScore()) DataManager::SetSurvivalHighScore(score);
+  battle_screens::SetActive(bestScore.Get(), true);
+  UIExtention::SetText(highScoreText.Get(), "High_score_x", UIExtention::StateCapText::None,
+                       UIExtention::FormatText::F_Int, DataManager::SurvivalHighScore());
+  UIExtention::SetText(scoreText.Get(), "Score_x", UIExtention::StateCapText::None, UIExtention::FormatText::F_Int,
+                       score);
+  UIManager* ui = UIManager::Instance();
+  battle_screens::SetActive(upgrade, ui && ui->GetUI(UIName::UPGRADE) != nullptr);
+  battle_screens::PlayEndJingle(*this, true);
+  isActive = false;
+  CancelInvoke("Active");
+  Invoke("Active", kActiveDelay, [this] { Active(); });
+}
+
+void UIEndSurvival::ShowEventItems() {
+  for (auto& item : listItem) {
+    if (GiftDataMonoUI* cell = item.Get()) GetScene().Destroy(&cell->Obj());
+  }
+  listItem.clear();
+  engine::Random& rng = Master::Random::S_RandomU::Generator();
+  const int fill = rng.Range(kFillMin, kFillMax + 1);
+  const int exchange = rng.Range(kExchangeMin, kExchangeMax + 1);
+  EventManager* events = EventManager::Instance();
+  if (!events || !events->IsEventAble()) return;
+  for (const EventData& event : std::vector<EventData>(events->eventGameCache.listEvent)) {
+    if (event.eventName == EEventName::EVENT_COMMANDER || event.status != EEventStatus::ACTION_EVENT) continue;
+    const RewardType item = event.eventCollectionUse;
+    int amount = 0;
+    if (RewardTypeHasPrefix(item, "EVENT_COLLECTION_FILL"))
+      amount = fill;
+    else if (RewardTypeHasPrefix(item, "EVENT_COLLECTION_EXCHANGE"))
+      amount = exchange;
+    if (GiftDataMonoUI* prototype = itemTemplate.Get(); prototype && holdItem.Get()) {
+      GiftDataMonoUI* cell = engine::Instantiate(*prototype, holdItem.Get());
+      cell->Obj().SetActive(true);
+      battle_screens::SetSpriteIfExists(cell->Icon.Get(), ItemData::Hub().GetIcon(item));
+      UIExtention::SetValue(cell->amountText.Get(), amount);
+      listItem.emplace_back(cell);
+    }
+    bool counted = false;
+    events->AddEventCollection(item, amount, counted);
+  }
+}
+
+void UIEndSurvival::Hide(bool hasShowOutAnim) {
+  for (auto& item : listItem) {
+    if (GiftDataMonoUI* cell = item.Get()) GetScene().Destroy(&cell->Obj());
+  }
+  listItem.clear();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->StopSoundFx();
+    audio->PlayGameplayBg(0);
+  }
+  UIBase::Hide(hasShowOutAnim);
+}
+
+void UIEndSurvival::SetCoinEarn(int coin, int gem) {
+  RewardCounter::CountUp(*this, coinTxt.Get(), coin);
+  UIExtention::SetValue(x2CoinTxt.Get(), coin * kAdMultiplier);
+  battle_screens::SetParentActive(gemTxt.Get(), gem > 0);
+  RewardCounter::CountUp(*this, gemTxt.Get(), gem, RewardCounter::kStagger);
+  currentCoin = coin;
+  if (DataManager* hub = DataManager::Instance()) {
+    hub->AddCoin(coin, 0.0f, kWhere, true);
+    hub->AddGem(gem, 0.0f, kWhere, true);
+  }
+}
+
+void UIEndSurvival::Active() {
+  isActive = true;
+  const int level = GameRes::GetLevel(Level_type::Common);
+  if (SDKManager::isShowRate(level)) SDKManager::showRate();
+}
+
+void UIEndSurvival::ClickUpgrade() {
+  if (!isActive) return;
+  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UPGRADE, true);
+  lockUpgradeAction = false;
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_win", LevelIndex()));
+  Hide(false);
+}
+
+void UIEndSurvival::ClickHome() {
+  if (!isActive || lockUpgradeAction) return;
+  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  Hide(false);
+}
+
+void UIEndSurvival::ClickReplay() {
+  if (!isActive || lockUpgradeAction) return;
+  if (GameManager* game = GameManager::Instance()) game->Retry();
+  Hide(false);
+}
+
+void UIEndSurvival::ClickNext() {
+  if (!isActive || lockUpgradeAction) return;
+  if (GameRes::GetLevel(Level_type::Normal) >= kSpinTutorialLevel && DataManager::TutorialSpin() == 0) {
+    DataManager::SetTutorialSpin(1);
+    ClickHome();
+    return;
+  }
+  if (GameManager* game = GameManager::Instance()) game->NextLevel();
+  Hide(false);
+}
+
+void UIEndSurvival::ClickX2Coin() {
+  if (DataManager::CountX4WinInDay() <= 0) return;
+  AdsHelper::showGift(GameRes::LevelCommon(), "win_ui", [ref = engine::Ref<UIEndSurvival>(this)](AD_State state) {
+    if (UIEndSurvival* self = ref.Get()) self->OnAdResult(state);
+  });
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", LevelIndex()));
+}
+
+void UIEndSurvival::OnAdResult(AD_State state) {
+  if (state != AD_State::AD_REWARD_OK) return;
+  DataManager::SetCountX4WinInDay(DataManager::CountX4WinInDay() - 1);
+  DrawX4Count();
+  UIExtention::SetInteractable(x2Coin.Get(), false);
+  if (DataManager* hub = DataManager::Instance()) hub->AddCoin(currentCoin * kAdMultiplier, 0.0f, kWhere, true);
+}
+
+void UIEndSurvival::DrawX4Count() {
+  UIExtention::SetValue(x4CountText.Get(),
+                        fmt::format("{}/{}", DataManager::CountX4WinInDay(), ConfigStats::cfMaxCountX4WinInDay()),
+                        kCountRate);
+}

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "screens/battle/screen_base.h"
+#include "ads/ads_helper.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -54,5 +55,5 @@ class UIEndSurvival : public UIBase {
  private:
   void ShowEventItems();
   void DrawX4Count();
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

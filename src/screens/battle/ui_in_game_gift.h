@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "ads/ads_helper.h"
 #include "data/gift_data.h"
-#include "screens/battle/screen_base.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -36,5 +37,5 @@ class UIInGameGift : public UIBase {
   std::function<void()> cbHide;
 
  private:
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "screens/battle/screen_base.h"
+#include "ads/ads_helper.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -43,5 +44,5 @@ class UILose : public UIBase {
   bool isActive = false;
 
  private:
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "screens/battle/screen_base.h"
+#include "ads/ads_helper.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -35,7 +36,14 @@ class UIRevive : public UIBase {
   int32_t priceRcv = 8;  // gems
   engine::RoutineHandle cou_ShowLose;
 
+  /// True while a rewarded ad for the revive shows; the countdown holds meanwhile.
+  bool AdPending() const { return adPending_; }
+
  private:
   engine::Routine Countdown();
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
+  /// Whether the battle still waits for this offer: paused, not over.
+  static bool OfferOpen();
+
+  bool adPending_ = false;
 };

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "screens/battle/screen_base.h"
+#include "ads/ads_helper.h"
+#include "screens/battle/ui_motion.h"
+#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
 class Image;
 class Text;
 }  // namespace engine
-class RewardCounter;
 
 class UIWin : public UIBase {
  public:
@@ -39,6 +40,8 @@ class UIWin : public UIBase {
   /// Credits the event items of a win to the running events; bound on the layout.
   void onEventActive();
   void onClickGoToTutorialCM() {}
+  /// Whether the garage can be reached yet; without it the upgrade button and its tutorial stay off.
+  bool CanUpgrade() const;
 
   /// A reward as paid: all of it, or a twentieth (truncated) on a replay.
   static int PaidShare(int value, bool isLevelUp);
@@ -58,8 +61,8 @@ class UIWin : public UIBase {
   engine::Ref<engine::Object> eventItemTemplate;
   engine::Ref<engine::Text> cardEvoTxt;
   engine::Ref<engine::Text> x4CountText;
-  engine::Ref<engine::Object> animShowAds;  // attention pulse of the ad button
-  std::vector<std::string> spBtnShowAds;    // 0 spent, 1 offered
+  engine::Ref<AttentionPulse> animShowAds;
+  std::vector<std::string> spBtnShowAds;  // 0 spent, 1 offered
   engine::Ref<engine::Image> imgBtnAds;
   engine::Ref<engine::Object> ojLight;
   int32_t currentCoin = 0;
@@ -73,5 +76,5 @@ class UIWin : public UIBase {
   void clearEventCollection();
   void PlaySound();
   void DrawX4Count();
-  void OnAdResult(int state);
+  void OnAdResult(AD_State state);
 };
