@@ -32,14 +32,6 @@ constexpr int kBarrelButtons = 2;
 constexpr float kJoystickDeadZone = 0.1f;
 constexpr float kCircleDeadZone = 0.15f;
 
-// Where the drive buttons and the aim joystick sit, canvas units from their anchors.
-constexpr glm::vec2 kMoveLeftAt{220.0f, 212.0f};
-constexpr glm::vec2 kMoveRightAt{330.0f, 212.0f};
-constexpr glm::vec2 kMoveLeftBesideAimAt{169.95f, 261.0f};
-constexpr glm::vec2 kMoveRightBesideAimAt{376.46f, 261.0f};
-constexpr glm::vec2 kJoyBarrelAutoFireAt{-373.0f, 0.0f};
-constexpr glm::vec2 kJoyBarrelFireButtonAt{-330.0f, 209.0f};
-
 // Tutorial thresholds, world units of the tank's position and its barrel's aim point.
 constexpr float kCircleMovedX = 1.45f;
 constexpr float kCircleAimedY = 6.75f;
@@ -101,6 +93,16 @@ void Controller::Describe(engine::Fields& fields) {
   fields("moveButtonTutorial", moveButtonTutorial);
   fields("barrelButtonTutorial", barrelButtonTutorial);
   fields("attackTutorial", attackTutorial);
+  fields("placement", placement);
+}
+
+void Controller::Placement::Describe(engine::Fields& fields) {
+  fields("moveLeft", moveLeft);
+  fields("moveRight", moveRight);
+  fields("moveLeftBesideAim", moveLeftBesideAim);
+  fields("moveRightBesideAim", moveRightBesideAim);
+  fields("joyBarrelAutoFire", joyBarrelAutoFire);
+  fields("joyBarrelFireButton", joyBarrelFireButton);
 }
 
 PlayerController* Controller::Player() const {
@@ -150,8 +152,8 @@ void Controller::PlaceControls() {
   Show(CircleMoveJoystick, typeMove == kMoveCircle);
   Show(moveLeft, typeMove == kMoveButtons);
   Show(moveRight, typeMove == kMoveButtons);
-  Place(moveLeft, kMoveLeftAt);
-  Place(moveRight, kMoveRightAt);
+  Place(moveLeft, placement.moveLeft);
+  Place(moveRight, placement.moveRight);
   Show(buttonShoot, typeAttack != kAttackAuto);
   if (typeBarrel == kBarrelNone) {
     Show(JoyBarrel, false);
@@ -161,15 +163,15 @@ void Controller::PlaceControls() {
     Show(JoyBarrel, typeMove != kMoveCircle);
     Show(barrelUp, false);
     Show(barrelDown, false);
-    if (typeAttack == kAttackAuto) Place(JoyBarrel, kJoyBarrelAutoFireAt);
-    if (typeAttack == 2) Place(JoyBarrel, kJoyBarrelFireButtonAt);
+    if (typeAttack == kAttackAuto) Place(JoyBarrel, placement.joyBarrelAutoFire);
+    if (typeAttack == 2) Place(JoyBarrel, placement.joyBarrelFireButton);
   } else if (typeBarrel == kBarrelButtons) {
     Show(JoyBarrel, false);
     Show(barrelUp, typeMove != kMoveCircle);
     Show(barrelDown, typeMove != kMoveCircle);
     if (typeMove == kMoveButtons) {
-      Place(moveLeft, kMoveLeftBesideAimAt);
-      Place(moveRight, kMoveRightBesideAimAt);
+      Place(moveLeft, placement.moveLeftBesideAim);
+      Place(moveRight, placement.moveRightBesideAim);
     }
   }
 }
