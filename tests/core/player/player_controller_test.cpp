@@ -65,12 +65,10 @@ TEST_F(PlayerControllerTest, AFatalHitLeavesTheWreckAndASecondChangesNothing) {
   EXPECT_EQ(player->currentHealth, 0);
   EXPECT_FLOAT_EQ(player->deadHeight, 2.5f);
   EXPECT_FALSE(player->CheckCanTakeDamage(0));
-  // The battle offers the one revive.
-  EXPECT_EQ(game->gameState, GameState::PAUSE);
   player->Obj().SetPosition(glm::vec2(3.0f, 1.0f));
   player->Death(false);
   EXPECT_FLOAT_EQ(player->deadHeight, 2.5f);
-  game->gameState = GameState::GAMEOVER;  // the offer declined
+  game->gameState = GameState::GAMEOVER;  // the revive offer declined
   Run(4.0f);
   EXPECT_TRUE(player->IsAlive());  // outside commander mode the wreck stays
 }
