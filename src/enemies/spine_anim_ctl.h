@@ -4,10 +4,11 @@
 // or moving from the tank's drive command. The tank controller writes SHOOT on a shot; everything
 // else happens here, each frame, while a player tank exists.
 
+#include <cstdint>
 #include <string>
 
-#include "engine/core/component.h"
 #include "core/player/anim_state.h"
+#include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
@@ -15,7 +16,6 @@
 namespace engine {
 class SkeletonAnimation;
 }
-
 
 class SpineAnimCtl : public engine::Component {
  public:

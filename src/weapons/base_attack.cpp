@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/drawing/particle_system.h"
+#include "weapons/attach_effect.h"
 #include "weapons/battle_links.h"
 #include "weapons/projectile.h"
 
@@ -79,7 +80,8 @@ void BaseAttack::PlayFXFire() {
       FXFire.Reset(made->GetComponentInChildren<engine::ParticleSystem>(true));
     }
   }
-  if (engine::ParticleSystem* extra = subFX.Get()) extra->Play();
+  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
   if (engine::ParticleSystem* flash = FXFire.Get()) flash->Play();
   if (isPlaySound) weapons::PlayShootFx(shootFx);
 }
@@ -108,6 +110,13 @@ glm::vec3 BaseAttack::FireVector() const {
 }
 
 int BaseAttack::ShotDamage(int _damage) const { return engine::TruncToInt(dameRate * static_cast<float>(_damage)); }
+
+ProjectileReport BaseAttack::ReportForBullets() {
+  if (!cbProjectile) return nullptr;
+  return [report = cbProjectile, gun = engine::Ref<BaseAttack>(this)](bool hit, glm::vec3 point) {
+    if (gun.Get()) report(hit, point);
+  };
+}
 
 // MixAttack
 
@@ -171,7 +180,8 @@ engine::Routine Test_Attack1::OnShootRoutine(int _damage, float _bulletSpeed, bo
       p.y += Rng().Range(-RandomPos, RandomPos);
       made->SetPosition(p);
       if (Projectile* projectile = made->GetComponent<Projectile>()) {
-        projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer, cbProjectile);
+        projectile->Init(FireVector(), ShotDamage(_damage), _bulletSpeed, _layerTarget, bulletLayer,
+                         ReportForBullets());
       }
     }
     co_await engine::Seconds(shootDelay);

@@ -69,6 +69,9 @@ class BaseAttack : public engine::Component {
   glm::vec3 FireVector() const;
   /// dameRate × the owner's damage, truncated toward zero.
   int ShotDamage(int _damage) const;
+  /// The owner's report as a bullet carries it: bullets outlive their gun, so a bullet still in
+  /// flight once the gun and its owner are gone reports to nobody. Empty without a report.
+  ProjectileReport ReportForBullets();
 
   engine::Ref<BossBase> bossBase;
   engine::Ref<engine::Object> bullet;                       // the bullet template fired now
@@ -90,7 +93,7 @@ class BaseAttack : public engine::Component {
   ProjectileReport cbProjectile;
   int bulletLayer = 0;
   engine::Ref<engine::ParticleSystem> FXFire;  // made at the first muzzle flash and kept
-  engine::Ref<engine::ParticleSystem> subFX;
+  engine::Ref<engine::Object> subFX;           // an extra effect at every muzzle flash; a scene object or a template
 };
 
 /// Several attacks fired together as one skill, in array order.

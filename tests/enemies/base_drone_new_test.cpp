@@ -1,0 +1,78 @@
+#include "enemies/base_drone_new.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/framework/save/temp_data_folder.h"
+#include "../data/tables/game_data_fixture.h"
+#include "../weapons/weapon_test_support.h"
+#include "core/unit/base_tank.h"
+#include "engine/core/object.h"
+#include "weapons/projectile.h"
+#include "weapons/straight_fire_attacks.h"
+
+namespace {
+
+class TankUnderTest : public BaseTank {};
+
+struct WithDataFolder {
+  TempDataFolder folder;
+};
+
+// A drone hovers at its place beside the tank, turns its gun to a foe in reach and fires at it,
+// and its hits are reported to the tank it serves.
+class BaseDroneNewTest : private WithDataFolder, public GameDataTest {
+ protected:
+  BaseDroneNewTest() {
+    game->gameState = GameState::PLAYING;
+    std::vector<std::string> errors;
+    bolt = engine::Template::Parse(R"({ "Rigidbody2D": { "bodyType": "Kinematic" },
+        "Projectile": { "rbBullet": "@", "sizeDetect": [0.3, 0.3, 0], "isShaking": false } })",
+                                   "Bolt", errors);
+    tank = scene.CreateObject("Tank")->AddComponent<TankUnderTest>();
+    engine::Object* body = scene.CreateObject("Drone", &tank->Obj());
+    drone = body->AddComponent<BaseDroneNew>();
+    engine::Object* gunObject = scene.CreateObject("Gun", body);
+    auto* gun = gunObject->AddComponent<RifleAttack>();
+    engine::Object* origin = scene.CreateObject("Origin", gunObject);
+    engine::Object* aim = scene.CreateObject("Aim", gunObject);
+    aim->SetLocalPosition(glm::vec2(1.0f, 0.0f));
+    gun->shootOrigin.Reset(origin);
+    gun->gunPoint.Reset(aim);
+    gun->bullet.Reset(bolt->Root());
+    SkillConfig skill;
+    skill.attackType.Reset(gun);
+    skill.delay = 1.0f;
+    drone->skillCf = {skill};
+    drone->layerDetect = engine::LayerMask{}.With(weapon_test::kTargetLayer);
+    drone->layerTarget = drone->layerDetect;
+    drone->speedBullet = 12.0f;
+  }
+
+  std::shared_ptr<engine::Template> bolt;
+  TankUnderTest* tank = nullptr;
+  BaseDroneNew* drone = nullptr;
+};
+
+TEST_F(BaseDroneNewTest, ItTakesItsPlaceAndShootsAFoeInReach) {
+  drone->Initialized(30, 1);
+  EXPECT_EQ(drone->Obj().LocalPosition(), drone->offsetRight);
+
+  engine::Object* foe = scene.CreateObject("Foe");
+  foe->SetLayer(weapon_test::kTargetLayer);
+  foe->SetPosition(glm::vec2(9.0f, 2.0f));
+  foe->AddComponent<engine::BoxCollider2D>();
+  auto* target = foe->AddComponent<weapon_test::Target>();
+  Run(3.0f);
+  // Uses at 0, 1 and 2 s, each aimed at the foe, and a bolt takes 0.75 s to get there.
+  EXPECT_EQ(target->taken, (std::vector<int>{30, 30, 30}));
+  EXPECT_NEAR(tank->hitPoint.x, 8.5f, 0.1f);
+}
+
+TEST_F(BaseDroneNewTest, NothingInReachNothingFired) {
+  drone->Initialized(30, -1);
+  EXPECT_EQ(drone->Obj().LocalPosition(), drone->offsetSingle);
+  Run(2.0f);
+  EXPECT_TRUE(scene.FindComponents<Projectile>().empty());
+}
+
+}  // namespace
