@@ -1,5 +1,6 @@
 #include "core/player/controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
@@ -39,6 +40,7 @@ constexpr float kButtonsMovedX = 1.65f;
 constexpr float kButtonsMovedSpeed = 3.0f;
 constexpr float kButtonsMovedFarX = 2.5f;
 constexpr float kButtonsAimedAboveGun = 1.75f;
+constexpr float kAimTopSlack = 0.05f;
 
 void Show(engine::Object* object, bool show) {
   if (object) object->SetActive(show);
@@ -368,7 +370,19 @@ void Controller::TutorialStep(PlayerController& player) {
   // Steps the scheme has no control for are passed over, so that every scheme reaches the fight.
   const bool canAim = typeMove == kMoveCircle || ConfigStats::cfTypeBarrel() != kBarrelNone;
 
-  if (typeMove == kMoveCircle) {
+  // Driving: a stick (the drive joystick as the circle) or the drive buttons.
+  if (typeMove == kMoveButtons) {
+    const engine::Rigidbody2D* body = player.rb.Get();
+    const float speed = body ? body->Velocity().x : 0.0f;
+    if ((x > kButtonsMovedX && speed > kButtonsMovedSpeed) || (x > kButtonsMovedFarX && Step() == kMoveHintShown)) {
+      Show(moveButtonTutorial.Get(), false);
+      StopMove();
+      SetStep(kMovingDone);
+    } else if (Step() == kTutorialStarted) {
+      Show(moveButtonTutorial.Get(), true);
+      SetStep(kMoveHintShown);
+    }
+  } else {
     if (Step() == kMoveHintShown && x > kCircleMovedX) {
       Show(moveTutorial.Get(), false);
       StopMove();
@@ -377,7 +391,14 @@ void Controller::TutorialStep(PlayerController& player) {
       Show(moveTutorial.Get(), true);
       SetStep(kMoveHintShown);
     }
-    if (Step() == kAimHintShown && aimY > kCircleAimedY) {
+  }
+
+  // Aiming: the circle, or the aim buttons or joystick beside the drive controls.
+  if (typeMove == kMoveCircle) {
+    // A barrel whose aim point cannot climb that high passes at the top of its travel.
+    const engine::Object* gun = player.GunPoint.Get();
+    const float top = (gun ? gun->LocalPosition().y : 0.0f) + player.maxAngle - kAimTopSlack;
+    if (Step() == kAimHintShown && aimY > std::min(kCircleAimedY, top)) {
       Show(barrelTutorial.Get(), false);
       StopMove();
       BarrelStop();
@@ -387,20 +408,6 @@ void Controller::TutorialStep(PlayerController& player) {
       SetStep(kAimHintShown);
     }
   } else {
-    if (typeMove == kMoveButtons) {
-      const engine::Rigidbody2D* body = player.rb.Get();
-      const float speed = body ? body->Velocity().x : 0.0f;
-      if ((x > kButtonsMovedX && speed > kButtonsMovedSpeed) || (x > kButtonsMovedFarX && Step() == kMoveHintShown)) {
-        Show(moveButtonTutorial.Get(), false);
-        StopMove();
-        SetStep(kMovingDone);
-      } else if (Step() == kTutorialStarted) {
-        Show(moveButtonTutorial.Get(), true);
-        SetStep(kMoveHintShown);
-      }
-    } else if (Step() == kTutorialStarted) {
-      SetStep(kMovingDone);  // the drive joystick has no driving lesson
-    }
     const engine::Object* gun = player.GunPoint.Get();
     const float gunY = gun ? gun->LocalPosition().y : 0.0f;
     if (Step() == kAimHintShown && aimY > gunY + kButtonsAimedAboveGun) {
