@@ -32,9 +32,10 @@ namespace drive {
 namespace {
 
 constexpr std::int64_t kBotFinger = 7;
-// World units between the player's tank and the enemy it fights.
-constexpr float kBackAwayBelow = 7.0f;
-constexpr float kCloseInAbove = 15.0f;
+// World units between the player's tank and the enemy it fights: beyond the small tanks' reach,
+// within the player's own.
+constexpr float kBackAwayBelow = 14.0f;
+constexpr float kCloseInAbove = 17.0f;
 // Degrees of barrel error that the bot lets stand.
 constexpr float kAimTolerance = 1.5f;
 // Where the bot lays its barrel when nothing is in sight: a little above level.

@@ -1,5 +1,6 @@
 #include "core/player/controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
@@ -32,14 +33,6 @@ constexpr int kBarrelButtons = 2;
 constexpr float kJoystickDeadZone = 0.1f;
 constexpr float kCircleDeadZone = 0.15f;
 
-// Where the drive buttons and the aim joystick sit, canvas units from their anchors.
-constexpr glm::vec2 kMoveLeftAt{220.0f, 212.0f};
-constexpr glm::vec2 kMoveRightAt{330.0f, 212.0f};
-constexpr glm::vec2 kMoveLeftBesideAimAt{169.95f, 261.0f};
-constexpr glm::vec2 kMoveRightBesideAimAt{376.46f, 261.0f};
-constexpr glm::vec2 kJoyBarrelAutoFireAt{-373.0f, 0.0f};
-constexpr glm::vec2 kJoyBarrelFireButtonAt{-330.0f, 209.0f};
-
 // Tutorial thresholds, world units of the tank's position and its barrel's aim point.
 constexpr float kCircleMovedX = 1.45f;
 constexpr float kCircleAimedY = 6.75f;
@@ -47,6 +40,7 @@ constexpr float kButtonsMovedX = 1.65f;
 constexpr float kButtonsMovedSpeed = 3.0f;
 constexpr float kButtonsMovedFarX = 2.5f;
 constexpr float kButtonsAimedAboveGun = 1.75f;
+constexpr float kAimTopSlack = 0.05f;
 
 void Show(engine::Object* object, bool show) {
   if (object) object->SetActive(show);
@@ -101,6 +95,16 @@ void Controller::Describe(engine::Fields& fields) {
   fields("moveButtonTutorial", moveButtonTutorial);
   fields("barrelButtonTutorial", barrelButtonTutorial);
   fields("attackTutorial", attackTutorial);
+  fields("placement", placement);
+}
+
+void Controller::Placement::Describe(engine::Fields& fields) {
+  fields("moveLeft", moveLeft);
+  fields("moveRight", moveRight);
+  fields("moveLeftBesideAim", moveLeftBesideAim);
+  fields("moveRightBesideAim", moveRightBesideAim);
+  fields("joyBarrelAutoFire", joyBarrelAutoFire);
+  fields("joyBarrelFireButton", joyBarrelFireButton);
 }
 
 PlayerController* Controller::Player() const {
@@ -150,8 +154,8 @@ void Controller::PlaceControls() {
   Show(CircleMoveJoystick, typeMove == kMoveCircle);
   Show(moveLeft, typeMove == kMoveButtons);
   Show(moveRight, typeMove == kMoveButtons);
-  Place(moveLeft, kMoveLeftAt);
-  Place(moveRight, kMoveRightAt);
+  Place(moveLeft, placement.moveLeft);
+  Place(moveRight, placement.moveRight);
   Show(buttonShoot, typeAttack != kAttackAuto);
   if (typeBarrel == kBarrelNone) {
     Show(JoyBarrel, false);
@@ -161,15 +165,15 @@ void Controller::PlaceControls() {
     Show(JoyBarrel, typeMove != kMoveCircle);
     Show(barrelUp, false);
     Show(barrelDown, false);
-    if (typeAttack == kAttackAuto) Place(JoyBarrel, kJoyBarrelAutoFireAt);
-    if (typeAttack == 2) Place(JoyBarrel, kJoyBarrelFireButtonAt);
+    if (typeAttack == kAttackAuto) Place(JoyBarrel, placement.joyBarrelAutoFire);
+    if (typeAttack == 2) Place(JoyBarrel, placement.joyBarrelFireButton);
   } else if (typeBarrel == kBarrelButtons) {
     Show(JoyBarrel, false);
     Show(barrelUp, typeMove != kMoveCircle);
     Show(barrelDown, typeMove != kMoveCircle);
     if (typeMove == kMoveButtons) {
-      Place(moveLeft, kMoveLeftBesideAimAt);
-      Place(moveRight, kMoveRightBesideAimAt);
+      Place(moveLeft, placement.moveLeftBesideAim);
+      Place(moveRight, placement.moveRightBesideAim);
     }
   }
 }
@@ -366,7 +370,19 @@ void Controller::TutorialStep(PlayerController& player) {
   // Steps the scheme has no control for are passed over, so that every scheme reaches the fight.
   const bool canAim = typeMove == kMoveCircle || ConfigStats::cfTypeBarrel() != kBarrelNone;
 
-  if (typeMove == kMoveCircle) {
+  // Driving: a stick (the drive joystick as the circle) or the drive buttons.
+  if (typeMove == kMoveButtons) {
+    const engine::Rigidbody2D* body = player.rb.Get();
+    const float speed = body ? body->Velocity().x : 0.0f;
+    if ((x > kButtonsMovedX && speed > kButtonsMovedSpeed) || (x > kButtonsMovedFarX && Step() == kMoveHintShown)) {
+      Show(moveButtonTutorial.Get(), false);
+      StopMove();
+      SetStep(kMovingDone);
+    } else if (Step() == kTutorialStarted) {
+      Show(moveButtonTutorial.Get(), true);
+      SetStep(kMoveHintShown);
+    }
+  } else {
     if (Step() == kMoveHintShown && x > kCircleMovedX) {
       Show(moveTutorial.Get(), false);
       StopMove();
@@ -375,7 +391,14 @@ void Controller::TutorialStep(PlayerController& player) {
       Show(moveTutorial.Get(), true);
       SetStep(kMoveHintShown);
     }
-    if (Step() == kAimHintShown && aimY > kCircleAimedY) {
+  }
+
+  // Aiming: the circle, or the aim buttons or joystick beside the drive controls.
+  if (typeMove == kMoveCircle) {
+    // A barrel whose aim point cannot climb that high passes at the top of its travel.
+    const engine::Object* gun = player.GunPoint.Get();
+    const float top = (gun ? gun->LocalPosition().y : 0.0f) + player.maxAngle - kAimTopSlack;
+    if (Step() == kAimHintShown && aimY > std::min(kCircleAimedY, top)) {
       Show(barrelTutorial.Get(), false);
       StopMove();
       BarrelStop();
@@ -385,20 +408,6 @@ void Controller::TutorialStep(PlayerController& player) {
       SetStep(kAimHintShown);
     }
   } else {
-    if (typeMove == kMoveButtons) {
-      const engine::Rigidbody2D* body = player.rb.Get();
-      const float speed = body ? body->Velocity().x : 0.0f;
-      if ((x > kButtonsMovedX && speed > kButtonsMovedSpeed) || (x > kButtonsMovedFarX && Step() == kMoveHintShown)) {
-        Show(moveButtonTutorial.Get(), false);
-        StopMove();
-        SetStep(kMovingDone);
-      } else if (Step() == kTutorialStarted) {
-        Show(moveButtonTutorial.Get(), true);
-        SetStep(kMoveHintShown);
-      }
-    } else if (Step() == kTutorialStarted) {
-      SetStep(kMovingDone);  // the drive joystick has no driving lesson
-    }
     const engine::Object* gun = player.GunPoint.Get();
     const float gunY = gun ? gun->LocalPosition().y : 0.0f;
     if (Step() == kAimHintShown && aimY > gunY + kButtonsAimedAboveGun) {

@@ -4,6 +4,8 @@
 // fills the reload gauges, and walks a new player through the first adventure battle: drive,
 // then aim, then fire. Three remote settings choose the control scheme.
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/component.h"
 #include "engine/ui/ui_events.h"
 
@@ -55,6 +57,19 @@ class Controller : public engine::Component {
   engine::Ref<engine::Joystick> JoyBarrel;
   engine::Ref<engine::Joystick> JoyMovement;
   engine::Ref<engine::Joystick> CircleMoveJoystick;
+  /// Where each scheme puts the drive buttons and the aim joystick, canvas units from their
+  /// anchors; a layout whose art is laid out otherwise gives its own.
+  struct Placement {
+    void Describe(engine::Fields& fields);
+    glm::vec2 moveLeft{220.0f, 212.0f};
+    glm::vec2 moveRight{330.0f, 212.0f};
+    glm::vec2 moveLeftBesideAim{169.95f, 261.0f};  // drive buttons with aim buttons beside them
+    glm::vec2 moveRightBesideAim{376.46f, 261.0f};
+    glm::vec2 joyBarrelAutoFire{-373.0f, 0.0f};
+    glm::vec2 joyBarrelFireButton{-330.0f, 209.0f};
+  };
+  Placement placement;
+
   /// Set while a key drives or aims, so that a joystick at rest does not cancel it.
   bool keyDrive = false;
   bool keyAim = false;

@@ -30,6 +30,7 @@
 #include "engine/drawing/line_renderer.h"
 #include "engine/drawing/particle_system.h"
 #include "engine/drawing/skeleton_animation.h"
+#include "engine/drawing/sprite_asset.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/physics_world.h"
@@ -62,7 +63,10 @@ class WorldSkeletonLook : public SkeletonTarget {
   explicit WorldSkeletonLook(engine::SkeletonAnimation& skeleton) : skeleton_(skeleton) {}
 
   void ShowLook(const TankLook& look) override {
-    if (!look.skeleton.empty() && skeleton_.skeleton.path != look.skeleton) {
+    // A look names its skeleton by the roster's path; the template's own rig serves when the
+    // roster's is not among the assets.
+    if (!look.skeleton.empty() && skeleton_.skeleton.path != look.skeleton &&
+        engine::Assets::Exists<engine::SkeletonAsset>(look.skeleton)) {
       skeleton_.skeleton.path = look.skeleton;
       skeleton_.Initialize();
     } else if (look.initialise || !skeleton_.Valid()) {

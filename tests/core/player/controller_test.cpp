@@ -162,25 +162,36 @@ TEST_F(ControllerTest, LessonsWithTheDriveButtonsGoFromDrivingToAimingToFiring) 
   EXPECT_FALSE(controller->attackTutorial->ActiveSelf());
 }
 
-TEST_F(ControllerTest, LessonsSkipWhatTheSchemeHasNoControlFor) {
+TEST_F(ControllerTest, EverySchemeReachesTheFightAndSkipsWhatItHasNoControlFor) {
   struct Case {
     const char* name;
     int move, barrel;
+    engine::Ref<engine::Object> Controller::*moveHint;
     bool aimLesson;
+    float aimedY;  // local height of the barrel's aim point that ends the aiming lesson
   };
-  const Case cases[] = {{"drive joystick", 0, 2, true}, {"no aim control", 1, 0, false}};
+  const Case cases[] = {
+      {"drive joystick", 0, 2, &Controller::moveTutorial, true, 3.0f},
+      {"no aim control", 1, 0, &Controller::moveButtonTutorial, false, 0.0f},
+      // The circle asks for 6.75, above what this barrel reaches (1 + 5): the top of its travel serves.
+      {"circle on a short barrel", 2, 2, &Controller::moveTutorial, true, 5.99f},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scheme(c.move, 1, c.barrel);
     game->gameMode = GameMode::ADVENTURE;
     game->stepTutorial = Controller::kTutorialStarted;
-    player->Obj().SetPosition(glm::vec2(3.0f, 0.0f));
+    player->Obj().SetPosition(glm::vec2(0.0f, 0.0f));
     player->RootBarrel->SetLocalPosition(glm::vec2(1.5f, 1.0f));
     if (!controller) MakeControls();
-    for (int i = 0; i < 3; ++i) scene.Tick();
+    scene.Tick();
+    EXPECT_EQ(game->stepTutorial, Controller::kMoveHintShown);
+    EXPECT_TRUE(((*controller).*(c.moveHint))->ActiveSelf());
+    player->Obj().SetPosition(glm::vec2(3.0f, 0.0f));
+    scene.Tick();
     if (c.aimLesson) {
       EXPECT_EQ(game->stepTutorial, Controller::kAimHintShown);
-      player->RootBarrel->SetLocalPosition(glm::vec2(1.5f, 3.0f));
+      player->RootBarrel->SetLocalPosition(glm::vec2(1.5f, c.aimedY));
       scene.Tick();
     }
     EXPECT_EQ(game->stepTutorial, Controller::kAimingDone);

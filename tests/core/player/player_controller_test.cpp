@@ -68,6 +68,7 @@ TEST_F(PlayerControllerTest, AFatalHitLeavesTheWreckAndASecondChangesNothing) {
   player->Obj().SetPosition(glm::vec2(3.0f, 1.0f));
   player->Death(false);
   EXPECT_FLOAT_EQ(player->deadHeight, 2.5f);
+  game->gameState = GameState::GAMEOVER;  // the revive offer declined
   Run(4.0f);
   EXPECT_TRUE(player->IsAlive());  // outside commander mode the wreck stays
 }
