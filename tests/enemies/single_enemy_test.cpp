@@ -130,6 +130,40 @@ TEST_F(SingleEnemyTest, ASuicideTankStopsForGoodOnceThePlayerIsInReach) {
   EXPECT_EQ(enemy->horizontalMove, 0.0f);
 }
 
+// Left more than 20 behind the player, or fallen through the ground, a tank starts over at the
+// spawn point (the origin while no map is loaded).
+TEST_F(SingleEnemyTest, ATankLeftBehindOrFallenThroughStartsOverAtTheSpawnPoint) {
+  PlayerController* player = Player();
+  player->Obj().SetPosition(glm::vec2(30.0f, 0.0f));
+  SingleEnemy* behind = Fighter(8.9f);
+  behind->AIBot();
+  EXPECT_EQ(behind->Obj().Position().x, 0.0f);
+
+  struct Case {
+    float groundTop;  // under the player, the tank 60 below
+    bool movedBack;
+  };
+  for (const Case& c : {Case{-50.0f, false}, Case{-44.0f, true}}) {
+    engine::Object* ground = scene.CreateObject("Ground");
+    ground->SetLayer(engine::Layers::NameToLayer("Ground"));
+    ground->SetPosition(glm::vec2(40.0f, c.groundTop - 0.5f));
+    ground->AddComponent<engine::BoxCollider2D>()->SetSize({4.0f, 1.0f});
+    SingleEnemy* fallen = Fighter(40.0f);
+    fallen->Obj().SetPosition(glm::vec2(40.0f, -60.0f));
+    fallen->Obj().SetRotation(30.0f);
+    fallen->AIBot();
+    EXPECT_EQ(fallen->Obj().Position().x == 0.0f, c.movedBack) << c.groundTop;
+    EXPECT_EQ(fallen->rb->Constraints().freezePositionX, c.movedBack) << c.groundTop;
+    if (c.movedBack) {
+      EXPECT_EQ(fallen->Obj().Rotation(), 0.0f);
+      Run(0.3f);  // "UnFreezeMove" frees it again
+      EXPECT_FALSE(fallen->rb->Constraints().freezePositionX);
+    }
+    scene.DestroyImmediate(&fallen->Obj());
+    scene.DestroyImmediate(ground);
+  }
+}
+
 TEST_F(SingleEnemyTest, OutsideABattleTheTankStops) {
   SingleEnemy* enemy = Enemy(30.0f);
   enemy->horizontalMove = -1.0f;
