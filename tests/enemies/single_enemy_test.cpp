@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "test_assets.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct WithDataFolder {
 class SingleEnemyTest : private WithDataFolder, public GameDataTest {
  protected:
   SingleEnemyTest() {
+    engine::Assets::SetRoots(test_assets::GameRoots());
     battle = scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
     scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
     scene.CreateObject("AudioManager")->AddComponent<AudioManager>();

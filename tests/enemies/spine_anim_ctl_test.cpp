@@ -23,6 +23,7 @@ class SpineAnimCtlTest : private WithDataFolder, public GameDataTest {
     engine::Assets::SetRoots(test_assets::GameRoots());
     engine::Object* tank = scene.CreateObject("Tank");
     player = tank->AddComponent<PlayerController>();
+    player->isDeath = true;  // a stand-in: the keeper reads only its drive command
     engine::Object* look = scene.CreateObject("Skeleton", tank);
     skeleton = look->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeleton.path = "Units/Tank_1";
