@@ -32,6 +32,7 @@ class GameManager : public Singleton<GameManager> {
   static constexpr int32_t kTimeServerRetries = 4;       // after the first attempt
   static constexpr float kFakeTimeLimitMs = 3600000.0f;  // one hour
   static constexpr float kShowFullWinDelay = 0.9f;
+  static constexpr int32_t kBossModeExp = 5000;  // boss-mode experience of one fight
   static constexpr int kTargetFrameRate = 60;
   static constexpr const char* kRankLevelFile = "file_cache_rank_level.berty";
   static constexpr const char* kRankPowerFile = "file_cache_rank_power.asdf";
