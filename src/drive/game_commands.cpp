@@ -7,6 +7,7 @@
 
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"
+#include "core/level/level_manager.h"
 #include "core/level_diff.h"
 #include "data/hub/data_manager.h"
 #include "data/roster/player_drone.h"
@@ -41,8 +42,9 @@ GameManager& Manager() {
 }
 
 void ChooseDifficulty(GameMode mode, ELevelDiff diff) {
-  (void)mode;
-  (void)diff;
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) throw CommandError{"the game has no level manager"};
+  levels->ChooseDiffLevel(mode, diff);
 }
 
 // --- tank NUMBER LEVEL EVOLUTION, drone NUMBER SLOT -----------------------------------------------
