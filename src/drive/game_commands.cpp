@@ -10,11 +10,13 @@
 #include "core/level/level_manager.h"
 #include "core/level_diff.h"
 #include "data/hub/data_manager.h"
+#include "data/quests/quest_manager.h"
 #include "data/roster/player_drone.h"
 #include "data/roster/player_tank.h"
 #include "drive/driver.h"
 #include "engine/core/fields.h"
 #include "platform/fir_helper.h"
+#include "screens/ui_manager.h"
 
 namespace drive {
 namespace {
@@ -105,11 +107,19 @@ void Battle(Driver&, const std::vector<std::string>& args, Json& answer) {
     else
       throw CommandError{kUsage};
   }
-  // As the level popup, the boss screen and the mode screen start one: mode, difficulty, PlayGame.
+  // As the level popup, the boss screen and the mode screen start one: mode, difficulty, PlayGame,
+  // the mode's weekly quest, then the home screen goes.
   GameManager& manager = Manager();
   manager.gameMode = mode;
   ChooseDifficulty(mode, diff);
-  manager.PlayGame(level, false);
+  manager.PlayGame(level, mode == GameMode::SURVIVAL);
+  if (mode == GameMode::SURVIVAL) QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::PLAYSURVIVAL, 1);
+  if (mode == GameMode::BOSSFIGHT) QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::PLAYBOSSMODE, 1);
+  if (UIManager* ui = UIManager::Instance()) {
+    for (UIName screen : {UIName::MODE_SLT, UIName::MAIN}) {
+      if (UIBase* shown = ui->GetUI(screen); shown && shown->IsActiveAndEnabled()) shown->Hide(false);
+    }
+  }
   answer["mode"] = EnumName(mode);
   answer["level"] = level;
   answer["difficulty"] = EnumName(diff);
