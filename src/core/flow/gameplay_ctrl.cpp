@@ -48,11 +48,12 @@ std::string GameplayCtrl::LevelEventName(int32_t level, GameMode mode, const cha
   return fmt::format("level_{:03}_{}_{}", level, EnumName(mode), what);
 }
 
-double GameplayCtrl::BattleTime() const { return GetTime().time - battleStart_ + kBattleClockHeadStart; }
+double GameplayCtrl::BattleTime() const { return GetTime().time; }
 
 void GameplayCtrl::StartGame(int32_t level) {
   clearMapToNewGame();
-  battleStart_ = GetTime().time;
+  // Every battle's clock starts at the same head start, whenever the program started.
+  GetScene().ResetGameTime(kBattleClockHeadStart);
   reviveOnResume_ = false;
   if (LevelManager* levels = LevelManager::Instance()) levels->InitLevel(level);
   isRevive = false;
