@@ -105,4 +105,59 @@ TEST_F(RoadTest, TheChosenTankAndDroneAreThereOnTheNextStart) {
   EXPECT_EQ(Do("get text CurrentTank")["value"], "Tank_3");
 }
 
+// A first start: the home screen, Play, the bot through the tutorial to the win screen; the gold
+// paid is there on the next start.
+TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
+  Do("home");
+  const drive::Json before = Do("get int game_res_gold")["value"];
+  const int64_t goldBefore = before.is_null() ? 0 : before.get<int64_t>();
+  Do("tap playBtn");
+  Do("autoplay on");
+  const drive::Json end = Do("until WIN,LOSE,SECOND_CHANCE 600");
+  ASSERT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+  Do("wait 3");
+  const int64_t goldAfter = Do("get int game_res_gold")["value"].get<int64_t>();
+  EXPECT_GT(goldAfter, goldBefore);
+  const drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "GAMEOVER");
+  EXPECT_EQ(state["gameState"]["stepTutorial"], -1);
+  EXPECT_TRUE(Holds(state["events"], "level_001_ADVENTURE_win")) << state["events"].dump();
+
+  Restart();
+  Do("home");
+  EXPECT_EQ(Do("get int game_res_gold")["value"].get<int64_t>(), goldAfter);
+}
+
+// Driving into the enemy without firing: the one revive offer, a revive, then the second
+// destruction ends the battle on the lose screen.
+TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
+  Do("home");
+  Do("set int game_res_crystal 100");
+  Do("battle adventure 3");
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
+  EXPECT_EQ(State()["gameState"]["state"], "PAUSE");
+  Do("wait 1");  // the revive screen's opening delay
+  Do("tap gemRevive");
+  Do("wait 0.5");
+  drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PLAYING");
+  EXPECT_TRUE(state["gameState"]["isRevive"].get<bool>());
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "LOSE");
+  EXPECT_TRUE(Holds(State()["events"], "level_003_ADVENTURE_lose"));
+}
+
+TEST_F(RoadTest, ADeclinedReviveEndsASurvivalRunOnItsEndScreen) {
+  Do("home");
+  Do("battle survival 1");
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,ENDSURVIVAl 600")["screen"], "SECOND_CHANCE");
+  Do("wait 1");
+  Do("tap noThanks");
+  const drive::Json end = Do("until ENDSURVIVAl 5");
+  EXPECT_GE(end["seconds"].get<double>(), 1.1);
+  EXPECT_EQ(State()["gameState"]["state"], "GAMEOVER");
+}
+
 }  // namespace
