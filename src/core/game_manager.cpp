@@ -46,8 +46,13 @@ GameManager::GameManager()
       rankSurvival(std::make_unique<PlayerDataRank>()),
       m_fac_character(std::make_unique<Fac_AICharacter>()) {}
 
-// A copy from the scene template starts afresh, as a new manager would.
-GameManager::GameManager(const GameManager& other) : GameManager() {
+// A copy from the scene template starts afresh, as a new manager would, with the scene's values.
+GameManager::GameManager(const GameManager& other)
+    : Singleton<GameManager>(other),
+      databaseCtrl(std::make_unique<DataBaseCtrl>()),
+      mailData(std::make_unique<MailData>()),
+      rankSurvival(std::make_unique<PlayerDataRank>()),
+      m_fac_character(std::make_unique<Fac_AICharacter>()) {
   gameMode = other.gameMode;
   gameState = other.gameState;
   IsCacheLoad = other.IsCacheLoad;
