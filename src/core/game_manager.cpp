@@ -176,25 +176,27 @@ void GameManager::SaveMailData() { DataManager::SetCacheMail(MailData::ListToJso
 void GameManager::PlayGame(int32_t level, bool showAd) {
   gameState = GameState::PLAYING;
   if (level <= 0) level = GameRes::GetLevel(Level_type::Normal);
-  if (gameMode == GameMode::ADVENTURE) {
-    if (DataManager* hub = DataManager::Instance()) {
-      // Every chosen booster is looked at once, in list order: one is taken when held, otherwise
-      // the battle starts without it.
-      auto& chosen = hub->listUseBooster;
-      const std::vector<EBoosterType> examined = chosen;
-      for (EBoosterType type : examined) {
-        const auto* booster = data::item::booster::BoosterDataSO::Hub().Find(type);
-        if (booster && booster->HasBooster())
-          booster->Use(1);
-        else
-          std::erase(chosen, type);
-      }
-    }
-  }
+  if (gameMode == GameMode::ADVENTURE) TakeBoostersForBattle();
   if (GameplayCtrl* gameplay = GameplayCtrl::Instance()) gameplay->StartGame(level);
   if (showAd)
     AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal), false, false, "start_level", false, true,
                         nullptr);
+}
+
+void GameManager::TakeBoostersForBattle() {
+  DataManager* hub = DataManager::Instance();
+  if (!hub) return;
+  // Every chosen booster is looked at once, in list order: one is taken when held, otherwise the
+  // battle starts without it.
+  auto& chosen = hub->listUseBooster;
+  const std::vector<EBoosterType> examined = chosen;
+  for (EBoosterType type : examined) {
+    const auto* booster = data::item::booster::BoosterDataSO::Hub().Find(type);
+    if (booster && booster->HasBooster())
+      booster->Use(1);
+    else
+      std::erase(chosen, type);
+  }
 }
 
 void GameManager::StartGame() { gameState = GameState::PLAYING; }

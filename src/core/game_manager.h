@@ -102,6 +102,9 @@ class GameManager : public Singleton<GameManager> {
   /// Starts a battle of the current gameMode at `level` (0 or less: the current normal level).
   void PlayGame(int32_t level, bool showAd);
   void StartGame();
+  /// An adventure battle's boosters: one of each chosen kind is taken from the stock; a chosen
+  /// kind that is out of stock is dropped from the choice.
+  void TakeBoostersForBattle();
   void GameWin(int32_t coinEarn);
   void EndBossMode();
   void EndSurvival();

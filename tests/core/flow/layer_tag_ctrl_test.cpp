@@ -52,8 +52,8 @@ TEST(LayerTagCtrl, TheBattleMatrixKeepsSidesAndShotsApart) {
            Case{"Ground", "Explode", true},
            Case{"Ground", "Booster", true},
            Case{"Player", "Enemy", true},
-           Case{"AlliesWheel", "Enemy", true},       // the player's shots hit enemies
-           Case{"AlliesWheel", "Player", false},     // and pass the player's own tank
+           Case{"AlliesWheel", "Enemy", true},    // the player's shots hit enemies
+           Case{"AlliesWheel", "Player", false},  // and pass the player's own tank
            Case{"EnemiesProjectile", "Player", true},
            Case{"EnemiesProjectile", "Enemy", false},
            Case{"EnemiesProjectile", "Shield", true},
