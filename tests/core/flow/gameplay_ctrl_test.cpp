@@ -7,12 +7,16 @@
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
 #include "data/config/config_stats.h"
+#include "data/player/game_res.h"
 #include "engine/core/component_types.h"
 #include "flow_fixture.h"
 #include "screens/ui_base.h"
 #include "screens/ui_manager.h"
 
 namespace {
+
+using mygame::sdk::GameRes;
+using mygame::sdk::Level_type;
 
 /// A map that records the tanks it is asked to place.
 class RecordingMap : public LevelData {
@@ -31,14 +35,14 @@ ENGINE_COMPONENT(RecordingMap);
 
 namespace {
 
-class SessionTest : public FlowTest {
+/// The managers with bare screens under a screen manager that knows them.
+class ScreensTest : public FlowTest {
  protected:
-  SessionTest() {
+  ScreensTest() {
     scene.CreateObject("DataManager")->AddComponent<DataManager>();
     manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     gameplay = scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
     levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    // The screens the session shows, as bare screens under a manager that knows them.
     engine::Object* canvas = scene.CreateObject("Canvas");
     canvas->SetActive(false);
     ui = canvas->AddComponent<UIManager>();
@@ -51,7 +55,24 @@ class SessionTest : public FlowTest {
       ui->listScreen.emplace_back(screen);
     }
     canvas->SetActive(true);
-    // A map whose spawn point stands at x 0, and the player's tank, both without behaviour.
+    scene.Tick();
+    manager->gameState = GameState::PLAYING;
+  }
+
+  static std::string ScreenName(UIName name) { return *DescribeEnum(name).NameOf(static_cast<int64_t>(name)); }
+  bool Shows(UIName name) const {
+    UIBase* screen = ui->GetUI(name);
+    return screen && screen->IsActiveAndEnabled();
+  }
+
+  LevelManager* levels = nullptr;
+  UIManager* ui = nullptr;
+};
+
+/// A battle on a map whose spawn point stands at x 0, with the player's tank; neither runs.
+class SessionTest : public ScreensTest {
+ protected:
+  SessionTest() {
     engine::Object* mapObject = scene.CreateObject("Map");
     map = mapObject->AddComponent<RecordingMap>();
     map->SetEnabled(false);
@@ -62,23 +83,15 @@ class SessionTest : public FlowTest {
     player->SetEnabled(false);
     manager->Player.Reset(player);
     scene.Tick();
-    manager->gameState = GameState::PLAYING;
   }
 
-  static std::string ScreenName(UIName name) { return *DescribeEnum(name).NameOf(static_cast<int64_t>(name)); }
-  bool Shows(UIName name) const {
-    UIBase* screen = ui->GetUI(name);
-    return screen && screen->IsActiveAndEnabled();
-  }
   void PlaceTank(float x) { player->Obj().SetPosition({x, 0.0f, 0.0f}); }
 
-  LevelManager* levels = nullptr;
-  UIManager* ui = nullptr;
   RecordingMap* map = nullptr;
   PlayerController* player = nullptr;
 };
 
-TEST_F(SessionTest, TheFirstEndCallStandsAndItsScreenShowsAfterItsDelay) {
+TEST_F(ScreensTest, TheFirstEndCallStandsAndItsScreenShowsAfterItsDelay) {
   levels->levelIndex = 7;
   gameplay->OnGameLose();
   gameplay->OnGameWin();  // the same moment: ignored
@@ -93,7 +106,7 @@ TEST_F(SessionTest, TheFirstEndCallStandsAndItsScreenShowsAfterItsDelay) {
   EXPECT_FALSE(Shows(UIName::WIN));
 }
 
-TEST_F(SessionTest, EachModeEndsOnItsOwnScreenWithItsOwnDelay) {
+TEST_F(ScreensTest, EachModeEndsOnItsOwnScreenWithItsOwnDelay) {
   struct Case {
     GameMode mode;
     bool win;
@@ -116,7 +129,7 @@ TEST_F(SessionTest, EachModeEndsOnItsOwnScreenWithItsOwnDelay) {
   }
 }
 
-TEST_F(SessionTest, StartEventsPadTheLevelToThreeDigitsAndNeverCut) {
+TEST_F(ScreensTest, StartEventsPadTheLevelToThreeDigitsAndNeverCut) {
   EXPECT_EQ(GameplayCtrl::LevelEventName(12, GameMode::ADVENTURE, "play"), "level_012_ADVENTURE_play");
   EXPECT_EQ(GameplayCtrl::LevelEventName(1234, GameMode::ADVENTURE, "play"), "level_1234_ADVENTURE_play");
   EXPECT_EQ(GameplayCtrl::LevelEventName(7, GameMode::BOSSFIGHT, "win"), "level_007_BOSSFIGHT_win");
@@ -201,10 +214,41 @@ TEST_F(SessionTest, NoPlayerNoOffer) {
   EXPECT_EQ(manager->gameState, GameState::PLAYING);
 }
 
-TEST_F(SessionTest, ShowReviveAfterTheEndShowsNothing) {
+TEST_F(ScreensTest, ShowReviveAfterTheEndShowsNothing) {
   manager->gameState = GameState::GAMEOVER;
   manager->ShowRevive();
   EXPECT_FALSE(Shows(UIName::SECOND_CHANCE));
+}
+
+TEST_F(ScreensTest, WinningTheNewestLevelRaisesItAndAnOlderOneDoesNot) {
+  GameRes::SetLevel(Level_type::Normal, 5);
+  for (int32_t won : {3, 5}) {
+    SCOPED_TRACE(won);
+    ads.clear();
+    ui->ShowUI(UIName::MAIN, true, true);
+    levels->levelIndex = won;
+    levels->ChooseDiffLevel(GameMode::ADVENTURE, ELevelDiff::EASY);
+    manager->gameState = GameState::PLAYING;
+    gameplay->OnGameWin();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows(UIName::WIN));
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 6);  // 5 only becomes 6 with the win of 5
+    RunSeconds(0.9);
+    EXPECT_EQ(ads, std::vector<std::string>{"win_level"});
+  }
+}
+
+TEST_F(ScreensTest, BackToTheMenuClearsTheMapAndShowsHome) {
+  engine::Object* mapObject = scene.CreateObject("Map");
+  levels->currentMap.Reset(mapObject->AddComponent<RecordingMap>());
+  ui->ShowUI(UIName::GAMEPLAY, false, true);
+  manager->BackMenu(true);
+  scene.Tick();
+  EXPECT_EQ(manager->gameState, GameState::MENU);
+  EXPECT_FALSE(levels->currentMap);
+  EXPECT_TRUE(Shows(UIName::MAIN));
+  EXPECT_FALSE(Shows(UIName::GAMEPLAY));
+  EXPECT_EQ(ads, std::vector<std::string>{"back_menu"});
 }
 
 }  // namespace
