@@ -232,7 +232,7 @@ TEST_F(ScreensTest, WinningTheNewestLevelRaisesItAndAnOlderOneDoesNot) {
     gameplay->OnGameWin();
     RunSeconds(0.5);
     EXPECT_TRUE(Shows(UIName::WIN));
-    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 6);  // 5 only becomes 6 with the win of 5
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), won == 5 ? 6 : 5);  // only the newest level rises
     RunSeconds(0.9);
     EXPECT_EQ(ads, std::vector<std::string>{"win_level"});
   }
