@@ -19,6 +19,7 @@
 #include "core/game_mode.h"
 
 class PlayerController;
+class BaseDroneNew;
 class DataBaseCtrl;
 class MailData;
 class GiftCodeGame;
@@ -52,6 +53,8 @@ class GameManager : public Singleton<GameManager> {
   SubState subState = SubState::NONE;
   /// The player's tank of the current battle, set by the level map when it places the player.
   engine::Ref<PlayerController> Player;
+  /// A drone of the player's tank, destroyed by the level map when it places the tank anew.
+  engine::Ref<BaseDroneNew> Drone;
   int32_t countTryCheckTimeServer = 0;
   /// Step of the first-battle tutorial; -1 when no tutorial runs.
   int32_t stepTutorial = -1;
