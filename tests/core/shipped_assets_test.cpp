@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/item_data.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
 #include "engine/anim/skeleton_data.h"
@@ -115,6 +116,15 @@ TEST(ShippedAssetsCheck, NamesTheFileAndFieldOfAMissingSpriteSoundAndReference) 
 }  // namespace
 
 namespace {
+
+TEST_F(ShippedAssets, EveryRewardKindInTheCatalogueHasAnIconThatExists) {
+  std::vector<std::string> missing;
+  for (const GiftData& gift : ItemData::Hub().allGift) {
+    if (!engine::Assets::Exists<engine::SpriteAsset>(gift.icon)) missing.push_back(gift.icon);
+  }
+  EXPECT_FALSE(ItemData::Hub().allGift.empty());
+  EXPECT_TRUE(missing.empty()) << Joined(missing);
+}
 
 TEST_F(ShippedAssets, EveryRarityHasItsCardFrame) {
   for (int rality = -1; rality <= 6; ++rality) {

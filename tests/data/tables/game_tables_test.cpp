@@ -34,7 +34,7 @@ TEST_F(GameTablesTest, TheHubReadsTheRostersAndTheirDrones) {
   HubTables::Installed().SetTankLevel(4, 30, 3);
   EXPECT_EQ(TankAt(4).level(), 30);
   EXPECT_EQ(TankAt(4).evolveLevel(), 3);
-  EXPECT_EQ(HubTables::Installed().ItemIcon(RewardType::GEM), "items/gem");
+  EXPECT_EQ(HubTables::Installed().ItemIcon(RewardType::GEM), "ui_icons/gem");
 }
 
 TEST_F(GameTablesTest, AGrantedTankIsUnlockedAndMadeCurrent) {
