@@ -84,6 +84,9 @@ void GameplayCtrl::StartGame(int32_t level) {
 }
 
 void GameplayCtrl::clearMapToNewGame() {
+  // A pending revive offer or end screen belongs to the battle that goes with the map.
+  StopAllRoutines();
+  reviveOnResume_ = false;
   LevelManager* levels = LevelManager::Instance();
   if (!levels) return;
   if (LevelData* map = levels->currentMap.Get()) GetScene().Destroy(&map->Obj());

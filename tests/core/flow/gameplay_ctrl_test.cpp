@@ -208,6 +208,15 @@ TEST_F(SessionTest, ATankDestroyedBehindThePauseScreenGetsItsOfferOnResuming) {
   EXPECT_EQ(manager->gameState, GameState::GAMEOVER);
 }
 
+TEST_F(SessionTest, LeavingForTheMenuWithdrawsAPendingOffer) {
+  PlaceTank(12.0f);
+  gameplay->OnRevive();
+  manager->BackMenu(false);
+  RunSeconds(2.5);
+  EXPECT_TRUE(Shows(UIName::MAIN));
+  EXPECT_FALSE(Shows(UIName::SECOND_CHANCE));
+}
+
 TEST_F(SessionTest, NoPlayerNoOffer) {
   manager->Player.Reset();
   gameplay->OnRevive();
