@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "engine/core/assets.h"
+#include "engine/core/template.h"
 #include "test_assets.h"
 
 namespace {
@@ -48,6 +50,17 @@ class RoadTest : public ::testing::Test {
     return answer ? *answer : drive::Json::object();
   }
   drive::Json State() { return Do("state"); }
+  /// Whether the game's content holds every one of these templates; a road through a screen or a
+  /// unit that is not there yet cannot be taken.
+  static bool HasTemplates(std::initializer_list<const char*> paths) {
+    for (const char* path : paths)
+      if (!engine::Assets::Exists<engine::Template>(path)) return false;
+    return true;
+  }
+  bool HasCommand(const std::string& line) {
+    auto answer = driver->Execute(line);
+    return answer && answer->at("ok").get<bool>();
+  }
   static bool Holds(const drive::Json& list, const std::string& name) {
     for (const auto& item : list)
       if (item == name) return true;
@@ -58,7 +71,11 @@ class RoadTest : public ::testing::Test {
   std::unique_ptr<drive::Driver> driver;
 };
 
+#define NEEDS(...) \
+  if (!HasTemplates({__VA_ARGS__})) GTEST_SKIP() << "needs " #__VA_ARGS__
+
 TEST_F(RoadTest, StartUpReachesTheHomeScreenWithNothingOverIt) {
+  NEEDS("UI/MainCanvas");
   const drive::Json home = Do("home");
   EXPECT_EQ(home["screens"], drive::Json::array({"MAIN"})) << home.dump();
   const drive::Json state = State();
@@ -68,6 +85,7 @@ TEST_F(RoadTest, StartUpReachesTheHomeScreenWithNothingOverIt) {
 }
 
 TEST_F(RoadTest, ABattleStartsAsTheScreensStartOneAndReportsItsStart) {
+  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1");
   Do("home");
   State();  // drops the start-up's events
   const drive::Json started = Do("battle adventure 2 normal");
@@ -96,6 +114,7 @@ TEST_F(RoadTest, TheDriverRefusesWhatNoScreenCouldDo) {
 }
 
 TEST_F(RoadTest, TheChosenTankAndDroneAreThereOnTheNextStart) {
+  NEEDS("UI/MainCanvas");
   Do("home");
   EXPECT_EQ(Do("tank 3 5 2")["tank"], "Tank_3");
   Do("drone 2 1");
@@ -108,6 +127,8 @@ TEST_F(RoadTest, TheChosenTankAndDroneAreThereOnTheNextStart) {
 // A first start: the home screen, Play, the bot through the tutorial to the win screen; the gold
 // paid is there on the next start.
 TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
+  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
   Do("home");
   const drive::Json before = Do("get int game_res_gold")["value"];
   const int64_t goldBefore = before.is_null() ? 0 : before.get<int64_t>();
@@ -131,6 +152,7 @@ TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
 // Driving into the enemy without firing: the one revive offer, a revive, then the second
 // destruction ends the battle on the lose screen.
 TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
+  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
   Do("home");
   Do("set int game_res_crystal 100");
   Do("battle adventure 3");
@@ -149,6 +171,7 @@ TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
 }
 
 TEST_F(RoadTest, ADeclinedReviveEndsASurvivalRunOnItsEndScreen) {
+  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
   Do("home");
   Do("battle survival 1");
   Do("press moveRight");

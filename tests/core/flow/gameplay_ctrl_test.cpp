@@ -160,6 +160,7 @@ TEST_F(SessionTest, ATankPastTheSpawnGetsOneOfferAndTheSecondDeathEnds) {
 }
 
 TEST_F(SessionTest, ATankThatNeverPassedTheSpawnLosesAtOnceUnlessBackwardIsFree) {
+  ConfigStats::SetCfUnlimitBackward(false);  // on unless the remote settings say otherwise
   PlaceTank(-3.0f);
   gameplay->OnRevive();
   EXPECT_EQ(manager->gameState, GameState::GAMEOVER);
