@@ -183,4 +183,26 @@ TEST_F(RoadTest, ADeclinedReviveEndsASurvivalRunOnItsEndScreen) {
   EXPECT_EQ(State()["gameState"]["state"], "GAMEOVER");
 }
 
+// A battle is a function of its seed and its inputs: the sound switch and pictures taken along the
+// way change nothing in it.
+TEST_F(RoadTest, OneSeedAndOneScriptGiveOneBattle) {
+  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1");
+  auto run = [&](bool sound, bool picture) {
+    std::filesystem::remove_all(folder);
+    Restart();
+    Do(fmt::format("set plain-int sound {}", sound ? 1 : 0));
+    Do("home");
+    Do("battle adventure 2");
+    Do("press moveRight");
+    Do("wait 4");
+    if (picture) Do(fmt::format("shot {}", (folder / "battle.png").string()));
+    Do("press buttonShoot");
+    Do("wait 4");
+    return State()["hash"].get<std::string>();
+  };
+  const std::string first = run(true, false);
+  EXPECT_EQ(run(false, true), first);
+  EXPECT_EQ(run(true, true), first);
+}
+
 }  // namespace
