@@ -21,20 +21,6 @@ void TextureTiling::Describe(engine::Fields& fields) { fields("speed", speed); }
 void TextureTiling::OnStart() {}
 void TextureTiling::OnFrame() {}
 
-LevelManager::LevelManager(const LevelManager& other) : Singleton<LevelManager>(other) {
-  levelDiffCtrl = other.levelDiffCtrl;
-  listEnemy = other.listEnemy;
-  listBossDir = other.listBossDir;
-  listEnemyDir = other.listEnemyDir;
-  listPlaneEnemyDir = other.listPlaneEnemyDir;
-  backGround = other.backGround;
-  ground = other.ground;
-  groundCf = other.groundCf;
-  m_numOfLevelCommander = other.m_numOfLevelCommander;
-  m_dicPathGameMode = other.m_dicPathGameMode;
-  m_dicPathGameModeDf = other.m_dicPathGameModeDf;
-}
-
 void LevelManager::Describe(engine::Fields& fields) {
   fields("levelDiffCtrl", levelDiffCtrl)("listBossDir", listBossDir);
   fields("listEnemyDir", listEnemyDir)("listPlaneEnemyDir", listPlaneEnemyDir)("backGround", backGround);

@@ -86,9 +86,6 @@ class LevelManager : public Singleton<LevelManager> {
   static constexpr int32_t moduleStartLength = 1;
   static constexpr int32_t LengthSpawn = 1;  // modules added per extension
 
-  LevelManager() = default;
-  /// A copy from the scene template takes the scene values and none of a battle's state.
-  LevelManager(const LevelManager& other);
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
 
