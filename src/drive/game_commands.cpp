@@ -149,8 +149,9 @@ void EventsField(Driver& driver, Json& state) {
   state["events"] = list;
 }
 
-void GameStateField(Driver&, Json& state) {
-  GameManager* manager = GameManager::Instance();
+// Looked up without the managers' own search, which logs when a scene has none (a bare test scene).
+void GameStateField(Driver& driver, Json& state) {
+  GameManager* manager = driver.GetScene().FindComponent<GameManager>();
   if (!manager) {
     state["gameState"] = nullptr;
     return;
@@ -160,7 +161,7 @@ void GameStateField(Driver&, Json& state) {
   game["mode"] = EnumName(manager->gameMode);
   game["subState"] = EnumName(manager->subState);
   game["stepTutorial"] = manager->stepTutorial;
-  if (GameplayCtrl* gameplay = GameplayCtrl::Instance()) {
+  if (GameplayCtrl* gameplay = driver.GetScene().FindComponent<GameplayCtrl>()) {
     game["enemyKill"] = gameplay->enemyKill;
     game["enemyCount"] = gameplay->enemyCount;
     game["isRevive"] = gameplay->isRevive;
