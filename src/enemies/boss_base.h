@@ -21,6 +21,7 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   void Initialized() override;
   void StopMove() override;
   void GunRecoil() override;
+  void ResetHealthBar() override;
   void UpdateHealth(int _damage, float _t1, float t2) override;
   void HealthBar(int _damage, float _duration) override;
   void Death(bool destroyOndeath) override;
@@ -41,7 +42,12 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   float lenRight2Stop = 20.0f;
   float lenStop2Left = 20.0f;
   engine::LayerMask layerPlayer;
+  int stateMove = -100;  // -100 not started, 0 standing, -1 approaching, 1 retreating
+  float timeStop = 0.0f;
+  float timeCheckStop2Move = -1.0f;  // seconds a standing boss waits before it may back off
 
  private:
+  void Stand(bool fullHealth);
+
   bool setUp = false;
 };

@@ -4,8 +4,10 @@
 // or moving from the tank's drive command. The tank controller writes SHOOT on a shot; everything
 // else happens here, each frame, while a player tank exists.
 
+#include <cstdint>
 #include <string>
 
+#include "core/player/anim_state.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
@@ -14,8 +16,6 @@
 namespace engine {
 class SkeletonAnimation;
 }
-
-ENGINE_ENUM(AnimState, int32_t, IDLE = 0, MOVE = 1, SHOOT = 2, CHEER = 3, DEAD = 4, CELEBRATE = 5)
 
 class SpineAnimCtl : public engine::Component {
  public:
@@ -34,7 +34,7 @@ class SpineAnimCtl : public engine::Component {
   engine::Routine IE_Shoot(float wating);
 
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
-  AnimState animState = AnimState::IDLE;
+  AnimState animState{};  // IDLE
   std::string curAnimName;
   std::string curAnimName2;
   bool isClear = false;

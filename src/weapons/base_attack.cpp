@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/drawing/particle_system.h"
+#include "weapons/attach_effect.h"
 #include "weapons/battle_links.h"
 #include "weapons/projectile.h"
 
@@ -79,7 +80,8 @@ void BaseAttack::PlayFXFire() {
       FXFire.Reset(made->GetComponentInChildren<engine::ParticleSystem>(true));
     }
   }
-  if (engine::ParticleSystem* extra = subFX.Get()) extra->Play();
+  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
   if (engine::ParticleSystem* flash = FXFire.Get()) flash->Play();
   if (isPlaySound) weapons::PlayShootFx(shootFx);
 }

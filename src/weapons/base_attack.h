@@ -90,7 +90,7 @@ class BaseAttack : public engine::Component {
   ProjectileReport cbProjectile;
   int bulletLayer = 0;
   engine::Ref<engine::ParticleSystem> FXFire;  // made at the first muzzle flash and kept
-  engine::Ref<engine::ParticleSystem> subFX;
+  engine::Ref<engine::Object> subFX;           // an extra effect at every muzzle flash; a scene object or a template
 };
 
 /// Several attacks fired together as one skill, in array order.

@@ -17,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/tween/tween.h"
+#include "weapons/attach_effect.h"
 #include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(Projectile);
@@ -310,16 +311,23 @@ void Projectile::DestroysOtherProjectile(Projectile* _projectile) {
 }
 
 void Projectile::PlayFX(engine::Collider* col) {
-  if (engine::ParticleSystem* fx = FXExplosion.Get()) {
+  if (engine::Object* fx = FXExplosion.Get()) {
+    // The effect faces against the flight.
+    float turn = 0.0f;
     if (canRotateFX) {
       glm::vec2 v(0.0f);
       if (engine::Rigidbody2D* body = rbBullet.Get()) v = body->Velocity();
-      fx->Obj().SetRotation(-glm::degrees(std::atan2(v.y, v.x)));
+      turn = -glm::degrees(std::atan2(v.y, v.x));
     }
-    fx->Play();
-    if (setParentFX) {
-      fx->Obj().SetParent(weapons::CurrentMapObject());
-      fx->Obj().SetRotation(0.0f);
+    const bool copied = !fx->GetScene();
+    engine::Object* parent = copied || setParentFX ? weapons::CurrentMapObject() : fx->Parent();
+    engine::Object* played = weapons::PlayEffect(fx, Obj().Position(), turn, parent);
+    if (!copied) {
+      if (canRotateFX) played->SetRotation(turn);
+      if (setParentFX) {
+        played->SetParent(weapons::CurrentMapObject());
+        played->SetRotation(0.0f);
+      }
     }
   }
   PlaySFX(col);

@@ -94,7 +94,7 @@ class Projectile : public engine::Component, public CanTakeDamage {
   float angle = 0.0f;  // degrees; flight angle and hit box rotation
   bool setParentFX = false;
   engine::Ref<engine::Object> sprExplosion;
-  engine::Ref<engine::ParticleSystem> FXExplosion;
+  engine::Ref<engine::Object> FXExplosion;  // the impact effect: a child, or a template copied at the impact
   float explosionRadius = 1.0f;
   float currentRadius = 0.0f;
   bool exploding = false;

@@ -41,6 +41,7 @@ void AudioManager::Describe(engine::Fields& fields) {
   fields("main", main);
   fields("ingame", ingame);
   fields("moveSoundFx", moveClip);
+  fields("moveLevel", moveLevel);
 }
 
 // Takes the place of the base's creation hook: the manager is found by the first Instance read.
@@ -49,8 +50,8 @@ void AudioManager::OnCreate() {}
 void AudioManager::OnStart() { engine::Audio::SetMusicVolume(musicEnable() ? kMusicOnVolume : 0.0f); }
 
 void AudioManager::OnDestroy() {
-  moveLoop.Stop();
-  fx2Voices.clear();
+  moveLoop.value.Stop();
+  fx2Voices.value.clear();
   Singleton<AudioManager>::OnDestroy();
 }
 
@@ -73,8 +74,8 @@ void AudioManager::PlayOnFx(const engine::SoundClip& clip) {
 
 void AudioManager::PlayOnFx2(const engine::SoundClip& clip) {
   if (!soundEnable()) return;
-  std::erase_if(fx2Voices, [](const engine::SoundLoop& voice) { return !voice.IsPlaying(); });
-  fx2Voices.push_back(engine::Audio::PlayHeld(clip));
+  std::erase_if(fx2Voices.value, [](const engine::SoundLoop& voice) { return !voice.IsPlaying(); });
+  fx2Voices.value.push_back(engine::Audio::PlayHeld(clip));
 }
 
 void AudioManager::PlaySFX(const engine::SoundClip& clip) { PlayOnFx(clip); }
@@ -91,8 +92,9 @@ void AudioManager::PlaySpinFx() { PlayOnFx(spin); }
 void AudioManager::PlayReceiveRewardFx() { PlayOnFx(receive); }
 void AudioManager::PlayPickItemFx() { PlayOnFx(pickItem); }
 
+// The picks draw from the looks generator whether sound is on or not, so the switch never changes
+// what the looks generator gives the effects and the camera shake that follow.
 void AudioManager::PlayImpact(const std::vector<int32_t>* list) {
-  if (!soundEnable()) return;
   if (!list) {
     PlayOnFx(impact);
     return;
@@ -111,47 +113,45 @@ const engine::SoundClip* AudioManager::Pick(const std::vector<engine::SoundClip>
 }
 
 void AudioManager::PlayImpactRifleLand() {
-  if (!soundEnable()) return;
   if (const engine::SoundClip* clip = Pick(impactRifleLand)) PlayOnFx(*clip);
 }
 
 void AudioManager::PlayImpactRifleMetal() {
-  if (!soundEnable()) return;
   if (const engine::SoundClip* clip = Pick(impactRifleMetal)) PlayOnFx(*clip);
 }
 
 void AudioManager::ChangeAudioMove(const engine::SoundClip& clip) {
   if (clip.Path() == moveClip.Path()) return;
-  bool wasPlaying = moveLoop.IsPlaying();
+  bool wasPlaying = moveLoop.value.IsPlaying();
   moveClip = clip;
   if (!wasPlaying) return;
   // The new engine takes over at the old one's volume.
-  moveLoop = engine::Audio::StartLoop(MoveClip(), moveVolume);
+  moveLoop.value = engine::Audio::StartLoop(MoveClip(), moveVolume * moveLevel);
 }
 
-bool AudioManager::IsMovePlaying() const { return moveLoop.IsPlaying(); }
+bool AudioManager::IsMovePlaying() const { return moveLoop.value.IsPlaying(); }
 
 void AudioManager::PlayMove(bool isPlayer) {
-  if (!soundEnable() || !isPlayer || moveLoop.IsPlaying()) return;
+  if (!soundEnable() || !isPlayer || moveLoop.value.IsPlaying()) return;
   engine::Tweens::Kill(moveFade);
   moveVolume = 0.0f;
-  moveLoop = engine::Audio::StartLoop(MoveClip(), 0.0f);
+  moveLoop.value = engine::Audio::StartLoop(MoveClip(), 0.0f);
   moveFade = engine::Tweens::Float(this, 0.0f, 1.0f, kMoveFadeInSeconds, [this](float volume) {
                moveVolume = volume;
-               moveLoop.SetVolume(volume);
+               moveLoop.value.SetVolume(volume * moveLevel);
              }).Ease(engine::EaseKind::Linear);
 }
 
 void AudioManager::StopMove(bool isPlayer) {
   if (!soundEnable() || !isPlayer) return;
   engine::Tweens::Kill(moveFade);
-  moveLoop.Stop();
+  moveLoop.value.Stop();
   moveVolume = 0.0f;
 }
 
 void AudioManager::PlayEndUI(bool isWin) { PlayOnFx2(isWin ? win : lose); }
 
-void AudioManager::StopSoundFx() { fx2Voices.clear(); }
+void AudioManager::StopSoundFx() { fx2Voices.value.clear(); }
 
 void AudioManager::SetMusic(const engine::SoundClip& clip) {
   musicClip = clip;

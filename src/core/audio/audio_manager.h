@@ -3,8 +3,8 @@
 // two one-shot sources (the second for the end-screen jingles, so they can be stopped on their
 // own) and the player's engine loop. It holds the game's clip set and the player's two switches,
 // sound effects and music, kept as plain settings. Every effect call checks the sound switch and
-// every music call the music switch. Random picks draw from the looks generator, so turning the
-// sound off never changes a battle.
+// every music call the music switch. Random picks draw from the looks generator, as many draws
+// with sound off as on, so turning the sound off never changes a battle nor its looks.
 
 #include <string>
 #include <vector>
@@ -78,8 +78,21 @@ class AudioManager : public Singleton<AudioManager> {
   std::vector<engine::SoundClip> impactOther;
   engine::SoundClip main;
   std::vector<engine::SoundClip> ingame;
+  /// The engine loop at full volume plays at this share of the sound volume: it drones all battle
+  /// long, so it sits under the shots.
+  float moveLevel = 0.5f;
 
  private:
+  /// Playing sounds belong to the manager that started them: a copy from the scene's template starts
+  /// silent.
+  template <class T>
+  struct Fresh {
+    T value{};
+    Fresh() = default;
+    Fresh(const Fresh&) {}
+    Fresh& operator=(const Fresh&) { return *this; }
+  };
+
   void PlayOnFx(const engine::SoundClip& clip);
   void PlayOnFx2(const engine::SoundClip& clip);
   void SetMusic(const engine::SoundClip& clip);
@@ -87,8 +100,8 @@ class AudioManager : public Singleton<AudioManager> {
 
   engine::SoundClip musicClip;
   engine::SoundClip moveClip;
-  engine::SoundLoop moveLoop;
+  Fresh<engine::SoundLoop> moveLoop;
   engine::TweenHandle moveFade;
   float moveVolume = 0.0f;
-  std::vector<engine::SoundLoop> fx2Voices;  // end jingles, stoppable on their own
+  Fresh<std::vector<engine::SoundLoop>> fx2Voices;  // end jingles, stoppable on their own
 };

@@ -1,40 +1,400 @@
 #include "core/camera/camera_controller.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/player/player_controller.h"
+#include "data/player/sdk_util.h"
 #include "engine/core/component_types.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/drawing/camera.h"
+#include "engine/drawing/render_system.h"
+#include "engine/platform/input.h"
+#include "screens/battle/gameplay_ui.h"
 
 ENGINE_COMPONENT(CameraController);
 ENGINE_COMPONENT(ScaleInIpad);
 
+namespace {
+
+const glm::vec3 kFollowOffset{5.5f, 3.0f, 0.0f};
+const glm::vec3 kBossOffset{0.0f, 2.0f, 0.0f};
+const glm::vec3 kTabletCameraShift{1.5f, 0.0f, 0.0f};
+const glm::vec3 kCommanderIntroLift{0.0f, 4.0f, -10.0f};
+constexpr float kFollowSmoothTime = 0.1f;   // seconds
+constexpr float kOffsetSettle = 0.1f;       // share of the way from the default offset to the target
+constexpr float kWreckDrop = 1.0f;          // world units the camera may sink below a wreck's height
+constexpr float kCeiling = 99.0f;           // world units
+constexpr float kWarningSeconds = 1.5f;     // the warning sign before the swing
+constexpr float kBossHoldExtra = 0.25f;     // seconds on the boss after the swing
+constexpr float kBossIntroExtra = 0.75f;    // seconds added to the boss's own entrance
+constexpr float kBossSmoothDivisor = 2.1f;  // the swing's smoothing is the duration over this
+constexpr float kControlsDelay = 0.1f;      // seconds between the boss bar and the controls
+constexpr float kDragEaseSeconds = 2.0f;
+constexpr float kCutShortZoomSeconds = 0.3f;
+
+PlayerController* PlayerTank(const engine::Scene& scene) {
+  GameManager* game = scene.FindComponent<GameManager>();
+  return game ? game->Player.Get() : nullptr;
+}
+
+GameManager* Game(const engine::Scene& scene) { return scene.FindComponent<GameManager>(); }
+
+// The battle's HUD, shown or not; there is one, placed with the screens.
+GameplayUI* Hud(const engine::Scene& scene) { return scene.FindComponent<GameplayUI>(true); }
+
+// Directions turn along the shorter arc and lengths change evenly.
+glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
+  float fromLength = glm::length(from);
+  float toLength = glm::length(to);
+  if (fromLength < 1e-6f || toLength < 1e-6f) return from + (to - from) * t;
+  glm::vec3 a = from / fromLength;
+  glm::vec3 b = to / toLength;
+  float cosine = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
+  float angle = std::acos(cosine) * t;
+  glm::vec3 side = b - a * cosine;
+  float sideLength = glm::length(side);
+  glm::vec3 direction = sideLength < 1e-6f ? a : a * std::cos(angle) + (side / sideLength) * std::sin(angle);
+  return direction * (fromLength + (toLength - fromLength) * t);
+}
+
+// A critically damped spring towards the goal that never overshoots it.
+glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 goal, glm::vec3& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * dt;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  glm::vec3 change = current - goal;
+  glm::vec3 temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  glm::vec3 output = goal + (change + temp) * decay;
+  if (glm::dot(goal - current, output - goal) > 0.0f) {
+    output = goal;
+    velocity = glm::vec3(0.0f);
+  }
+  return output;
+}
+
+}  // namespace
+
 void CameraController::Describe(engine::Fields& fields) {
   fields("cameraMain", cameraMain);
   fields("uiCamera", uiCamera);
+  fields("target", target);
+  fields("offsetDefault", offsetDefault);
   fields("ipadScaleRate", ipadScaleRate);
   fields("smoothTime", smoothTime);
   fields("dragSpeed", dragSpeed);
+  fields("m_maxX", m_maxX);
+  fields("m_minX", m_minX);
 }
 
-void CameraController::OnStart() {}
-void CameraController::OnStep() {}
-void CameraController::OnFrame() {}
+void CameraController::OnStart() {
+  engine::Camera* main = cameraMain.Get();
+  if (main) reset = main->Obj().Position();
+  offset = offsetTarget = offsetDefault;
+  if (mygame::sdk::SdkUtil::isiPad()) {
+    for (engine::Camera* camera : {cameraMain.Get(), uiCamera.Get()})
+      if (camera) camera->orthographicSize *= ipadScaleRate;
+    if (main) main->Obj().SetLocalPosition(kTabletCameraShift);
+  }
+  if (main) orthographicSizeNormal = orthoDefault = main->orthographicSize;
+}
+
+void CameraController::OnStep() {
+  engine::Object* followed = target.Get();
+  if (!followed || isIntro) return;
+  offset = Slerp(offsetDefault, offsetTarget, kOffsetSettle);
+  glm::vec3 goal = followed->Position() + offset;
+  if (PlayerController* player = PlayerTank(GetScene()); player && player->isDeath)
+    goal.y = std::clamp(goal.y, player->deadHeight - kWreckDrop, kCeiling);
+  glm::vec3 position = Obj().Position();
+  glm::vec3 next = SmoothDamp(position, goal, velocity, smoothTime, GetTime().fixedDeltaTime);
+  Obj().SetPosition(glm::vec3(next.x, next.y, position.z));
+}
+
+void CameraController::OnFrame() {
+  if (controlsPending && GetTime().Now() >= controlsAt) {
+    controlsPending = false;
+    if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
+  }
+}
 
 engine::Camera* CameraController::getCam(ECameraType type) const {
   return type == ECameraType::MAIN ? cameraMain.Get() : uiCamera.Get();
 }
 
-void CameraController::ResetPosition() {}
-void CameraController::IntroBoss(engine::Object*, float, float, float) {}
-void CameraController::ShakeCamera(float, float, int32_t, int32_t, bool) {}
-bool CameraController::IsOutOfScreen(float, float, float) { return false; }
+void CameraController::SetOrtho(engine::Camera* camera, float size) {
+  if (camera) camera->orthographicSize = size;
+}
+
+engine::TweenHandle CameraController::TweenOrtho(float to, float duration, float delay) {
+  engine::Tweens::Kill(orthoTween);
+  engine::Camera* main = cameraMain.Get();
+  if (!main) return {};
+  engine::Ref<engine::Camera> camera(main);
+  float from = main->orthographicSize;
+  orthoTween = engine::Tweens::Float(this, from, to, duration,
+                                     [camera](float size) {
+                                       if (engine::Camera* c = camera.Get()) c->orthographicSize = size;
+                                     })
+                   .Delay(delay)
+                   .Ease(engine::EaseKind::OutQuad);
+  return orthoTween;
+}
+
+void CameraController::ResetPosition() {
+  engine::Tweens::Kill(orthoTween);
+  SetOrtho(cameraMain.Get(), orthographicSizeNormal);
+  if (GameManager* game = Game(GetScene())) game->subState = SubState::NONE;
+  offsetDefault = offsetTarget = offset = kFollowOffset;
+  smoothTime = kFollowSmoothTime;
+  velocity = glm::vec3(0.0f);
+  if (engine::Object* followed = target.Get()) {
+    glm::vec3 goal = followed->Position() + offset;
+    Obj().SetPosition(glm::vec3(goal.x, goal.y, Obj().Position().z));
+  }
+  isIntro = false;
+}
+
+void CameraController::IntroBoss(engine::Object* bossTarget, float orthoSize, float duration, float introDuration) {
+  if (GameManager* game = Game(GetScene())) game->subState = SubState::INTROBOSS;
+  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(false);
+  controlsPending = false;
+  if (AudioManager* sound = GetScene().FindComponent<AudioManager>()) sound->PlaySFX(sound->BossWarning);
+  PlayerController* player = PlayerTank(GetScene());
+  if (!player || !player->Obj().ActiveInHierarchy()) return;
+  introBoss.Reset(bossTarget);
+  introRoutine = player->StartRoutine(IntroRoutine(orthoSize * ipadScaleRate, duration, introDuration));
+}
+
+namespace {
+
+// Runs the intro's closing steps when its routine ends before them: the routine lives on the
+// player's tank, so a revive or a destruction of the tank ends it at any wait.
+struct IntroCloser {
+  engine::Ref<CameraController> camera;
+  bool* done;
+  ~IntroCloser() {
+    if (*done) return;
+    if (CameraController* rig = camera.Get()) rig->FinishIntro(true);
+  }
+};
+
+}  // namespace
+
+engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, float introDuration) {
+  engine::Ref<CameraController> self(this);
+  introRunning = true;
+  introClosed = false;
+  afterSwing = false;
+  IntroCloser closer{self, &introClosed};
+
+  if (PlayerController* player = PlayerTank(GetScene())) player->FreezeMove();
+  glm::vec3 home = Obj().Position();
+  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(true);
+  co_await engine::Seconds(kWarningSeconds);
+  if (!self) co_return;
+
+  TweenOrtho(orthoSize, duration / 2.0f, duration / 2.0f);
+  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(false);
+  offsetTarget = offsetDefault = kBossOffset;
+  smoothTime = duration / kBossSmoothDivisor;
+  target = introBoss;
+  co_await engine::Seconds(duration + kBossHoldExtra);
+  if (!self) co_return;
+
+  smoothTime = kFollowSmoothTime;
+  co_await engine::Seconds(introDuration + kBossIntroExtra);
+  if (!self) co_return;
+
+  isIntro = true;
+  engine::Tweens::Kill(moveTween);
+  moveTween = engine::Tweens::Move(&Obj(), glm::vec3(home.x, home.y, Obj().Position().z), duration)
+                  .Ease(engine::EaseKind::InOutQuad);
+  TweenOrtho(orthoDefault, duration, 0.0f);
+  if (GameManager* game = Game(GetScene())) game->subState = SubState::NONE;
+  co_await engine::Seconds(duration);
+  if (!self) co_return;
+
+  FinishIntro(false);
+  co_await engine::Seconds(kControlsDelay);
+  if (!self) co_return;
+  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
+  introRunning = false;
+  introClosed = true;
+  afterSwing = false;
+}
+
+void CameraController::FinishIntro(bool cutShort) {
+  if (cutShort) {
+    introClosed = true;
+    introRunning = false;
+    if (!afterSwing) {
+      engine::Tweens::Kill(moveTween);
+      TweenOrtho(orthoDefault, kCutShortZoomSeconds, 0.0f);
+      if (GameManager* game = Game(GetScene()))
+        if (game->subState == SubState::INTROBOSS) game->subState = SubState::NONE;
+      if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(false);
+    }
+    // The controls come back a moment after the boss bar, as at the intro's own end.
+    controlsPending = true;
+    controlsAt = GetTime().Now() + kControlsDelay;
+    if (afterSwing) {
+      afterSwing = false;
+      return;
+    }
+  }
+  afterSwing = !cutShort;
+  offsetDefault = kFollowOffset;
+  offsetTarget = offset;
+  smoothTime = kFollowSmoothTime;
+  PlayerController* player = PlayerTank(GetScene());
+  target.Reset(player ? &player->Obj() : nullptr);
+  if (player) player->UnFreezeMove();
+  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveHpBoss(true);
+  isIntro = false;
+}
+
+void CameraController::ShakeCamera(float dur, float stre, int32_t vib, int32_t randness, bool smooth) {
+  if (TW_Shaking.IsActive()) return;
+  engine::Camera* main = cameraMain.Get();
+  if (!main) return;
+  engine::Ref<engine::Object> shaken(&main->Obj());
+  shakeHome = main->Obj().LocalPosition();
+  (void)smooth;  // positions are never snapped to whole units here
+  TW_Shaking =
+      engine::Tweens::ShakePosition(&main->Obj(), dur, stre, vib, static_cast<float>(randness)).OnComplete([shaken] {
+        if (engine::Object* object = shaken.Get()) object->SetLocalPosition(glm::vec3(0.0f));
+      });
+}
+
+bool CameraController::IsOutOfScreen(float dx, float offsetLeft, float offsetRight) {
+  engine::Scene* scene = engine::Scene::Current();
+  if (!scene) return false;
+  if (GameManager* game = Game(*scene); game && game->gameMode == GameMode::COMMANDER) return false;
+  CameraController* rig = scene->FindComponent<CameraController>();
+  engine::Camera* main = rig ? rig->cameraMain.Get() : engine::Camera::Main(*scene);
+  if (!main) return false;
+  glm::ivec2 screen = scene->System<engine::RenderSystem>().ScreenSize();
+  float left = main->ScreenToWorld(glm::vec2(0.0f, 0.0f), screen).x;
+  float right = main->ScreenToWorld(glm::vec2(static_cast<float>(screen.x), 0.0f), screen).x;
+  // Hits count by where the camera stands, not by where a shake has thrown it: the shake is a look.
+  if (rig && rig->TW_Shaking.IsActive()) {
+    float thrown = main->Obj().LocalPosition().x - rig->shakeHome.x;
+    left -= thrown;
+    right -= thrown;
+  }
+  return dx < left + offsetLeft || dx > right + offsetRight;
+}
+
 void CameraController::IsIntro(bool intro) { isIntro = intro; }
-void CameraController::SetMinMaxCamMove(glm::vec3, glm::vec3, float) {}
-void CameraController::IntroModeCommander(engine::Object*, float, float) {}
-void CameraController::EndIntroModeCommander(ECameraType, glm::vec3, float, float, glm::vec3, float,
-                                             std::function<void()>, float) {}
-void CameraController::actionCamModCommander() {}
-void CameraController::moveTranformX(float) {}
-void CameraController::ResetCamera(ECameraType, engine::Object*, float, float, glm::vec3) {}
+
+float CameraController::HalfVisibleWidth() const {
+  engine::Camera* main = cameraMain.Get();
+  if (!main) return 0.0f;
+  engine::WorldRect seen = main->VisibleRect(GetScene().System<engine::RenderSystem>().ScreenSize());
+  return (seen.max.x - seen.min.x) / 2.0f;
+}
+
+void CameraController::SetMinMaxCamMove(glm::vec3 posLeft, glm::vec3 posRight, float offsetX) {
+  float w = HalfVisibleWidth();
+  m_maxX = posRight.x + offsetX - w;
+  m_minX = posLeft.x - offsetX + w;
+}
+
+void CameraController::IntroModeCommander(engine::Object* introTarget, float orthoSize, float duration) {
+  float d = duration / 2.0f;
+  TweenOrtho(orthoSize, d, d);
+  if (!introTarget) return;
+  engine::Tweens::Kill(moveTween);
+  moveTween = engine::Tweens::Move(&Obj(), introTarget->Position() + kCommanderIntroLift, d);
+}
+
+void CameraController::EndIntroModeCommander(ECameraType type, glm::vec3 newPos, float orthoDefault_, float smoothTime_,
+                                             glm::vec3 offset_, float duration, std::function<void()> cb,
+                                             float /*offsetX*/) {
+  float size = orthoDefault_ * (mygame::sdk::SdkUtil::isiPad() ? ipadScaleRate : 1.0f);
+  if (engine::Camera* camera = getCam(type)) {
+    engine::Ref<engine::Camera> tweened(camera);
+    engine::Tweens::Float(this, camera->orthographicSize, size, duration, [tweened](float value) {
+      if (engine::Camera* c = tweened.Get()) c->orthographicSize = value;
+    });
+  }
+  offsetTarget = offset = offset_;
+  smoothTime = smoothTime_;
+  engine::Tweens::Kill(moveTween);
+  moveTween = engine::Tweens::Move(&Obj(), newPos + offset_, duration).OnComplete([this, cb = std::move(cb)] {
+    isIntro = false;
+    if (cb) cb();
+  });
+}
+
+void CameraController::actionCamModCommander() {
+  const engine::InputState& input = engine::Input();
+  float dt = GetTime().deltaTime;
+  if (input.MouseDown(engine::MouseButton::Left)) {
+    dragging = true;
+    lastPointerX = input.MousePosition().x;
+    dragMotion = 0.0f;
+  }
+  if (dragging && input.MouseHeld(engine::MouseButton::Left)) {
+    float x = input.MousePosition().x;
+    dragMotion = x - lastPointerX;
+    lastPointerX = x;
+    moveTranformX(-dragMotion * dragSpeed * WorldUnitsPerPixel());
+    dragEaseLeft = kDragEaseSeconds;
+    return;
+  }
+  dragging = false;
+  if (dragEaseLeft > 0.0f && dt > 0.0f) {
+    dragEaseLeft = std::max(0.0f, dragEaseLeft - dt);
+    float share = dragEaseLeft / kDragEaseSeconds;
+    moveTranformX(-dragMotion * share * dragSpeed * WorldUnitsPerPixel());
+  }
+}
+
+float CameraController::WorldUnitsPerPixel() const {
+  engine::Camera* main = cameraMain.Get();
+  glm::ivec2 screen = GetScene().System<engine::RenderSystem>().ScreenSize();
+  if (!main || screen.y <= 0) return 0.0f;
+  return 2.0f * main->orthographicSize / static_cast<float>(screen.y);
+}
+
+void CameraController::moveTranformX(float dx) {
+  glm::vec3 position = Obj().Position();
+  float x = position.x + dx;
+  if (dx > 0.0f && x > m_maxX) x = m_maxX;
+  if (dx < 0.0f && x < m_minX) x = m_minX;
+  Obj().SetPosition(glm::vec3(x, position.y, position.z));
+}
+
+void CameraController::ResetCamera(ECameraType type, engine::Object* newTarget, float orthoDefault_, float smoothTime_,
+                                   glm::vec3 offset_) {
+  engine::Camera* camera = getCam(type);
+  if (camera) {
+    camera->orthographicSize = orthoDefault_ * (mygame::sdk::SdkUtil::isiPad() ? ipadScaleRate : 1.0f);
+    orthoDefault = camera->orthographicSize;
+  }
+  target.Reset(newTarget);
+  smoothTime = smoothTime_;
+  offset = offsetTarget = offset_;
+  glm::vec3 base = newTarget ? newTarget->Position() : glm::vec3(0.0f);
+  glm::vec3 goal = base + offset_;
+  Obj().SetPosition(glm::vec3(goal.x, goal.y, Obj().Position().z));
+  isIntro = false;
+}
+
 void CameraController::SetTargetFollow(engine::Object* newTarget) { target.Reset(newTarget); }
 
 void ScaleInIpad::Describe(engine::Fields& fields) { fields("scaleRate", scaleRate); }
-void ScaleInIpad::OnStart() {}
+
+void ScaleInIpad::OnStart() {
+  if (mygame::sdk::SdkUtil::isiPad()) Obj().SetLocalScale(Obj().LocalScale() * scaleRate);
+}

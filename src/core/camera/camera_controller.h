@@ -55,13 +55,17 @@ class CameraController : public Singleton<CameraController> {
   void actionCamModCommander();
   void moveTranformX(float dx);
 
-  // Set-up helpers.
+  // Set-up calls.
   void ResetCamera(ECameraType type, engine::Object* newTarget, float orthoDefault_, float smoothTime_,
                    glm::vec3 offset_);
   void SetTargetFollow(engine::Object* newTarget);
 
-  /// True while a boss intro's routine runs or still has to close (controls off).
+  /// True while a boss intro's routine runs (controls off).
   bool IntroRunning() const { return introRunning; }
+  /// The intro's closing steps: the tank free, the follow back on the tank, the boss bar shown and,
+  /// a moment later, the controls on. Also run when the intro is cut short (cutShort), when the
+  /// tank that carries its routine is revived or destroyed.
+  void FinishIntro(bool cutShort);
 
   engine::Ref<engine::Camera> cameraMain;
   engine::Ref<engine::Camera> uiCamera;
@@ -83,16 +87,19 @@ class CameraController : public Singleton<CameraController> {
 
  private:
   engine::Routine IntroRoutine(float orthoSize, float duration, float introDuration);
-  /// The intro's closing steps, also when it is cut short: the tank free, the follow back on
-  /// the tank, the boss bar shown and the controls on.
-  void FinishIntro();
+  float HalfVisibleWidth() const;
+  float WorldUnitsPerPixel() const;
   void SetOrtho(engine::Camera* camera, float size);
   engine::TweenHandle TweenOrtho(float to, float duration, float delay);
 
   engine::RoutineHandle introRoutine;
   engine::TweenHandle orthoTween;
   engine::TweenHandle moveTween;
+  engine::Ref<engine::Object> introBoss;
+  glm::vec3 shakeHome{0.0f};  // the camera's local position when the running shake began
   bool introRunning = false;
+  bool introClosed = true;
+  bool afterSwing = false;  // the closing steps ran; only the controls are still to come
   bool controlsPending = false;
   float controlsAt = 0.0f;
   // Commander drag.

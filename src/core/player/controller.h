@@ -13,6 +13,8 @@ class Image;
 class Joystick;
 }  // namespace engine
 class PlayerController;
+class GameManager;
+class AudioManager;
 
 class Controller : public engine::Component {
  public:
@@ -60,7 +62,13 @@ class Controller : public engine::Component {
   engine::Ref<engine::Object> moveTutorial, barrelTutorial, moveButtonTutorial, barrelButtonTutorial, attackTutorial;
 
  private:
-  static PlayerController* Player();
+  engine::Ref<GameManager> game;
+  engine::Ref<AudioManager> audio;
+
+  PlayerController* Player() const;
+  int Step() const;
+  void SetStep(int step);
+  void EngineSound(bool on);
   void PlaceControls();
   void TutorialStep(PlayerController& player);
   void Joysticks();

@@ -1,9 +1,19 @@
 #include "core/unit/base_tank.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/flow/layer_tag_ctrl.h"
+#include "core/player/flame_gun_attack.h"
+#include "core/player/thunder_attack.h"
 #include "core/unit/player_death.h"
+#include "core/unit/unit_attack.h"
+#include "core/unit/unit_links.h"
+#include "core/unit/unit_math.h"
+#include "data/roster/player_tank.h"
+#include "data/roster/tank.h"
 #include "engine/anim/animation_state.h"
+#include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -29,8 +39,6 @@ constexpr float kShrinkSeconds = 1.0f;
 constexpr float kKnockBackSeconds = 2.5f;
 /// Seconds before a dead unit that asked for it is destroyed.
 constexpr float kDestroyDelay = 3.5f;
-/// Layer of dead units and flying debris: nothing collides with it.
-constexpr const char* kExplodeLayer = "Explode";
 
 }  // namespace
 
@@ -83,6 +91,8 @@ void BaseTank::Describe(engine::Fields& fields) {
   fields("subSkillCf", subSkillCf);
   fields("autoSkillCf", autoSkillCf);
   fields("specialSkillConfig", specialSkillConfig);
+  fields("thunder", thunder);
+  fields("flameGun", flameGun);
   fields("isRandom", isRandom);
 }
 
@@ -105,11 +115,22 @@ void BaseTank::InitGunBarrel() {
 
 void BaseTank::ResetHealthBar() {
   if (sprHealtBar) {
-    sprHealtBar->size = {kBarWidth, 1.0f};
+    SetBarWidth(sprHealtBar.Get(), healthRestX_, kBarWidth);
     sprHealtBar->color = gradient.Evaluate(1.0f);
   }
-  if (sprShrinkBar) sprShrinkBar->size = {kBarWidth, 1.0f};
+  SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, kBarWidth);
   if (healthBar) healthBar->SetActive(true);
+}
+
+void BaseTank::SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float width) {
+  if (!bar) return;
+  engine::Object& object = bar->Obj();
+  if (!restX) restX = object.LocalPosition().x;
+  bar->size = {width, 1.0f};
+  // Sliced bars are drawn about their middle: shift by half of what is missing.
+  glm::vec3 at = object.LocalPosition();
+  at.x = *restX - 0.5f * (kBarWidth - width) * object.LocalScale().x;
+  object.SetLocalPosition(at);
 }
 
 float BaseTank::HealthBarTarget() const {
@@ -120,7 +141,7 @@ float BaseTank::HealthBarTarget() const {
 
 void BaseTank::ApplyHealthBarLook(float width) {
   if (!sprHealtBar) return;
-  sprHealtBar->size = {width, 1.0f};
+  SetBarWidth(sprHealtBar.Get(), healthRestX_, width);
   const float ratio = width / kBarWidth;
   if (ratio < kLowHealthRatio)
     ActiveFlame();
@@ -157,11 +178,11 @@ void BaseTank::ShrinkBar(float _duration) {
   if (!sprShrinkBar) return;
   const float from = sprShrinkBar->size.x;
   if (_duration == 0.0f) {
-    sprShrinkBar->size = {target, 1.0f};
+    SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, target);
     return;
   }
   tw_Shrink = engine::Tweens::Float(this, from, target, _duration, [this](float w) {
-                if (sprShrinkBar) sprShrinkBar->size = {w, 1.0f};
+                SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, w);
               }).Delay(kBarDelay);
 }
 
@@ -208,7 +229,7 @@ void BaseTank::Death(bool _destroyOndeath) {
   if (MainBody) MainBody->SetActive(false);
   if (TrackMain) TrackMain->SetActive(false);
   if (auto* collider = Obj().GetComponent<engine::Collider>()) collider->SetTrigger(true);
-  const int explode = engine::Layers::NameToLayer(kExplodeLayer);
+  const int explode = layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ignore);
   if (explode >= 0) Obj().SetLayer(explode);
   if (rb) rb->SetBodyType(engine::RigidbodyType2D::Static);
   if (_destroyOndeath) GetScene().Destroy(ObjPtr(), kDestroyDelay);
@@ -216,23 +237,107 @@ void BaseTank::Death(bool _destroyOndeath) {
 
 // ---- attack wiring ----
 
-void BaseTank::InitCBAttack() {}
+void BaseTank::InitCBAttack() {
+  const auto report = [this](bool hit, glm::vec3 point) { OnCBProjectile(hit, point); };
+  for (auto* list : {&skillCf, &subSkillCf, &specialSkillConfig, &autoSkillCf})
+    for (SkillConfig& skill : *list) unit_attack::InitCB(skill.attackType.Get(), report);
+  unit_attack::InitCB(flameGun.Get(), report);
+  unit_attack::InitCB(thunder.Get(), report);
+}
 
 void BaseTank::OnCBProjectile(bool /*rs*/, glm::vec3 pos) { hitPoint = pos; }
 
 // ---- movement, balance and barrel ----
 
-void BaseTank::MotorMovement() {}
-void BaseTank::RbMovement() {}
+void BaseTank::MotorMovement() {
+  // Wheel motors turn in their own joint frame, which a mirrored tank mirrors; the drive command is
+  // in world terms, so the facing of the root undoes the mirror.
+  const float mirror = Obj().LossyScale().x < 0.0f ? -1.0f : 1.0f;
+  const float speed = -(horizontalMove * moterSpeed * HypnosisFactor()) * mirror;
+  for (auto& wheel : wheels) {
+    if (!wheel) continue;
+    engine::JointMotor2D motor = wheel->Motor();
+    motor.motorSpeed = speed;
+    wheel->SetMotor(motor);
+  }
+  if (mat) {
+    const float x = Obj().Position().x;
+    const float scaleX = Obj().LocalScale().x;
+    if (scaleX < 0.0f)
+      mat->textureOffset = -x * speedTrack;
+    else if (scaleX > 0.0f)
+      mat->textureOffset = x * speedTrack;
+  }
+}
+
+void BaseTank::RbMovement() {
+  if (!rb) return;
+  const float drive = horizontalMove * moveSpeed * HypnosisFactor();
+  rb->AddForce({slowPercent * drive, 0.0f});
+  rb->AddTorque(engine::kStepSeconds * torque * drive);
+}
+
 void BaseTank::StopMove() { horizontalMove = 0.0f; }
 void BaseTank::GunRecoil() {}
 void BaseTank::MoveLeft() { horizontalMove = -1.0f; }
 void BaseTank::MoveRight() { horizontalMove = 1.0f; }
-void BaseTank::FreezeMove() {}
-void BaseTank::UnFreezeMove() {}
-void BaseTank::Balance() {}
-void BaseTank::PlayFXDirt() {}
-void BaseTank::ChangeAngleBarrel() {}
+
+void BaseTank::FreezeMove() {
+  horizontalMove = 0.0f;
+  if (!rb) return;
+  engine::RigidbodyConstraints2D frozen;
+  frozen.freezePositionX = true;
+  rb->SetConstraints(frozen);
+}
+
+void BaseTank::UnFreezeMove() {
+  horizontalMove = 0.0f;
+  if (rb) rb->SetConstraints(engine::RigidbodyConstraints2D{});
+}
+
+void BaseTank::Balance() {
+  const float tilt = unit_math::SignedDegrees(Obj().Rotation());
+  const float z = std::sin(unit_math::kRadians * tilt * 0.5f);
+  float toward = 0.0f;
+  if (z >= lean)
+    toward = kUprightTilt;
+  else if (z <= -lean)
+    toward = -kUprightTilt;
+  else
+    return;
+  Obj().SetRotation(tilt + (toward - tilt) * kBalanceShare);
+}
+
+void BaseTank::PlayFXDirt() {
+  if (horizontalMove == 0.0f || isDeath || isSlow) {
+    if (FXDirt) FXDirt->Stop();
+    return;
+  }
+  if (!FXDirt) return;
+  if (!FXDirt->IsEmitting()) {
+    FXDirt->Play();
+    StopFXSlow();
+  }
+  // Behind the wheels, on the side away from the motion.
+  const glm::vec3 behind(-horizontalMove * HypnosisFactor() * Obj().LocalScale().x, 0.0f, 0.0f);
+  engine::Object& emitter = FXDirt->Obj();
+  emitter.SetLocalPosition(unit_math::Slerp(emitter.LocalPosition(), behind, kDirtShare));
+}
+
+void BaseTank::ChangeAngleBarrel() {
+  if (!RootBarrel || !GunPoint) return;
+  const glm::vec3 current = RootBarrel->LocalPosition();
+  float y = current.y;
+  if (barrelUp)
+    y += kAimPush;
+  else if (barrelDown)
+    y -= kAimPush;
+  const glm::vec3 gun = GunPoint->LocalPosition();
+  y = std::clamp(y, gun.y + minAngle, gun.y + maxAngle);
+  const glm::vec3 target(gun.x, y, current.z);
+  RootBarrel->SetLocalPosition(unit_math::Slerp(current, target, multiplyAngle * GetTime().deltaTime));
+}
+
 void BaseTank::BarrelUp() {
   barrelUp = true;
   barrelDown = false;
@@ -252,42 +357,221 @@ void BaseTank::ReloadBullet() {}
 void BaseTank::TakeStun() {}
 void BaseTank::TakeHypnosis() { isHypnosis = true; }
 void BaseTank::EndHypnosis() { isHypnosis = false; }
+
 void BaseTank::TakeSlow(float _slowDuration, float _slowPercent) {
   slowDuration = _slowDuration;
   isSlow = true;
   slowPercent = 1.0f - _slowPercent / 100.0f;
 }
-void BaseTank::OnSlow() {}
-void BaseTank::PlayFXSlow() {}
-void BaseTank::StopFXSlow() {}
+
+void BaseTank::OnSlow() {
+  if (!isSlow || slowDuration <= 0.0f) return;
+  PlayFXSlow();
+  slowDuration -= GetTime().deltaTime;
+  if (slowDuration <= 0.0f) {
+    isSlow = false;
+    StopFXSlow();
+    slowPercent = 1.0f;
+  }
+}
+
+void BaseTank::PlayFXSlow() {
+  if (FXSlow && !FXSlow->IsEmitting()) FXSlow->Play();
+}
+
+void BaseTank::StopFXSlow() {
+  if (FXSlow && FXSlow->IsEmitting()) FXSlow->Stop();
+}
 
 // ---- attack cycle ----
 
-void BaseTank::AttackInitialized() {}
-void BaseTank::OnEvent(engine::TrackEntry& /*trackEntry*/, const engine::AnimationEvent& /*e*/) {}
-void BaseTank::OnIdle() {}
-engine::Routine BaseTank::OnMidAnimation(SkillConfig /*_skillConfig*/, engine::TrackEntry* /*trackEntry*/) {
-  co_return;
+void BaseTank::AttackInitialized() {
+  indexAttack = 0;
+  StopRoutine(clearTrackRoutine);
+  StopRoutine(sequenceRoutine_);
+  if (skeletonAnimation) {
+    skeletonAnimation->Initialize();
+    skeletonAnimation->Events().Connect(
+        this, [this](const engine::AnimationEvent& e, engine::TrackEntry& entry) { OnEvent(entry, e); });
+  }
+  turnAttack = 0;
 }
-engine::Routine BaseTank::OnEndAnimation(SkillConfig /*_skillConfig*/, engine::TrackEntry* /*trackEntry*/) {
-  co_return;
+
+void BaseTank::NewAttack(int _evLevel) {
+  const float now = GetTime().Now();
+  if (now - lastTimeAttack < delayAttack) return;
+  if (skillCf.empty()) return;
+  indexAttack = std::clamp(indexAttack, 0, static_cast<int>(skillCf.size()) - 1);
+  currentSkill = skillCf[static_cast<size_t>(indexAttack)];
+  if (ready2UseSubSkills && !subSkillCf.empty()) currentSkill = subSkillCf.front();
+  HandleNearSkill(indexAttack);
+  lastTimeAttack = now;
+  turnAttack += 1;
+  delayAttack = currentSkill->delay * GetDelayRate();
+  if (indexAttack == 0) OnTankShoot();
+
+  const SkillConfig skill = *currentSkill;
+  if (!skill.animationName.empty()) {
+    engine::TrackEntry* entry = PlayAnimation(skill.animationName, false, skill.timeScale, skill.trackIndex, false);
+    if (entry) {
+      if (skill.trackIndex != 0 && skill.require == RequireAttack::NONE) {
+        StopRoutine(clearTrackRoutine);
+        clearTrackRoutine = StartRoutine(ClearTrackIfEnd(entry));
+      }
+      entry->mixDuration = skill.mixDuration;
+      if (!skill.isAttackByEvent) {
+        Shoot(skill, _evLevel);
+        CancelInvoke(kIdleCall);
+        if (skill.require == RequireAttack::SEQUEN) {
+          StopRoutine(sequenceRoutine_);
+          sequenceRoutine_ = StartRoutine(OnMidAnimation(skill, entry));
+        } else {
+          Invoke(kIdleCall, entry->AnimationEnd() - entry->AnimationTime(), [this] { OnIdle(); });
+        }
+      }
+    }
+  } else {
+    Shoot(skill, _evLevel);
+    GunRecoil();
+  }
+  PickNextSkill();
 }
-engine::Routine BaseTank::ClearTrackIfEnd(engine::TrackEntry* /*trackEntry*/) { co_return; }
+
+void BaseTank::Shoot(const SkillConfig& skill, int evLevel) {
+  BaseAttack* attack = skill.attackType.Get();
+  unit_attack::ChangeLvBullet(attack, evLevel);
+  unit_attack::OnShoot(attack, damage, speedBullet, skill.autoCalculateFireDir, layerTarget);
+}
+
+void BaseTank::PickNextSkill() {
+  const int count = static_cast<int>(skillCf.size());
+  if (!isRandom) {
+    indexAttack = indexAttack + 1 >= count ? 0 : indexAttack + 1;
+    return;
+  }
+  int r = Rng().Range(0, count);
+  if (count >= 2 && r == indexAttack) {
+    countRandomDuplicate += 1;
+    if (countRandomDuplicate < 2) return;  // one repeat in a row is allowed
+    for (int i = 0; i < kRandomRedraws; ++i) {
+      r = Rng().Range(0, count);
+      if (r != indexAttack) {
+        countRandomDuplicate = 0;
+        indexAttack = r;
+        return;
+      }
+    }
+    return;  // every re-draw repeated it: the skill and the count stay
+  }
+  countRandomDuplicate = 0;
+  indexAttack = r;
+}
+
+engine::TrackEntry* BaseTank::PlayAnimation(std::string_view animation, bool loop, float timeScale, int track,
+                                            bool playAfter) {
+  if (!skeletonAnimation || !skeletonAnimation->State()) return nullptr;
+  engine::AnimationState& state = *skeletonAnimation->State();
+  engine::TrackEntry* current = state.GetCurrent(track);
+  if (playAfter) {
+    if (current && current->Next() && current->Next()->AnimationName() == animation) return nullptr;
+    engine::TrackEntry* queued = skeletonAnimation->AddAnimation(track, animation, loop, 0.0f);
+    if (queued) queued->timeScale = timeScale;
+    return queued;
+  }
+  if (animation.empty()) {
+    skeletonAnimation->ClearTrack(track);
+    return nullptr;
+  }
+  if (current && current->AnimationName() == animation && current->timeScale == timeScale) {
+    if (loop) return nullptr;
+    if (current->AnimationTime() < current->AnimationEnd()) return nullptr;
+  }
+  engine::TrackEntry* entry = skeletonAnimation->SetAnimation(track, animation, loop);
+  if (entry) entry->timeScale = timeScale;
+  return entry;
+}
+
+void BaseTank::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {
+  if (e.name != kShootEvent && e.name != kShootEventLower) return;
+  if (!currentSkill) return;  // an event before any attack has nothing to fire
+  const Tank* model = PlayerTank::GetCurrentTank();
+  Shoot(*currentSkill, model ? model->evolveLevel() : 0);
+  CancelInvoke(kIdleCall);
+  if (currentSkill->require == RequireAttack::NONE)
+    Invoke(kIdleCall, trackEntry.AnimationEnd() - trackEntry.AnimationTime(), [this] { OnIdle(); });
+}
+
+void BaseTank::OnIdle() { PlayAnimation(kIdleClip, true, 1.0f, 0, false); }
+
+engine::Routine BaseTank::OnMidAnimation(SkillConfig _skillConfig, engine::TrackEntry* trackEntry) {
+  const unit_attack::EntryWatch watch(trackEntry);
+  co_await engine::Seconds(watch.Remaining());
+  PlayAnimation(_skillConfig.animationNameMid, true, 1.0f, 0, false);
+  co_await engine::Seconds(_skillConfig.midAnimDuration);
+  sequenceRoutine_ = StartRoutine(OnEndAnimation(_skillConfig, watch.Entry()));
+}
+
+engine::Routine BaseTank::OnEndAnimation(SkillConfig _skillConfig, engine::TrackEntry* trackEntry) {
+  const unit_attack::EntryWatch watch(trackEntry);
+  engine::TrackEntry* ending = PlayAnimation(_skillConfig.animationNameEnd, true, 1.0f, 0, false);
+  StopRoutine(clearTrackRoutine);
+  clearTrackRoutine = StartRoutine(ClearTrackIfEnd(watch.Entry()));
+  // An attack clip on the base track was replaced by the middle one; the end clip then plays once.
+  float rest = watch.Remaining();
+  if (!watch.Entry() && ending) rest = ending->AnimationEnd();
+  co_await engine::Seconds(rest);
+  OnIdle();
+}
+
+engine::Routine BaseTank::ClearTrackIfEnd(engine::TrackEntry* trackEntry) {
+  if (!trackEntry) co_return;
+  const int track = trackEntry->TrackIndex();
+  const float scale = trackEntry->timeScale;
+  const float rest = trackEntry->AnimationEnd() - trackEntry->AnimationTime();
+  co_await engine::Seconds(scale != 0.0f ? rest / scale : rest);
+  if (!skeletonAnimation) co_return;
+  skeletonAnimation->SetEmptyAnimation(track, kClearFade);
+  co_await engine::Seconds(kClearFade);
+  engine::Log::Debug("on mid anim clear{}", track);
+  if (skeletonAnimation) skeletonAnimation->ClearTrack(track);
+}
+
 float BaseTank::GetDelayRate() { return 1.0f; }
-void BaseTank::NewAttack(int /*_evLevel*/) {}
 void BaseTank::Attack(int /*_evLevel*/) {}
 void BaseTank::OnTankShoot() {}
 void BaseTank::SpecialSkill() {}
-engine::TrackEntry* BaseTank::PlayAnimation(std::string_view /*animation*/, bool /*loop*/, float /*timeScale*/,
-                                            int /*track*/, bool /*playAfter*/) {
-  return nullptr;
+
+void BaseTank::HandleNearSkill(int _skillIndex) {
+  isNearSkill = false;
+  if (skillCf.empty() || _skillIndex < 0 || _skillIndex >= static_cast<int>(skillCf.size())) return;
+  isNearSkill = unit_attack::IsNearSkill(skillCf[static_cast<size_t>(_skillIndex)].attackType.Get());
 }
-void BaseTank::HandleNearSkill(int /*_skillIndex*/) {}
+
 bool BaseTank::IsAttack(RequireAttack /*type*/) { return true; }
-bool BaseTank::IsAttack() { return false; }
-float BaseTank::BulletReloadRate() { return 1.0f; }
-glm::vec3 BaseTank::GetDirectionAttack(int /*_skillIndex*/) { return glm::vec3(0.0f); }
-engine::Object* BaseTank::GetTargetBarrel(int /*_skillIndex*/) { return nullptr; }
+
+bool BaseTank::IsAttack() {
+  if (subSkillCf.empty() || !currentSkill || !skeletonAnimation || !skeletonAnimation->State()) return false;
+  const engine::TrackEntry* entry = skeletonAnimation->State()->GetCurrent(currentSkill->trackIndex);
+  return entry && entry->AnimationName() == subSkillCf.front().animationName;
+}
+
+float BaseTank::BulletReloadRate() {
+  if (const auto power = unit_attack::PowerShare(thunder.Get())) return *power;
+  if (const auto power = unit_attack::PowerShare(flameGun.Get())) return *power;
+  if (delayAttack <= 0.0f) return 1.0f;  // nothing fired yet: ready
+  return std::clamp((GetTime().Now() - lastTimeAttack) / delayAttack, 0.0f, 1.0f);
+}
+
+glm::vec3 BaseTank::GetDirectionAttack(int _skillIndex) {
+  if (_skillIndex < 0 || _skillIndex >= static_cast<int>(skillCf.size())) return glm::vec3(0.0f);
+  return unit_attack::FireVector(skillCf[static_cast<size_t>(_skillIndex)].attackType.Get());
+}
+
+engine::Object* BaseTank::GetTargetBarrel(int _skillIndex) {
+  if (_skillIndex < 0 || _skillIndex >= static_cast<int>(skillCf.size())) return nullptr;
+  return unit_attack::TargetBarrel(skillCf[static_cast<size_t>(_skillIndex)].attackType.Get());
+}
+
 engine::Object* BaseTank::GetMainBarrel() { return RootBarrel.Get(); }
 
 // ---- health bar companion ----
@@ -301,5 +585,6 @@ void BalanceHealthBar::OnStart() {
 void BalanceHealthBar::OnFrame() {
   if (!mainBodyFollow) return;
   Obj().SetPosition(glm::vec2(mainBodyFollow->Position()) + glm::vec2(0.0f, dis));
-  Obj().SetLocalRotation(-mainBodyFollow->Rotation());
+  // Level in the world: the body's own turn taken back, also when the unit is mirrored.
+  Obj().SetRotation(0.0f);
 }

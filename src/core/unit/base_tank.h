@@ -254,6 +254,30 @@ class BaseTank : public engine::Component, public CanTakeDamage {
   float HealthBarTarget() const;
   /// Sets the bar's width and the colour and fire that follow from it.
   void ApplyHealthBarLook(float width);
+  /// Sets a bar's width (0..100) with its left end kept where the full bar's is.
+  void SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float width);
+  /// Fires a skill's attack with the unit's numbers.
+  void Shoot(const SkillConfig& skill, int evLevel);
+
+  static constexpr const char* kIdleCall = "OnIdle";
+  static constexpr const char* kIdleClip = "Idle";
+  static constexpr const char* kShootEvent = "Shoot";
+  static constexpr const char* kShootEventLower = "shoot";
+
+ private:
+  /// Chooses the main skill after this one: in turn, or at random with few repeats in a row.
+  void PickNextSkill();
+
+  static constexpr int kRandomRedraws = 10;
+  static constexpr float kClearFade = 0.25f;     // seconds that an extra track fades out
+  static constexpr float kUprightTilt = 20.0f;   // degrees that a tipping body is turned toward
+  static constexpr float kBalanceShare = 0.01f;  // share of the way turned back each frame
+  static constexpr float kDirtShare = 0.05f;     // share of the way the dirt emitter moves each frame
+  static constexpr float kAimPush = 30.0f;       // sets only the direction in which the aim point moves
+
+  engine::RoutineHandle sequenceRoutine_;  // middle and end of a three-part attack
+  std::optional<float> healthRestX_;       // local x of each full bar, taken at first use
+  std::optional<float> shrinkRestX_;
 };
 
 /// A level health bar that rides above a tilting body.

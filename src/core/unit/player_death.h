@@ -42,5 +42,5 @@ class PlayerDeath : public engine::Component {
   engine::SoundClip subAudioExplosion;
 
  private:
-  bool built_ = false;
+  engine::RoutineHandle fadeRoutine_;
 };

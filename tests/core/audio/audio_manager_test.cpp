@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/storage/prefs.h"
 
 namespace {
@@ -139,20 +140,33 @@ TEST_F(AudioManagerTest, ImpactListNamesTheOtherClipOrNothing) {
   EXPECT_EQ(Voices("hit"), 1);
 }
 
-TEST_F(AudioManagerTest, SoundPicksLeaveTheBattleGeneratorAlone) {
+// Picks come from the looks generator, and take as many draws with sound off as on: the sound switch
+// changes neither the battle nor the effects and shakes that come after.
+TEST_F(AudioManagerTest, SoundPicksLeaveTheBattleGeneratorAloneWhateverTheSwitch) {
   AudioManager& sound = Make();
+  auto same = [](const engine::Random::State& a, const engine::Random::State& b) {
+    return std::equal(std::begin(a.s), std::end(a.s), std::begin(b.s));
+  };
+  auto playHits = [&] {
+    std::vector<int32_t> list{0, 1};
+    for (int i = 0; i < 8; ++i) {
+      sound.PlayImpact(&list);
+      sound.PlayImpactRifleLand();
+      sound.PlayImpactRifleMetal();
+    }
+  };
   const engine::Random::State battle = scene.Rng().GetState();
   const engine::Random::State looks = scene.FxRng().GetState();
-  std::vector<int32_t> list{0, 1};
-  for (int i = 0; i < 8; ++i) {
-    sound.PlayImpact(&list);
-    sound.PlayImpactRifleLand();
-    sound.PlayImpactRifleMetal();
-  }
-  const engine::Random::State after = scene.Rng().GetState();
-  EXPECT_TRUE(std::equal(std::begin(battle.s), std::end(battle.s), std::begin(after.s)));
-  const engine::Random::State looksAfter = scene.FxRng().GetState();
-  EXPECT_FALSE(std::equal(std::begin(looks.s), std::end(looks.s), std::begin(looksAfter.s)));
+  playHits();
+  EXPECT_TRUE(same(scene.Rng().GetState(), battle));
+  EXPECT_FALSE(same(scene.FxRng().GetState(), looks));
+  const engine::Random::State afterOn = scene.FxRng().GetState();
+
+  scene.FxRng().SetState(looks);
+  AudioManager::soundEnable(false);
+  playHits();
+  EXPECT_TRUE(same(scene.Rng().GetState(), battle));
+  EXPECT_TRUE(same(scene.FxRng().GetState(), afterOn));
 }
 
 TEST_F(AudioManagerTest, MusicSwitchSetsTheVolumeAtOnceAndNeverRestartsPlayback) {
@@ -223,6 +237,18 @@ TEST_F(AudioManagerTest, EndJingleStopsOnItsOwnSource) {
   sound.StopSoundFx();
   EXPECT_EQ(Voices("lose"), 0);
   EXPECT_EQ(Voices("shot0"), 1);
+}
+
+TEST_F(AudioManagerTest, CopyFromTheSceneTemplateKeepsTheClipsAndStartsSilent) {
+  AudioManager& sound = Make();
+  sound.PlayMove(true);
+  engine::Object* copy = engine::Instantiate(sound.Obj());
+  AudioManager* copied = copy->GetComponent<AudioManager>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->tankShoot.size(), 2u);
+  EXPECT_EQ(copied->MoveClip().Path(), "sound/engine");
+  EXPECT_FALSE(copied->IsMovePlaying());
+  EXPECT_TRUE(sound.IsMovePlaying());
 }
 
 }  // namespace

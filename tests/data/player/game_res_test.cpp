@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "data/store/player_prefs_base.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../core/framework/save/temp_data_folder.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
@@ -50,6 +51,8 @@ class GameDataTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.Tick();
   }
 
+  // The game manager's start-up writes its caches into the data folder.
+  TempDataFolder dataFolder;
   engine::Scene scene;
   GameManager* game = nullptr;
   DataManager* hub = nullptr;

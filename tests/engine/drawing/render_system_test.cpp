@@ -169,7 +169,12 @@ TEST(RenderSystem, DrawingChangesNothingInTheScene) {
 
 TEST(RenderSystem, TheTestTemplatesLoadAndTheirEffectsEndThemselves) {
   UseGameAssets();
-  EXPECT_EQ(CheckAllTemplates(), std::vector<std::string>{});
+  // The engine knows only its own components; the game's templates are checked where the game's
+  // components are registered.
+  std::vector<std::string> errors;
+  for (const std::string& error : CheckAllTemplates())
+    if (error.starts_with("templates/Test/")) errors.push_back(error);
+  EXPECT_EQ(errors, std::vector<std::string>{});
   Scene scene;
   const Ref<Object> explosion(Instantiate(*Assets::Load<Template>("Test/DrawExplosion")));
   const Ref<Object> flash(Instantiate(*Assets::Load<Template>("Test/DrawMuzzleFlash")));

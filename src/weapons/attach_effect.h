@@ -1,0 +1,34 @@
+#pragma once
+// AttachEffect puts a copy of an effect template under its own object when it is enabled: a
+// bullet's trail, a rocket's flame. Templates cannot nest other templates, so a bullet names its
+// trail here and the trail follows it from then on.
+
+#include <glm/vec3.hpp>
+#include "engine/core/component.h"
+
+#include "engine/core/lifetime.h"
+
+namespace engine {
+class Object;
+}
+
+class AttachEffect : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void OnEnable() override;
+
+  engine::Ref<engine::Object> effect;  // the effect template
+
+ private:
+  bool attached = false;
+};
+
+namespace weapons {
+/// A copy of an effect template at a world position under `parent` (the root when null), played.
+/// Null when there is no template.
+engine::Object* SpawnEffect(const engine::Object* effectTemplate, glm::vec3 position, float rotation,
+                            engine::Object* parent);
+/// Plays an effect: one that lives in the scene plays where it is; a template is copied to the
+/// position first. Returns the object that plays, or null without an effect.
+engine::Object* PlayEffect(engine::Object* effect, glm::vec3 position, float rotation, engine::Object* parent);
+}  // namespace weapons
