@@ -7,6 +7,7 @@
 #include "core/boosters/booster_data.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
+#include "core/flow/scene_lookup.h"
 #include "core/framework/save/binary_cache.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
@@ -202,7 +203,7 @@ void GameManager::TakeBoostersForBattle() {
 void GameManager::StartGame() { gameState = GameState::PLAYING; }
 
 void GameManager::GameWin(int32_t) {
-  LevelManager* levels = LevelManager::Instance();
+  LevelManager* levels = FindManager<LevelManager>();
   if (!levels) return;
   const bool firstDifficulty = levels->PassLevelDiff();
   bool newLevel = false;
@@ -212,7 +213,7 @@ void GameManager::GameWin(int32_t) {
     newLevel = true;
   }
   const ELevelDiff diff = levels->currentLeveDiff ? levels->currentLeveDiff->dataType : ELevelDiff::EASY;
-  if (UIManager* ui = UIManager::Instance()) {
+  if (UIManager* ui = FindManager<UIManager>()) {
     if (auto* win = ui->ShowUI<UIWin>(UIName::WIN)) {
       win->SetCoinEarn(ConfigStats::GetGoldPassLevel(levels->levelIndex, diff),
                        ConfigStats::GetGemPassLevel(levels->levelIndex),
@@ -226,9 +227,9 @@ void GameManager::GameWin(int32_t) {
 }
 
 void GameManager::EndBossMode() {
-  LevelManager* levels = LevelManager::Instance();
+  LevelManager* levels = FindManager<LevelManager>();
   if (!levels) return;
-  UIManager* ui = UIManager::Instance();
+  UIManager* ui = FindManager<UIManager>();
   auto* screen = ui ? ui->ShowUI<UIEndBossFight>(UIName::BOSSMODE) : nullptr;
   DataManager::AddCountKillBossInDay(BossMapUI::curBoss + 1);
   if (screen)
@@ -241,9 +242,9 @@ void GameManager::EndBossMode() {
 }
 
 void GameManager::EndSurvival() {
-  LevelManager* levels = LevelManager::Instance();
+  LevelManager* levels = FindManager<LevelManager>();
   if (!levels) return;
-  UIManager* ui = UIManager::Instance();
+  UIManager* ui = FindManager<UIManager>();
   auto* screen = ui ? ui->ShowUI<UIEndSurvival>(UIName::ENDSURVIVAl) : nullptr;
   const int32_t waves = levels->GetWaveCount();
   if (screen) screen->SetCoinEarn(ConfigStats::GetGoldPassSurvival(waves), ConfigStats::GetGemPassSurvival(waves));
@@ -253,9 +254,9 @@ void GameManager::EndSurvival() {
 }
 
 void GameManager::GameLose() {
-  const int32_t levelIndex = LevelManager::Instance() ? LevelManager::Instance()->levelIndex : 0;
+  const int32_t levelIndex = FindManager<LevelManager>() ? FindManager<LevelManager>()->levelIndex : 0;
   auto showLose = [] {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::LOSE);
+    if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::LOSE);
   };
   const bool shown = AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level",
                                          false, true, [showLose](AD_State state) {
@@ -275,18 +276,18 @@ void GameManager::ShowFullWin() {
 void GameManager::ShowRevive() {
   if (gameState == GameState::GAMEOVER) return;
   AdsHelper::hideBanner(0);
-  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::SECOND_CHANCE);
+  if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::SECOND_CHANCE);
 }
 
 void GameManager::NextLevel() { PlayGame(CurrLevel(), false); }
 
 void GameManager::Retry() {
-  if (LevelManager* levels = LevelManager::Instance()) PlayGame(levels->levelIndex, true);
+  if (LevelManager* levels = FindManager<LevelManager>()) PlayGame(levels->levelIndex, true);
 }
 
 void GameManager::BackMenu(bool isShowAds) {
   gameState = GameState::MENU;
-  UIManager* ui = UIManager::Instance();
+  UIManager* ui = FindManager<UIManager>();
   if (ui) {
     if (UIBase* gameplay = ui->GetUI(UIName::GAMEPLAY)) gameplay->Hide(false);
   }
