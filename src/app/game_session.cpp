@@ -69,6 +69,9 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   engine::Assets::SetRoots(options.assetRoots);
   // Interface texts by key come from the current language's table.
   engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
+  // Templates check their text keys as they load, so the language's table comes first.
+  MutilLanguage::Reset();
+  MutilLanguage::Instance()->initRes();
   // The content tables are read once, before any manager starts and asks the data hub for them.
   data::tables::GameTables::Get();
   std::vector<std::string> soundRoots;
@@ -103,6 +106,8 @@ bool GameSession::LoadMainScene() {
   auto main = engine::Assets::Load<engine::Template>(kMainScene);
   if (!main) return false;
   engine::Instantiate(*main);
+  // Again, now that the data hub is there to take its local texts.
+  MutilLanguage::Instance()->initRes();
   return true;
 }
 

@@ -2,6 +2,7 @@
 // Commander mode as the framework's test tool reaches it: the opponents reply record and the cached
 // opponent list of the commander state.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,13 @@ class DataUserModeCommander {
 
 class DataMG_ModeCommander : public Master::SingletonPattern::T_Singleton<DataMG_ModeCommander> {
  public:
+  /// The match being played or replayed; a replay repeats its battle from this seed.
+  struct RecordMatch {
+    int32_t m_randSeed = 0;
+  };
+
   DataUserModeCommander m_dataUserCommander;  // the cached opponents
+  /// True during a live match, false while a recorded match is replayed.
+  bool isPlayGame = true;
+  RecordMatch m_curRecord;
 };

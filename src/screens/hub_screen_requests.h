@@ -10,6 +10,7 @@
 
 #include "data/gift_data.h"
 #include "engine/core/signal.h"
+#include "screens/home/main_ui.h"
 #include "screens/top_ui.h"
 
 /// The gift popup (screen GIFTPOPUP).
@@ -34,12 +35,6 @@ class UISpin {
  public:
   static void ChangeState() { onChangeState.Emit(); }
   static inline engine::Signal<> onChangeState;
-};
-
-class MainUI {
- public:
-  static void ChangeCurrentTank() { onChangeCurrentTank.Emit(); }
-  static inline engine::Signal<> onChangeCurrentTank;
 };
 
 /// The store layer's subscription products. Offline no product is known: every period is 0 days.

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/table_screen_requests.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -48,6 +49,8 @@ void TopUI::OnCreate() {
   // The card counters are asked for by code that holds no bar; the live bar answers them.
   onSetEvoCardText.Connect(
       this, [this](int from, int to, float delay, bool anim) { Count(evoCardText, {}, from, to, delay, anim); });
+  TopUICards::onSetEvoTankCardText.Connect(
+      this, [this](int from, int to, float delay, bool anim) { SetEvoTankCardText(from, to, delay, anim); });
 }
 
 void TopUI::SetUp() {

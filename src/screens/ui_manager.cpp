@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
@@ -9,11 +10,34 @@
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "platform/age_confirm_popup.h"
 #include "screens/top_ui.h"
+#include "screens/widgets/notification_popup.h"
 #include "screens/widgets/ui_toast.h"
 
 ENGINE_COMPONENT(UIManager);
+ENGINE_COMPONENT(ScreenSlot);
+
+void ScreenSlot::Describe(engine::Fields& fields) { fields("screen", screen); }
+
+UIBase* ScreenSlot::Fill() {
+  if (UIBase* done = filled_.Get()) return done;
+  auto prefab = engine::Assets::Load<engine::Template>(screen);
+  if (!prefab) {
+    // The screen's owner delivers it separately; until then its place stays empty.
+    engine::Log::Warn("ScreenSlot: no screen template \"{}\" yet", screen);
+    return nullptr;
+  }
+  engine::Object* copy = engine::Instantiate(*prefab, &Obj());
+  UIBase* shown = copy ? copy->GetComponent<UIBase>() : nullptr;
+  if (!shown) {
+    engine::Log::Error("ScreenSlot: template \"{}\" holds no screen", screen);
+    return nullptr;
+  }
+  filled_.Reset(shown);
+  return shown;
+}
 
 UIManager::UIManager() {
   dir[UIName::MODE_SLT] = "3-UI/Screens/ModeSltUI";
@@ -39,6 +63,27 @@ void UIManager::OnCreate() {
     }
     Cache(live->uiName, live);
   }
+  for (engine::Object* child : std::vector<engine::Object*>(Obj().Children())) {
+    ScreenSlot* slot = child->GetComponent<ScreenSlot>();
+    UIBase* live = slot ? slot->Fill() : nullptr;
+    if (!live) continue;
+    if (GetUI(live->uiName)) {
+      engine::Log::Error("UIManager: two placed screens share the id {}", static_cast<int>(live->uiName));
+      return;
+    }
+    Cache(live->uiName, live);
+  }
+  // Vietnamese takes the alternative font, which has all its letters.
+  if (MutilLanguage::Instance()->isChangeFont())
+    for (engine::Text* label : Obj().GetComponentsInChildren<engine::Text>(true)) label->font = "Alternative";
+  // A notice asked for by code that holds no popup (the data hub) shows on the cached one.
+  NotificationPopup::onShow.Connect(
+      this, [this](const std::string& tile, const std::string& desc, std::function<void()> onHide) {
+        auto* popup = GetUI<NotificationPopup>(UIName::NOTIFICATION);
+        if (!popup) return;
+        if (!popup->Obj().ActiveInHierarchy()) ShowUI(UIName::NOTIFICATION);
+        popup->Fill(tile, desc, std::move(onHide));
+      });
   if (mygame::sdk::SdkUtil::isiPad())
     if (auto* canvas = Obj().GetComponent<engine::Canvas>()) canvas->matchWidthOrHeight = kTabletMatch;
 }
@@ -69,7 +114,9 @@ UIBase* UIManager::ShowScreen(UIName uIScreen, bool hasTopUI, bool hideAllScreen
   UIBase* screen = GetUI(uIScreen);
   if (!screen) screen = Load(uIScreen);
   if (!screen) {
-    engine::Log::Error("UIManager: screen {} is neither placed nor loadable", static_cast<int>(uIScreen));
+    // A broken load entry has said what is wrong with it already.
+    if (!dir.contains(uIScreen))
+      engine::Log::Error("UIManager: screen {} is neither placed nor loadable", static_cast<int>(uIScreen));
     return nullptr;
   }
   screen->Show();

@@ -24,6 +24,22 @@ class UIToast;
 class TopUI;
 class AgeConfirmPopup;
 
+/// Holds the place of a screen that lives in a template of its own (the battle screens): the manager
+/// puts a copy of the template under this object when it is created, so the screen takes this
+/// object's place in the sibling order.
+class ScreenSlot : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  /// Copies the template under this object, once; the copy's screen, or null when there is none.
+  UIBase* Fill();
+
+  /// Template path of the screen.
+  std::string screen;
+
+ private:
+  engine::Ref<UIBase> filled_;
+};
+
 class UIManager : public Singleton<UIManager> {
  public:
   /// Width-or-height match of the canvas on a tablet: the layout follows the width by 70 %.
@@ -53,6 +69,8 @@ class UIManager : public Singleton<UIManager> {
   void ShowToast(const std::string& desc);
   void ShowToast(const std::string& desc, glm::vec2 anchored);
 
+  /// The placed screens, in the order they are cached; the screens of the slots under the manager
+  /// follow them.
   std::vector<engine::Ref<UIBase>> listScreen;
   engine::Ref<UIToast> uiToast;
   engine::Ref<engine::Object> rootOb;

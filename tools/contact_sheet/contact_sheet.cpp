@@ -16,9 +16,14 @@
 #include "engine/drawing/camera.h"
 #include "engine/drawing/render_system.h"
 #include "engine/drawing/skeleton_animation.h"
+#include "engine/frame/frame.h"
+#include "engine/frame/renderer_painter.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace contact {
 namespace {
@@ -110,7 +115,18 @@ std::optional<engine::Image> DrawCell(const std::string& path, float seconds, co
   engine::Scene scene;
   scene.MakeCurrent();
   scene.FxRng().Seed(options.effectsSeed);
-  engine::Object* root = engine::Instantiate(*loaded);
+  // An interface piece without a canvas of its own is shown on a canvas the size of the cell.
+  engine::Object* holder = nullptr;
+  const engine::Object* prototype = loaded->Root();
+  const bool interface = prototype && prototype->GetComponentInChildren<engine::RectTransform>(true);
+  if (interface) {
+    scene.System<engine::UiSystem>().SetScreenSize(glm::vec2(renderer.OutputSize()));
+    if (!prototype->GetComponent<engine::Canvas>()) {
+      holder = scene.CreateObject("ContactCanvas");
+      holder->AddComponent<engine::Canvas>();
+    }
+  }
+  engine::Object* root = engine::Instantiate(*loaded, holder);
   if (!root) {
     error = "template " + path + " does not instantiate";
     return std::nullopt;
@@ -133,8 +149,13 @@ std::optional<engine::Image> DrawCell(const std::string& path, float seconds, co
   camera->orthographicSize = std::max(size.y * 0.5f, size.x * 0.5f / aspect) * kFrameMargin;
   camera->background = options.background;
 
-  renderer.BeginFrame(system.Background());
-  system.Draw(renderer);
+  if (interface) {
+    engine::RendererPainter painter(renderer);
+    engine::DrawScene(scene, renderer, painter);
+  } else {
+    renderer.BeginFrame(system.Background());
+    system.Draw(renderer);
+  }
   std::optional<engine::Image> picture = renderer.ReadPixels();
   if (!picture) error = "cannot read the picture of " + path;
   return picture;

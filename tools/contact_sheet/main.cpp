@@ -3,6 +3,7 @@
 //   contact_sheet --out FILE.png [--cell WxH] [--columns N] [--animate CLIP] [--seconds S[,S...]]
 //                 [--background #RRGGBB] [--font FILE] [--assets DIR]... TEMPLATE...
 //
+//                 [--language CODE]
 // TEMPLATE is a template path ("Test/DrawExplosion"), a folder of templates ("Test"), or such a
 // file or folder on disk below a templates/ folder. Exits with 1 when a template cannot be
 // found or loaded, or anything logs an error.
@@ -14,9 +15,12 @@
 #include <filesystem>
 
 #include "contact_sheet.h"
+#include "data/lang/mutil_language.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
 #include "engine/render/window.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/text_key.h"
 
 namespace {
 
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
   app.add_option("--background", background, "Cell colour, #RRGGBB");
   app.add_option("--font", options.font, "TrueType font for the names");
   app.add_option("--assets", assetRoots, "Asset roots, searched in order (default: this build's)");
+  std::string language = "default";
+  app.add_option("--language", language, "Language of texts by key: default, es, vi");
   app.add_option("templates", arguments, "Templates or folders of templates")->required();
   CLI11_PARSE(app, argc, argv);
 
@@ -64,6 +70,10 @@ int main(int argc, char** argv) {
   if (roots.empty()) roots = {TREADLINE_ASSET_BUILD_DIR, TREADLINE_ASSET_SOURCE_DIR};
   engine::Assets::SetRoots(roots);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Interface texts by key read the game's language table, as in the game.
+  engine::Prefs().SetString(MutilLanguage::kLanguageSetting, language);
+  MutilLanguage::Instance()->initRes();
+  engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
   engine::Log::SetPrintLevel(engine::LogLevel::Warn);
 
   std::vector<std::string> errors;

@@ -7,6 +7,7 @@
 // templates that the wave spawner draws from.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/framework/singleton.h"
 #include "core/game_mode.h"
 #include "core/level.h"
+#include "core/level/scenery.h"
 #include "core/level_diff_group.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -44,34 +46,6 @@ class Module : public engine::Component {
 /// Marks the ground object of a module; it has no behaviour of its own.
 class GroundGenerate : public engine::Component {};
 
-/// A background layer that follows the camera at a share of its motion, or rigidly.
-class Parallax : public engine::Component {
- public:
-  void Describe(engine::Fields& fields) override;
-  void OnStart() override;
-  void OnFrame() override;
-
-  float length = 0.0f;
-  float starPos = 0.0f;
-  float offsetX = 0.0f;
-  float offsetY = 0.0f;
-  engine::Ref<engine::Object> mainCam;
-  float parallaxEffect = 0.0f;  // 0: fixed in the world, 1: moves with the camera
-  bool canMove = true;
-  bool fixedInCamera = false;
-};
-
-/// An interface image whose texture scrolls sideways for ever.
-class TextureTiling : public engine::Component {
- public:
-  void Describe(engine::Fields& fields) override;
-  void OnStart() override;
-  void OnFrame() override;
-
-  float speed = 0.0f;  // texture widths a second
-  float x = 0.0f;
-};
-
 /// The look of the ground of one theme: the fill below the curve and the strip along it.
 struct GroundLook {
   engine::Asset<engine::SpriteAsset> fill;
@@ -86,6 +60,9 @@ class LevelManager : public Singleton<LevelManager> {
   static constexpr int32_t moduleStartLength = 1;
   static constexpr int32_t LengthSpawn = 1;  // modules added per extension
 
+  LevelManager();
+  /// A copy from the scene template takes the scene values and none of a battle's state.
+  LevelManager(const LevelManager& other);
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
 
@@ -127,12 +104,12 @@ class LevelManager : public Singleton<LevelManager> {
   // Battle state.
   LevelDiff* currentLeveDiff = nullptr;
   engine::Ref<LevelData> currentMap;
-  std::unique_ptr<Level> level;
+  std::shared_ptr<Level> level;  // the wave plan of the battle; none in commander mode
   int32_t levelIndex = 0;
   std::map<TypeEnemy, std::vector<engine::Ref<BaseTank>>> dicEnemyTank;
   std::map<TypeEnemy, std::vector<int32_t>> dicEnemy;
-  std::vector<engine::Ref<BaseTank>> listCacheBoss;
-  std::vector<engine::Ref<BasePlane>> listCachePlaneEnemy;
+  std::vector<engine::Ref<BaseEnemy>> listCacheBoss;  // loaded on first use, one per row of listBossDir
+  std::vector<engine::Ref<BaseEnemy>> listCachePlaneEnemy;
   std::vector<std::shared_ptr<engine::Template>> allModule;
   std::vector<engine::Ref<Module>> activeModule;
   float lastMoveCheck = 0.0f;  // game seconds of the last extension
@@ -146,11 +123,26 @@ class LevelManager : public Singleton<LevelManager> {
   std::map<GameMode, std::string> m_dicPathGameModeDf;
 
  private:
-  void InitBattle(int32_t level, Level plan);
+  /// Takes the enemy registry, the themes and the theme table from a content template, for a scene
+  /// whose manager carries only its difficulty table.
+  void UseContent(const std::string& path);
+  /// Seeds the battle's generator from a fresh identifier and returns the seed.
+  int32_t SeedBattle();
+  void InitBattle(int32_t level, const std::function<Level()>& buildPlan);
   void InitModeCommander();
   int32_t RandomModuleIndex();
-  /// Loads a template by path and keeps it alive as long as the scene's manager.
-  engine::Object* LoadTemplate(const std::string& path);
+  /// listEnemy grouped by each template's kind, in list order.
+  void GroupEnemyTemplates();
+  BaseEnemy* EnemyOfTemplate(const engine::Ref<BaseTank>& tank) const;
+  /// Hands the battle's wave plan to the drop list.
+  void SetBattleDrops();
+  /// Places the first module so that its left joint stays closed after the start module is gone.
+  void KeepLeftWall();
+  /// The enemy template of a "kind-path" row, loaded on first use into its cache slot.
+  BaseEnemy* TemplateOfRow(const std::vector<std::string>& rows, std::vector<engine::Ref<BaseEnemy>>& cache,
+                           int32_t row);
 
-  std::vector<std::shared_ptr<engine::Template>> keptTemplates;
+  std::vector<std::shared_ptr<engine::Template>> keptTemplates;  // keeps cached enemy templates alive
+  engine::Ref<engine::Object> leftWall;
+  glm::vec3 leftWallOffset{0.0f};  // from the first module's left joint to the wall
 };

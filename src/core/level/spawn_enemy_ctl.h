@@ -94,7 +94,8 @@ class SpawnEnemyCtl : public engine::Component {
  protected:
   /// True while the released enemies of the waves so far are not all dead.
   bool EnemiesAlive();
-  void WaveComplete();
+  /// Moves on to the next wave; true when that was the last and the battle is won.
+  bool WaveComplete();
   engine::Routine ReleaseWave(int32_t waveIndex);
   void BossBaseStats(int32_t bossLevel, const Wave& wave, int32_t& hp, int32_t& dmg) const;
 

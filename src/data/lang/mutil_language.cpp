@@ -9,6 +9,7 @@
 #include "data/hub/data_manager.h"
 #include "data/lang/letter_case.h"
 #include "engine/core/assets.h"
+#include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
 #include "platform/game_helper.h"
@@ -96,7 +97,11 @@ void MutilLanguage::initRes() {
   if (std::optional<StringTable> fallback = ReadTable(langDefault)) AddMissing(dicStringCurr, *fallback);
   engine::Texts::Changed();  // interface texts shown by key look again
 
-  if (DataManager* hub = DataManager::Instance()) hub->SetupLocalLang(languageCode4mutil_, langDefault);
+  // The program reads the table once before the scene holds a data hub (templates check their text
+  // keys as they load), so a missing hub is no error here.
+  engine::Scene* scene = engine::Scene::Current();
+  if (DataManager* hub = scene ? scene->FindComponent<DataManager>() : nullptr)
+    hub->SetupLocalLang(languageCode4mutil_, langDefault);
 }
 
 std::optional<std::string> MutilLanguage::TextOfKey(std::string_view key) {

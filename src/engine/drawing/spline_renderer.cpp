@@ -61,7 +61,9 @@ SplineRenderer::Pieces SplineRenderer::CutFill(const std::vector<glm::vec2>& cur
     if (b.x - a.x <= 0.0f) continue;
     float x0 = a.x;
     while (x0 < b.x) {
-      const float cell = std::floor((x0 - origin.x) / tile.x);
+      float cell = std::floor((x0 - origin.x) / tile.x);
+      // Far from the origin, rounding can put x0 on the end of its own cell: it starts the next.
+      if (origin.x + (cell + 1.0f) * tile.x <= x0) cell += 1.0f;
       const float x1 = std::min(b.x, origin.x + (cell + 1.0f) * tile.x);
       auto topAt = [&](float x) { return a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x)); };
       const std::vector<glm::vec2> column = {{x0, bottom}, {x1, bottom}, {x1, topAt(x1)}, {x0, topAt(x0)}};

@@ -76,6 +76,8 @@ void RectTransform::Stretch(glm::vec2 insetMin, glm::vec2 insetMax) {
   Reapply();
 }
 
+void RectTransform::OnCreate() { Reapply(); }
+
 void RectTransform::Reapply() {
   if (root_) return;
   if (RectTransform* parent = ParentRect())

@@ -27,6 +27,9 @@ class RectTransform : public Component {
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   void Describe(Fields& fields) override;
+  /// A rectangle loaded from data takes its size at once, before any layout pass: a layout group
+  /// reads its new children's sizes.
+  void OnCreate() override;
 
   // The layout's data.
   glm::vec2 AnchorMin() const { return anchorMin_; }

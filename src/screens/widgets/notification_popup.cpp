@@ -4,7 +4,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "screens/ui_extention.h"
-#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(NotificationPopup);
 
@@ -13,18 +12,9 @@ void NotificationPopup::Describe(engine::Fields& fields) {
   fields("tileText", tileText)("descText", descText);
 }
 
-void NotificationPopup::OnCreate() {
-  UIBase::OnCreate();
-  onShow.Connect(this, [this](const std::string& tile, const std::string& desc, std::function<void()> onHide) {
-    Fill(tile, desc, std::move(onHide));
-  });
-}
-
 void NotificationPopup::SetUp() { UIBase::SetUp(); }
 
 void NotificationPopup::Fill(const std::string& tile, const std::string& desc, std::function<void()> onHide) {
-  if (!Obj().ActiveInHierarchy())
-    if (UIManager* manager = UIManager::Instance()) manager->ShowUI(uiName);
   UIExtention::SetValue(tileText.Get(), tile);
   UIExtention::SetValue(descText.Get(), desc);
   hideCb = std::move(onHide);

@@ -23,13 +23,12 @@ class NotificationPopup : public UIBase {
   static inline engine::Signal<std::string, std::string, std::function<void()>> onShow;
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override;
   void SetUp() override;
   void Hide(bool hasShowOutAnim) override;
 
+  /// What Initialized does to this popup.
+  void Fill(const std::string& tile, const std::string& desc, std::function<void()> onHide);
+
   engine::Ref<engine::Text> tileText, descText;
   std::function<void()> hideCb;
-
- private:
-  void Fill(const std::string& tile, const std::string& desc, std::function<void()> onHide);
 };

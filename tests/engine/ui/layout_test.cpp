@@ -1,3 +1,4 @@
+#include "engine/core/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/loop_scroll_list.h"
@@ -125,6 +126,18 @@ TEST_F(LayoutTest, AFitterSizesToTextAndToALayoutOfTexts) {
   EXPECT_GT(h1, h0 * 1.9f) << "the long line wraps";
   EXPECT_NEAR(column->GetComponent<RectTransform>()->Size().y, h0 + h1 + 10.0f, 0.01f);
   for (const Text* t : lines) EXPECT_TRUE(t->TextFits());
+}
+
+TEST_F(LayoutTest, ACopyOfAnInactiveTemplateRowKeepsItsSizeInAColumn) {
+  Object* column = Box("Column", nullptr, {0.0f, 0.0f}, {300.0f, 500.0f}, false);
+  column->AddComponent<VerticalLayoutGroup>()->childAlignment = TextAlign::UpperCenter;
+  std::vector<std::string> errors;
+  auto row = Template::Parse(R"({"active": false, "RectTransform": {"sizeDelta": [200, 40]}})", "Row", errors);
+  ASSERT_TRUE(row) << errors.front();
+  Object* copy = Instantiate(*row, column);
+  copy->SetActive(true);
+  ui.Layout();
+  EXPECT_EQ(copy->GetComponent<RectTransform>()->Size(), glm::vec2(200.0f, 40.0f));
 }
 
 class LoopListTest : public UiFixture {

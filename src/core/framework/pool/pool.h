@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_types.h"
+#include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -30,6 +31,7 @@ T* CopyOf(T* prefab, engine::Object* parent) {
 template <class T>
 class T_Pool : public engine::Component {
  public:
+  void Describe(engine::Fields& fields) override { fields("prefab", prefab)("initPrefab", initPrefab); }
   engine::Object* PoolOn() const { return poolOn.Get(); }
 
   /// Makes the holder "PoolOn_<T>" under parentTF, once.
@@ -95,6 +97,10 @@ class T_Pool : public engine::Component {
 template <class T, class K>
 class T_PoolHelper {
  public:
+  void Describe(engine::Fields& fields) {
+    fields("prefab", prefab)("_resourcePath", _resourcePath)("namePrefabs", namePrefabs)("initValue", initValue);
+    fields("hasResetDefault", hasResetDefault);
+  }
   /// The template, loaded from _resourcePath on first use.
   T* Prefab() {
     if (!prefab.Get() && !_resourcePath.empty()) {
@@ -129,6 +135,7 @@ class T_PoolHelper {
 template <class T, class K>
 class T_PoolList : public engine::Component {
  public:
+  void Describe(engine::Fields& fields) override { fields("prefabs", prefabs); }
   engine::Object* PoolHold() const { return poolHold.Get(); }
 
   /// Makes the holder once, then rebuilds the key map: with a repeated key the first entry wins.

@@ -7,7 +7,12 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
+ENGINE_COMPONENT(ImageDisplay);
+ENGINE_COMPONENT(SpriteRendererDisplay);
 ENGINE_COMPONENT(ImageChange);
 ENGINE_COMPONENT(RefreshLayoutGroup);
 ENGINE_COMPONENT(CanvasPropertyOverrider);
@@ -25,11 +30,54 @@ SpriteDisplay* FindDisplay(engine::Object& object, bool interfaceImage) {
   return nullptr;
 }
 
+/// The display of this kind on the object, added over the object's own image or renderer.
+SpriteDisplay* DisplayOf(engine::Object& object, bool interfaceImage) {
+  if (SpriteDisplay* display = FindDisplay(object, interfaceImage)) return display;
+  if (interfaceImage && object.GetComponent<engine::Image>()) return object.AddComponent<ImageDisplay>();
+  if (!interfaceImage && object.GetComponent<engine::SpriteRenderer>())
+    return object.AddComponent<SpriteRendererDisplay>();
+  return nullptr;
+}
+
 }  // namespace
 
+void ImageDisplay::OnEnable() {
+  if (auto* image = Obj().GetComponent<engine::Image>()) image->SetEnabled(true);
+}
+void ImageDisplay::OnDisable() {
+  if (auto* image = Obj().GetComponent<engine::Image>()) image->SetEnabled(false);
+}
+void ImageDisplay::ShowSprite(const std::string& spritePath) {
+  if (auto* image = Obj().GetComponent<engine::Image>()) image->sprite = spritePath;
+}
+void ImageDisplay::SetColor(const engine::Color& color) {
+  if (auto* image = Obj().GetComponent<engine::Image>()) image->color = color;
+}
+void ImageDisplay::SetNativeSize() {
+  auto* image = Obj().GetComponent<engine::Image>();
+  auto* rect = Obj().GetComponent<engine::RectTransform>();
+  if (!image || !rect) return;
+  if (const engine::SpriteAsset* art = image->sprite.Get()) rect->SetSizeDelta(art->entry.size);
+}
+
+void SpriteRendererDisplay::OnEnable() {
+  if (auto* renderer = Obj().GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(true);
+}
+void SpriteRendererDisplay::OnDisable() {
+  if (auto* renderer = Obj().GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
+}
+void SpriteRendererDisplay::ShowSprite(const std::string& spritePath) {
+  if (auto* renderer = Obj().GetComponent<engine::SpriteRenderer>()) renderer->sprite = spritePath;
+}
+void SpriteRendererDisplay::SetColor(const engine::Color& color) {
+  if (auto* renderer = Obj().GetComponent<engine::SpriteRenderer>()) renderer->color = color;
+}
+
+void ImageChange::Describe(engine::Fields& fields) { fields("listSprite", listSprite); }
+
 void ImageChange::OnCreate() {
-  if (!tmp) tmp = FindDisplay(Obj(), true);
-  if (!mSpriteRenderer) mSpriteRenderer = FindDisplay(Obj(), false);
+  if (!tmp) tmp = DisplayOf(Obj(), true);
+  if (!mSpriteRenderer) mSpriteRenderer = DisplayOf(Obj(), false);
 }
 
 void ImageChange::ChangeImage(int index) {
@@ -42,7 +90,7 @@ void ImageChange::ChangeImage(int index) {
 }
 
 void ImageChange::ChangeImageUI(int ind, bool navetiveSize) {
-  if (!tmp) tmp = FindDisplay(Obj(), true);
+  if (!tmp) tmp = DisplayOf(Obj(), true);
   if (!tmp) return;
   const std::string& sprite = listSprite.at(static_cast<size_t>(ind));
   if (sprite.empty()) {

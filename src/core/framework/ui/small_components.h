@@ -33,9 +33,30 @@ class LayoutTarget : public engine::Component {
   virtual void SetLayoutHorizontal() = 0;
 };
 
-/// Swaps its sprite among a list (star and icon displays). An empty path is an empty slot.
+/// An interface image as a SpriteDisplay; disabling the display hides the image.
+class ImageDisplay : public SpriteDisplay {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void ShowSprite(const std::string& spritePath) override;
+  void SetColor(const engine::Color& color) override;
+  void SetNativeSize() override;
+};
+
+/// A world sprite renderer as a SpriteDisplay.
+class SpriteRendererDisplay : public SpriteDisplay {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void ShowSprite(const std::string& spritePath) override;
+  void SetColor(const engine::Color& color) override;
+};
+
+/// Swaps its sprite among a list (star and icon displays). An empty path is an empty slot. It
+/// shows through the object's interface image or world sprite, adding the display for each.
 class ImageChange : public engine::Component {
  public:
+  void Describe(engine::Fields& fields) override;
   void OnCreate() override;
   /// On the world renderer: an index past the end shows the last sprite; a negative one throws.
   void ChangeImage(int index);

@@ -1,0 +1,153 @@
+#pragma once
+// MainUI is the home screen: the hub of navigation, the player's level, name, power and rank, the
+// roster of tanks as a paged carousel on the turntable in which the player picks the battle tank,
+// a daily free-gem ad, and the Play button that starts the next adventure battle. Its one-time set-up
+// runs the calendar roll-over of the daily, weekly and monthly counters and, for installations that
+// began on a very old build, a reset of every saved setting.
+//
+// A button whose screen this build does not hold is hidden, so no path leads to a missing screen;
+// Play then starts the next level directly.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime.h"
+#include "engine/core/routine.h"
+#include "engine/core/signal.h"
+#include "screens/ui_base.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class Text;
+}  // namespace engine
+class swipe;
+class SkeletonGraphic;
+class Tank;
+class PlayerTank;
+
+class MainUI : public UIBase {
+ public:
+  static constexpr int kFreeGemsADay = 5;
+  static constexpr int kSpinFromLevel = 5;    // the spin and slot machine show above level 4
+  static constexpr int kMapFromLevel = 4;     // Play opens the chapter map above level 3
+  static constexpr int kPromoFromLevel = 11;  // the home screen asks for offers above level 10
+  static constexpr int kLastLevelShown = 600;
+  static constexpr int kLoginCalendarDays = 7;
+  static constexpr int kResetBuildAtMost = 6;  // installations that began on build 6 or older
+  static constexpr int kThisBuild = 35;
+  static constexpr int kGiftLevelGold = 100000;   // AddGold's grant of gold and of gems
+  static constexpr float kLockMarkDelay = 0.15f;  // seconds before a locked tank shows its lock
+  static constexpr float kNameScale = 0.8f;
+  static constexpr float kLevelScale = 0.85f;
+  static constexpr float kPlayerLevelScale = 0.9f;
+  static constexpr float kUnlockedNameY = 12.5f;
+  static constexpr float kBigTankScale = 0.5f;  // single-tank form, roster index 7 and on
+  static constexpr float kTankScale = 0.65f;
+  static constexpr int kBigTankFrom = 7;
+  static constexpr const char* kVersionKey = "mem_ver_app_ins";
+  static constexpr const char* kResetKey = "mem_hack_game";
+
+  /// Pages the carousel to the current battle tank. The data hub calls it when it grants a tank,
+  /// holding no screen, so it goes out as an event that the live home screen follows.
+  static void ChangeCurrentTank() { onChangeCurrentTank.Emit(); }
+  static inline engine::Signal<> onChangeCurrentTank;
+
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
+  void SetUp() override;
+  void Show() override;
+  void Hide(bool hasShowOutAnim) override;
+
+  void OnNameChange();
+  /// Tank texts and intro for roster index, or the current tank with -1.
+  void ChangeTank(int index);
+  void DailyGiftButtonCheck();
+  void ShowPromo();
+  void SetRemoveAdsButton();
+  /// The badges of the buttons; they come with the screens they lead to.
+  void SetNotification();
+  void ShowBattleLog();
+  void AddGold();
+
+  // Button handlers.
+  void OnClickPlay();
+  void OnClickMode();
+  void OnClickSetting();
+  void OnClickShop();
+  void OnClickUpgrade();
+  void OnClickLockTank();
+  void OnClickSpin();
+  void OnClickDailyGift();
+  void OnClickDailyQuest();
+  void OnClickGetGem();
+  void OnClickRemoveAds();
+  void OnClickLeaderboard();
+  void OnClickProfile();
+  void OnClickMail();
+  void OnClickMilitary();
+  void onClickVip();
+  void OnClickTech();
+  void onClickEvent();
+  void onClickSlotMachine();
+  void FanPage();
+  void SelectClick();
+  void NextTankClick();
+  void BackTankClick();
+
+  /// The carousel page of a roster tank; -1 when the carousel does not show it.
+  int PageOf(int rosterIndex) const;
+
+  engine::Ref<engine::Button> playBtn, modeBtn, settingTbn, shopTbn, upgradeBtn, spinBtn, dailyGift, getCoin,
+      dailyQuestBtn, removeAdsBtn, leaderboardBtn, profileBtn, mailButton, militaryButton, vipButton, techButton,
+      fanPageButton, eventBtn, slotmachineBtn;
+
+  int gemReward = 5;
+  engine::Ref<engine::Text> getCoinTxt, countFreeGem, levelText, playerNameText, playerPowerText, vipText;
+  engine::Ref<engine::Image> militaryIcon;
+  engine::Ref<engine::Object> tutorialSpin, modeOb;
+
+  engine::Ref<engine::Text> tankName, tankLevel;
+  std::vector<engine::Ref<engine::Object>> tankRality;
+  engine::Ref<SkeletonGraphic> mainTank;
+  engine::Ref<SkeletonGraphic> tankPrefab;
+  engine::Ref<engine::Object> tankContent;
+  engine::Ref<::swipe> swipe;
+  std::vector<engine::Ref<SkeletonGraphic>> listTank;
+  /// The carousel page on show: an index into listTank.
+  int tankIndex = 0;
+  Tank* currentTank = nullptr;
+  engine::Ref<engine::Button> nextTank, backTank, select;
+  std::vector<std::string> iconBt;
+  engine::Ref<engine::Button> lockOb;
+  engine::Ref<engine::Object> drone, droneClone;
+  PlayerTank* data = nullptr;
+  /// Seconds of the news countdown.
+  float curTime = 5.0f;
+  /// The address that FanPage opens.
+  std::string fanPageUrl;
+
+ private:
+  void VersionReset();
+  void NewDay();
+  void FirstLoginInDay();
+  void loadListTank();
+  void UpdateSkin();
+  void TutorialSkinTank();
+  void SelectTank(int id);
+  void ApplyCarouselButtons(bool bind);
+  void RefreshSelect();
+  Tank* RosterTank(int rosterIndex) const;
+  int RosterOfPage(int page) const;
+  /// A blocked handler returns at once while the spin tutorial's hand shows.
+  bool Blocked() const;
+  void ShowScreen(UIName id, bool hasTopUI = true);
+  engine::Routine LockMark(bool locked);
+  engine::Routine Intro(int page);
+
+  /// Roster index of each carousel page: the models whose look the game has.
+  std::vector<int> pageRoster_;
+  engine::RoutineHandle introRoutine;
+  engine::RoutineHandle lockRoutine_;
+};
