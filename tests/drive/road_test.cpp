@@ -85,7 +85,7 @@ TEST_F(RoadTest, StartUpReachesTheHomeScreenWithNothingOverIt) {
 }
 
 TEST_F(RoadTest, ABattleStartsAsTheScreensStartOneAndReportsItsStart) {
-  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1");
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
   Do("home");
   State();  // drops the start-up's events
   const drive::Json started = Do("battle adventure 2 normal");
@@ -127,7 +127,7 @@ TEST_F(RoadTest, TheChosenTankAndDroneAreThereOnTheNextStart) {
 // A first start: the home screen, Play, the bot through the tutorial to the win screen; the gold
 // paid is there on the next start.
 TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
-  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIWin", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
   if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
   Do("home");
   const drive::Json before = Do("get int game_res_gold")["value"];
@@ -152,7 +152,8 @@ TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
 // Driving into the enemy without firing: the one revive offer, a revive, then the second
 // destruction ends the battle on the lose screen.
 TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
-  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UILose", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
   Do("home");
   Do("set int game_res_crystal 100");
   Do("battle adventure 3");
@@ -171,7 +172,8 @@ TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
 }
 
 TEST_F(RoadTest, ADeclinedReviveEndsASurvivalRunOnItsEndScreen) {
-  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UIEndSurvival", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
   Do("home");
   Do("battle survival 1");
   Do("press moveRight");
@@ -186,7 +188,7 @@ TEST_F(RoadTest, ADeclinedReviveEndsASurvivalRunOnItsEndScreen) {
 // A battle is a function of its seed and its inputs: the sound switch and pictures taken along the
 // way change nothing in it.
 TEST_F(RoadTest, OneSeedAndOneScriptGiveOneBattle) {
-  NEEDS("UI/MainCanvas", "Units/Tanks/Tank_1");
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
   auto run = [&](bool sound, bool picture) {
     std::filesystem::remove_all(folder);
     Restart();
