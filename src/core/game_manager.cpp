@@ -4,20 +4,31 @@
 
 #include "ads/ads_helper.h"
 #include "commander/fac_ai_character.h"
+#include "core/boosters/booster_data.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
+#include "core/flow/scene_lookup.h"
 #include "core/framework/save/binary_cache.h"
+#include "core/level/level_manager.h"
+#include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
+#include "data/quests/quest_manager.h"
 #include "engine/core/component_types.h"
 #include "engine/physics/physics_world.h"
 #include "events/gift_code_game.h"
 #include "online/api_manager.h"
 #include "online/data_base_ctrl.h"
+#include "online/log_event_api.h"
 #include "online/mail_data.h"
 #include "online/player_data_rank.h"
 #include "platform/fir_helper.h"
+#include "screens/battle/ui_end_boss_fight.h"
+#include "screens/battle/ui_end_survival.h"
+#include "screens/battle/ui_win.h"
+#include "screens/boss_map_ui.h"
+#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(GameManager);
 
@@ -36,8 +47,13 @@ GameManager::GameManager()
       rankSurvival(std::make_unique<PlayerDataRank>()),
       m_fac_character(std::make_unique<Fac_AICharacter>()) {}
 
-// A copy from the scene template starts afresh, as a new manager would.
-GameManager::GameManager(const GameManager& other) : GameManager() {
+// A copy from the scene template starts afresh, as a new manager would, with the scene's values.
+GameManager::GameManager(const GameManager& other)
+    : Singleton<GameManager>(other),
+      databaseCtrl(std::make_unique<DataBaseCtrl>()),
+      mailData(std::make_unique<MailData>()),
+      rankSurvival(std::make_unique<PlayerDataRank>()),
+      m_fac_character(std::make_unique<Fac_AICharacter>()) {
   gameMode = other.gameMode;
   gameState = other.gameState;
   IsCacheLoad = other.IsCacheLoad;
@@ -161,18 +177,96 @@ void GameManager::SaveMailData() { DataManager::SetCacheMail(MailData::ListToJso
 void GameManager::PlayGame(int32_t level, bool showAd) {
   gameState = GameState::PLAYING;
   if (level <= 0) level = GameRes::GetLevel(Level_type::Normal);
+  if (gameMode == GameMode::ADVENTURE) TakeBoostersForBattle();
   if (GameplayCtrl* gameplay = GameplayCtrl::Instance()) gameplay->StartGame(level);
   if (showAd)
     AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal), false, false, "start_level", false, true,
                         nullptr);
 }
 
+void GameManager::TakeBoostersForBattle() {
+  DataManager* hub = DataManager::Instance();
+  if (!hub) return;
+  // Every chosen booster is looked at once, in list order: one is taken when held, otherwise the
+  // battle starts without it.
+  auto& chosen = hub->listUseBooster;
+  const std::vector<EBoosterType> examined = chosen;
+  for (EBoosterType type : examined) {
+    const auto* booster = data::item::booster::BoosterDataSO::Hub().Find(type);
+    if (booster && booster->HasBooster())
+      booster->Use(1);
+    else
+      std::erase(chosen, type);
+  }
+}
+
 void GameManager::StartGame() { gameState = GameState::PLAYING; }
 
-void GameManager::GameWin(int32_t) {}
-void GameManager::EndBossMode() {}
-void GameManager::EndSurvival() {}
-void GameManager::GameLose() {}
+void GameManager::GameWin(int32_t) {
+  LevelManager* levels = FindManager<LevelManager>();
+  if (!levels) return;
+  const bool firstDifficulty = levels->PassLevelDiff();
+  bool newLevel = false;
+  if (levels->levelIndex == GameRes::GetLevel(Level_type::Normal)) {
+    GameRes::IncreaseLevel(Level_type::Normal);
+    QuestManager::AddAchievementProgress(AchievementType::PASSADVENTURE, 1, true);
+    newLevel = true;
+  }
+  const ELevelDiff diff = levels->currentLeveDiff ? levels->currentLeveDiff->dataType : ELevelDiff::EASY;
+  if (UIManager* ui = FindManager<UIManager>()) {
+    if (auto* win = ui->ShowUI<UIWin>(UIName::WIN)) {
+      win->SetCoinEarn(ConfigStats::GetGoldPassLevel(levels->levelIndex, diff),
+                       ConfigStats::GetGemPassLevel(levels->levelIndex),
+                       ConfigStats::GetEvolveCardLevel(levels->levelIndex), firstDifficulty || newLevel);
+    }
+  }
+  QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::PASSCAMPAIN, 1);
+  LogEventApi::logLevel(levels->levelIndex, "campaign", TypeDif::Easy, LevelPassStatus::Win, "");
+  LogEventApi::logSessionMode(levels->levelIndex, "campaign");
+  Invoke("ShowFullWin", kShowFullWinDelay, [this] { ShowFullWin(); });
+}
+
+void GameManager::EndBossMode() {
+  LevelManager* levels = FindManager<LevelManager>();
+  if (!levels) return;
+  UIManager* ui = FindManager<UIManager>();
+  auto* screen = ui ? ui->ShowUI<UIEndBossFight>(UIName::BOSSMODE) : nullptr;
+  DataManager::AddCountKillBossInDay(BossMapUI::curBoss + 1);
+  if (screen)
+    screen->SetCoinEarn(ConfigStats::GetGoldPassBossLevel(levels->chestAmount),
+                        ConfigStats::GetGemPassBossLevel(levels->chestAmount));
+  DataManager::SetExpBossMode(DataManager::ExpBossMode() + kBossModeExp);
+  GameRes::IncreaseLevel(Level_type::BossFight);
+  LogEventApi::logLevel(levels->levelIndex, "boss_mode", TypeDif::Easy, LevelPassStatus::Win, "");
+  LogEventApi::logSessionMode(levels->levelIndex, "boss_fight");
+}
+
+void GameManager::EndSurvival() {
+  LevelManager* levels = FindManager<LevelManager>();
+  if (!levels) return;
+  UIManager* ui = FindManager<UIManager>();
+  auto* screen = ui ? ui->ShowUI<UIEndSurvival>(UIName::ENDSURVIVAl) : nullptr;
+  const int32_t waves = levels->GetWaveCount();
+  if (screen) screen->SetCoinEarn(ConfigStats::GetGoldPassSurvival(waves), ConfigStats::GetGemPassSurvival(waves));
+  GameRes::IncreaseLevel(Level_type::Survival);
+  LogEventApi::logLevel(levels->levelIndex, "survival", TypeDif::Easy, LevelPassStatus::Win, "");
+  LogEventApi::logSessionMode(levels->levelIndex, "survival");
+}
+
+void GameManager::GameLose() {
+  const int32_t levelIndex = FindManager<LevelManager>() ? FindManager<LevelManager>()->levelIndex : 0;
+  auto showLose = [] {
+    if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::LOSE);
+  };
+  const bool shown = AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level",
+                                         false, true, [showLose](AD_State state) {
+                                           if (state == AD_State::AD_CLOSE || state == AD_State::AD_SHOW_FAIL)
+                                             showLose();
+                                         });
+  if (!shown) showLose();
+  LogEventApi::logSessionMode(levelIndex, "campaign");
+  LogEventApi::logLevel(levelIndex, "campaign", TypeDif::Easy, LevelPassStatus::Lose, "");
+}
 
 void GameManager::ShowFullWin() {
   AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "win_level", false, true,
@@ -182,15 +276,23 @@ void GameManager::ShowFullWin() {
 void GameManager::ShowRevive() {
   if (gameState == GameState::GAMEOVER) return;
   AdsHelper::hideBanner(0);
+  if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::SECOND_CHANCE);
 }
 
 void GameManager::NextLevel() { PlayGame(CurrLevel(), false); }
 
-void GameManager::Retry() {}
+void GameManager::Retry() {
+  if (LevelManager* levels = FindManager<LevelManager>()) PlayGame(levels->levelIndex, true);
+}
 
 void GameManager::BackMenu(bool isShowAds) {
   gameState = GameState::MENU;
+  UIManager* ui = FindManager<UIManager>();
+  if (ui) {
+    if (UIBase* gameplay = ui->GetUI(UIName::GAMEPLAY)) gameplay->Hide(false);
+  }
   if (GameplayCtrl* gameplay = GameplayCtrl::Instance()) gameplay->clearMapToNewGame();
+  if (ui) ui->ShowUI(UIName::MAIN);
   if (isShowAds)
     AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal), false, false, "back_menu", false, true, nullptr);
 }

@@ -19,6 +19,7 @@
 #include "core/game_mode.h"
 
 class PlayerController;
+class BaseDroneNew;
 class DataBaseCtrl;
 class MailData;
 class GiftCodeGame;
@@ -32,6 +33,7 @@ class GameManager : public Singleton<GameManager> {
   static constexpr int32_t kTimeServerRetries = 4;       // after the first attempt
   static constexpr float kFakeTimeLimitMs = 3600000.0f;  // one hour
   static constexpr float kShowFullWinDelay = 0.9f;
+  static constexpr int32_t kBossModeExp = 5000;  // boss-mode experience of one fight
   static constexpr int kTargetFrameRate = 60;
   static constexpr const char* kRankLevelFile = "file_cache_rank_level.berty";
   static constexpr const char* kRankPowerFile = "file_cache_rank_power.asdf";
@@ -51,6 +53,8 @@ class GameManager : public Singleton<GameManager> {
   SubState subState = SubState::NONE;
   /// The player's tank of the current battle, set by the level map when it places the player.
   engine::Ref<PlayerController> Player;
+  /// A drone of the player's tank, destroyed by the level map when it places the tank anew.
+  engine::Ref<BaseDroneNew> Drone;
   int32_t countTryCheckTimeServer = 0;
   /// Step of the first-battle tutorial; -1 when no tutorial runs.
   int32_t stepTutorial = -1;
@@ -101,6 +105,9 @@ class GameManager : public Singleton<GameManager> {
   /// Starts a battle of the current gameMode at `level` (0 or less: the current normal level).
   void PlayGame(int32_t level, bool showAd);
   void StartGame();
+  /// An adventure battle's boosters: one of each chosen kind is taken from the stock; a chosen
+  /// kind that is out of stock is dropped from the choice.
+  void TakeBoostersForBattle();
   void GameWin(int32_t coinEarn);
   void EndBossMode();
   void EndSurvival();

@@ -7,13 +7,16 @@
 
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"
+#include "core/level/level_manager.h"
 #include "core/level_diff.h"
 #include "data/hub/data_manager.h"
+#include "data/quests/quest_manager.h"
 #include "data/roster/player_drone.h"
 #include "data/roster/player_tank.h"
 #include "drive/driver.h"
 #include "engine/core/fields.h"
 #include "platform/fir_helper.h"
+#include "screens/ui_manager.h"
 
 namespace drive {
 namespace {
@@ -41,8 +44,9 @@ GameManager& Manager() {
 }
 
 void ChooseDifficulty(GameMode mode, ELevelDiff diff) {
-  (void)mode;
-  (void)diff;
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) throw CommandError{"the game has no level manager"};
+  levels->ChooseDiffLevel(mode, diff);
 }
 
 // --- tank NUMBER LEVEL EVOLUTION, drone NUMBER SLOT -----------------------------------------------
@@ -103,11 +107,19 @@ void Battle(Driver&, const std::vector<std::string>& args, Json& answer) {
     else
       throw CommandError{kUsage};
   }
-  // As the level popup, the boss screen and the mode screen start one: mode, difficulty, PlayGame.
+  // As the level popup, the boss screen and the mode screen start one: mode, difficulty, PlayGame,
+  // the mode's weekly quest, then the home screen goes.
   GameManager& manager = Manager();
   manager.gameMode = mode;
   ChooseDifficulty(mode, diff);
-  manager.PlayGame(level, false);
+  manager.PlayGame(level, mode == GameMode::SURVIVAL);
+  if (mode == GameMode::SURVIVAL) QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::PLAYSURVIVAL, 1);
+  if (mode == GameMode::BOSSFIGHT) QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::PLAYBOSSMODE, 1);
+  if (UIManager* ui = UIManager::Instance()) {
+    for (UIName screen : {UIName::MODE_SLT, UIName::MAIN}) {
+      if (UIBase* shown = ui->GetUI(screen); shown && shown->IsActiveAndEnabled()) shown->Hide(false);
+    }
+  }
   answer["mode"] = EnumName(mode);
   answer["level"] = level;
   answer["difficulty"] = EnumName(diff);
@@ -137,8 +149,9 @@ void EventsField(Driver& driver, Json& state) {
   state["events"] = list;
 }
 
-void GameStateField(Driver&, Json& state) {
-  GameManager* manager = GameManager::Instance();
+// Looked up without the managers' own search, which logs when a scene has none (a bare test scene).
+void GameStateField(Driver& driver, Json& state) {
+  GameManager* manager = driver.GetScene().FindComponent<GameManager>();
   if (!manager) {
     state["gameState"] = nullptr;
     return;
@@ -148,7 +161,7 @@ void GameStateField(Driver&, Json& state) {
   game["mode"] = EnumName(manager->gameMode);
   game["subState"] = EnumName(manager->subState);
   game["stepTutorial"] = manager->stepTutorial;
-  if (GameplayCtrl* gameplay = GameplayCtrl::Instance()) {
+  if (GameplayCtrl* gameplay = driver.GetScene().FindComponent<GameplayCtrl>()) {
     game["enemyKill"] = gameplay->enemyKill;
     game["enemyCount"] = gameplay->enemyCount;
     game["isRevive"] = gameplay->isRevive;

@@ -13,6 +13,7 @@ namespace {
 TEST(DriverInterface, TapsReachableControlsAndRefusesHiddenOrCoveredOnes) {
   drive::DriverOptions options;
   options.assetRoots = test_assets::FixtureRoots();
+  options.loadMainScene = false;  // the fixture menu alone, without the game's screens over it
   options.width = 1280;
   options.height = 720;
   std::string error;

@@ -58,7 +58,6 @@ class GameplayCtrl : public Singleton<GameplayCtrl> {
   engine::Routine EndRoutine(float timeDelay, bool isWin);
   engine::Routine ReviveOffer();
 
-  double battleStart_ = 0.0;
   /// A tank destroyed during PAUSE: the offer (or the end) waits for the battle to resume.
   bool reviveOnResume_ = false;
 };

@@ -1,5 +1,6 @@
 #include "core/flow/scene_parts.h"
 
+#include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
@@ -7,7 +8,12 @@
 ENGINE_COMPONENT(SceneParts);
 
 void SceneParts::OnCreate() {
-  for (const auto& part : parts) {
-    if (const engine::Object* prototype = part.Get()) engine::Instantiate(*prototype);
+  for (const std::string& path : parts) {
+    auto part = engine::Assets::Load<engine::Template>(path);
+    if (!part) {
+      engine::Log::Warn("{}: no scene part \"{}\"", Obj().Path(), path);
+      continue;
+    }
+    engine::Instantiate(*part);
   }
 }

@@ -13,11 +13,13 @@
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
+#include "engine/core/assets.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 #include "online/api_manager.h"
 #include "platform/fir_helper.h"
+#include "test_assets.h"
 
 class FlowTest : public ::testing::Test {
  protected:
@@ -29,6 +31,8 @@ class FlowTest : public ::testing::Test {
     GameManager::loginServerTime = -1;
     GameManager::loginClientTime = 0;
     GameManager::isFakeTime = false;
+    // The game's own content: the level manager reads its enemies and terrain from it.
+    engine::Assets::SetRoots(test_assets::GameRoots());
     scene.MakeCurrent();
     scene.SetClock(clock);
     FIRhelper::onEvent.Connect(&listener, [this](const std::string& name) { events.push_back(name); });
@@ -36,6 +40,8 @@ class FlowTest : public ::testing::Test {
   }
   ~FlowTest() override {
     ApiManager::Instance().timeSource = nullptr;
+    engine::Assets::SetRoots({});
+    engine::Assets::ClearCache();
     engine::Prefs().DeleteAll();
   }
 

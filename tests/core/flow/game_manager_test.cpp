@@ -129,3 +129,22 @@ TEST_F(FlowTest, CurrentLevelFollowsTheMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlowTest, ABattleTakesOneOfEachChosenBoosterAndDropsWhatIsOutOfStock) {
+  Start();
+  DataManager* hub = DataManager::Instance();
+  GameRes::AddRes(RewardType::ITEM_SHIELD, 2, "test", false, 0.0f, nullptr);
+  hub->listUseBooster = {EBoosterType::HP, EBoosterType::SHIELD, EBoosterType::NONE};
+  manager->TakeBoostersForBattle();
+  EXPECT_EQ(hub->listUseBooster, std::vector<EBoosterType>{EBoosterType::SHIELD});
+  EXPECT_EQ(GameRes::getRes(RewardType::ITEM_SHIELD, 0), 1);
+  EXPECT_EQ(GameRes::getRes(RewardType::ITEM_HP, 0), 0);
+  manager->TakeBoostersForBattle();
+  manager->TakeBoostersForBattle();  // the last shield went in the battle before
+  EXPECT_TRUE(hub->listUseBooster.empty());
+  EXPECT_EQ(GameRes::getRes(RewardType::ITEM_SHIELD, 0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The driver's view of the screens and the battle's units: `home`, `until`, and the `screens` and
+// `units` fields of `state`.
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "core/player/player_controller.h"
+#include "core/unit/base_tank.h"
+#include "drive/driver.h"
+#include "enemies/base_plane.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/selectable.h"
+#include "screens/top_ui.h"
+#include "screens/ui_manager.h"
+
+namespace drive {
+namespace {
+
+constexpr double kStartUpSeconds = 30.0;  // start-up must reach the home screen within this
+constexpr int kMostCovers = 20;           // popups that `home` closes before it gives up
+
+std::string ScreenName(UIName name) {
+  const std::string* text = DescribeEnum(name).NameOf(static_cast<int64_t>(name));
+  return text ? *text : std::to_string(static_cast<int>(name));
+}
+
+// The screens that show now, in the order the manager knows them. The top bar is not a screen.
+std::vector<UIBase*> ShownScreens(Driver& driver) {
+  std::vector<UIBase*> shown;
+  UIManager* ui = driver.GetScene().FindComponent<UIManager>(true);
+  if (!ui) return shown;
+  std::set<UIBase*> seen;
+  auto add = [&](UIBase* screen) {
+    if (!screen || seen.contains(screen) || screen->Discarded() || !screen->IsActiveAndEnabled()) return;
+    if (screen == static_cast<UIBase*>(ui->topUI.Get())) return;
+    seen.insert(screen);
+    shown.push_back(screen);
+  };
+  for (const auto& screen : ui->listScreen) add(screen.Get());
+  for (const auto& [id, screen] : ui->cacheScreen) add(screen.Get());
+  return shown;
+}
+
+std::vector<std::string> ShownNames(Driver& driver) {
+  std::vector<std::string> names;
+  for (UIBase* screen : ShownScreens(driver)) names.push_back(ScreenName(screen->uiName));
+  return names;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) {
+    if (!item.empty()) items.push_back(item);
+  }
+  return items;
+}
+
+// until SCREEN[,SCREEN...] SECONDS
+void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
+  if (args.size() != 2) throw CommandError{"usage: until SCREEN[,SCREEN...] SECONDS"};
+  const std::vector<std::string> wanted = SplitList(args[0]);
+  for (const std::string& name : wanted) {
+    int64_t value = 0;
+    if (!DescribeEnum(UIName{}).ValueOf(name, value)) throw CommandError{fmt::format("no screen \"{}\"", name)};
+  }
+  const double seconds = ParseNumber(args[1], "seconds");
+  if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
+  const double started = driver.GetScene().GetTime().unscaledTime;
+  std::string found;
+  auto shows = [&] {
+    for (const std::string& name : ShownNames(driver)) {
+      if (std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
+        found = name;
+        return true;
+      }
+    }
+    return false;
+  };
+  const bool reached = driver.RunUntil(shows, seconds);
+  const double waited = driver.GetScene().GetTime().unscaledTime - started;
+  if (!reached)
+    throw CommandError{fmt::format("none of {} showed within {} s; showing: {}", args[0], seconds,
+                                   fmt::join(ShownNames(driver), ","))};
+  answer["screen"] = found;
+  answer["seconds"] = waited;
+}
+
+// home: start-up, then every popup over the home screen closed by its close button.
+void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
+  if (!args.empty()) throw CommandError{"usage: home"};
+  auto homeShows = [&] {
+    for (UIBase* screen : ShownScreens(driver)) {
+      if (screen->uiName == UIName::MAIN) return true;
+    }
+    return false;
+  };
+  if (!driver.RunUntil(homeShows, kStartUpSeconds))
+    throw CommandError{fmt::format("the home screen did not show; showing: {}", fmt::join(ShownNames(driver), ","))};
+  driver.RunTicks(1);  // the home screen's set-up runs on its first frame
+  std::vector<std::string> closed;
+  for (int i = 0; i < kMostCovers; ++i) {
+    UIBase* cover = nullptr;
+    for (UIBase* screen : ShownScreens(driver)) {
+      if (screen->uiName != UIName::MAIN) cover = screen;
+    }
+    if (!cover) break;
+    engine::Object* close = cover->closeBtn ? &cover->closeBtn->Obj() : nullptr;
+    if (!close)
+      throw CommandError{fmt::format("{} covers the home screen and has no close button", ScreenName(cover->uiName))};
+    const auto tapped = driver.Execute(fmt::format("tap \"{}\"", close->Path()));
+    if (!tapped || !tapped->at("ok").get<bool>())
+      throw CommandError{fmt::format("cannot close {}: {}", ScreenName(cover->uiName),
+                                     tapped ? tapped->value("error", std::string()) : std::string())};
+    closed.push_back(ScreenName(cover->uiName));
+    driver.RunTicks(1);
+  }
+  answer["closed"] = closed;
+  answer["screens"] = ShownNames(driver);
+}
+
+Json Unit(const engine::Component& unit, const char* side, int hp, int maxHp) {
+  const glm::vec3 at = unit.Obj().Position();
+  Json entry = Json::object();
+  entry["template"] = unit.Obj().Name();
+  entry["class"] = std::string(unit.TypeName());
+  entry["side"] = side;
+  entry["x"] = at.x;
+  entry["y"] = at.y;
+  entry["hp"] = hp;
+  entry["maxHp"] = maxHp;
+  return entry;
+}
+
+void UnitsField(Driver& driver, Json& state) {
+  Json units = Json::array();
+  for (BaseTank* tank : driver.GetScene().FindComponents<BaseTank>()) {
+    const bool player = dynamic_cast<PlayerController*>(tank) != nullptr;
+    units.push_back(Unit(*tank, player ? "player" : "enemy", tank->currentHealth, tank->maxHealth));
+  }
+  for (BasePlane* plane : driver.GetScene().FindComponents<BasePlane>())
+    units.push_back(Unit(*plane, "enemy", plane->currentHealth, plane->maxHealth));
+  state["units"] = units;
+}
+
+const bool registered = [] {
+  Driver::AddCommand("until", Until);
+  Driver::AddCommand("home", Home);
+  Driver::AddStateField("screens", [](Driver& driver, Json& state) { state["screens"] = ShownNames(driver); });
+  Driver::AddStateField("units", UnitsField);
+  // The units' health, in creation order, beside the bodies.
+  Driver::AddHashPart([](Driver& driver) -> uint64_t {
+    uint64_t hash = 1469598103934665603ull;
+    for (BaseTank* tank : driver.GetScene().FindComponents<BaseTank>()) {
+      hash ^= static_cast<uint32_t>(tank->currentHealth);
+      hash *= 1099511628211ull;
+    }
+    return hash;
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,210 @@
+// The whole road as a player takes it, scripted through the driver on the game's own content: the
+// home screen, a battle started as the screens start one, its end screens, and what the next
+// start finds.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "engine/core/assets.h"
+#include "engine/core/template.h"
+#include "test_assets.h"
+
+namespace {
+
+class RoadTest : public ::testing::Test {
+ protected:
+  RoadTest() {
+    folder =
+        std::filesystem::temp_directory_path() /
+        fmt::format("treadline-road-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
+    std::filesystem::remove_all(folder);
+    Restart();
+  }
+  ~RoadTest() override {
+    driver.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  /// A new start of the game on the same data folder.
+  void Restart() {
+    driver.reset();
+    drive::DriverOptions options;
+    options.dataDir = folder;
+    options.assetRoots = test_assets::GameRoots();
+    options.seed = 11;
+    std::string error;
+    driver = drive::Driver::Start(options, error);
+    ASSERT_TRUE(driver) << error;
+  }
+
+  /// Runs one command and expects it to succeed.
+  drive::Json Do(const std::string& line) {
+    auto answer = driver->Execute(line);
+    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
+    return answer ? *answer : drive::Json::object();
+  }
+  drive::Json State() { return Do("state"); }
+  /// Whether the game's content holds every one of these templates; a road through a screen or a
+  /// unit that is not there yet cannot be taken.
+  static bool HasTemplates(std::initializer_list<const char*> paths) {
+    for (const char* path : paths)
+      if (!engine::Assets::Exists<engine::Template>(path)) return false;
+    return true;
+  }
+  bool HasCommand(const std::string& line) {
+    auto answer = driver->Execute(line);
+    return answer && answer->at("ok").get<bool>();
+  }
+  static bool Holds(const drive::Json& list, const std::string& name) {
+    for (const auto& item : list)
+      if (item == name) return true;
+    return false;
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<drive::Driver> driver;
+};
+
+#define NEEDS(...) \
+  if (!HasTemplates({__VA_ARGS__})) GTEST_SKIP() << "needs " #__VA_ARGS__
+
+TEST_F(RoadTest, StartUpReachesTheHomeScreenWithNothingOverIt) {
+  NEEDS("UI/MainCanvas");
+  const drive::Json home = Do("home");
+  EXPECT_EQ(home["screens"], drive::Json::array({"MAIN"})) << home.dump();
+  const drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "MENU");
+  EXPECT_EQ(state["gameState"]["mode"], "ADVENTURE");
+  EXPECT_TRUE(state["units"].empty());
+}
+
+TEST_F(RoadTest, ABattleStartsAsTheScreensStartOneAndReportsItsStart) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
+  Do("home");
+  State();  // drops the start-up's events
+  const drive::Json started = Do("battle adventure 2 normal");
+  EXPECT_EQ(started["difficulty"], "NORMAL");
+  Do("wait 1");
+  const drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PLAYING");
+  EXPECT_TRUE(Holds(state["screens"], "GAMEPLAY")) << state["screens"].dump();
+  EXPECT_FALSE(Holds(state["screens"], "MAIN"));
+  EXPECT_TRUE(Holds(state["events"], "level_002_ADVENTURE_play")) << state["events"].dump();
+  EXPECT_TRUE(Holds(state["events"], "play_game"));
+  EXPECT_TRUE(State()["events"].empty());  // each event once
+
+  bool player = false;
+  for (const auto& unit : state["units"]) player = player || unit["side"] == "player";
+  EXPECT_TRUE(player) << state["units"].dump();
+}
+
+TEST_F(RoadTest, TheDriverRefusesWhatNoScreenCouldDo) {
+  for (const char* line : {"battle arcade 1", "battle adventure 0", "battle boss 1 insane", "tank 18 1 1", "tank 1 1 9",
+                           "drone 9 0", "drone 1 2", "until NOWHERE 1"}) {
+    auto answer = driver->Execute(line);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->at("ok").get<bool>()) << line;
+  }
+}
+
+TEST_F(RoadTest, TheChosenTankAndDroneAreThereOnTheNextStart) {
+  NEEDS("UI/MainCanvas");
+  Do("home");
+  EXPECT_EQ(Do("tank 3 5 2")["tank"], "Tank_3");
+  Do("drone 2 1");
+  Do("wait 0.1");
+  Restart();
+  Do("home");
+  EXPECT_EQ(Do("get text CurrentTank")["value"], "Tank_3");
+}
+
+// A first start: the home screen, Play, the bot through the tutorial to the win screen; the gold
+// paid is there on the next start.
+TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIWin", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  Do("home");
+  const drive::Json before = Do("get int game_res_gold")["value"];
+  const int64_t goldBefore = before.is_null() ? 0 : before.get<int64_t>();
+  Do("tap playBtn");
+  Do("autoplay on");
+  const drive::Json end = Do("until WIN,LOSE,SECOND_CHANCE 600");
+  ASSERT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+  Do("wait 3");
+  const int64_t goldAfter = Do("get int game_res_gold")["value"].get<int64_t>();
+  EXPECT_GT(goldAfter, goldBefore);
+  const drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "GAMEOVER");
+  EXPECT_EQ(state["gameState"]["stepTutorial"], -1);
+  EXPECT_TRUE(Holds(state["events"], "level_001_ADVENTURE_win")) << state["events"].dump();
+
+  Restart();
+  Do("home");
+  EXPECT_EQ(Do("get int game_res_gold")["value"].get<int64_t>(), goldAfter);
+}
+
+// Driving into the enemy without firing: the one revive offer, a revive, then the second
+// destruction ends the battle on the lose screen.
+TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UILose", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
+  Do("home");
+  Do("set int game_res_crystal 100");
+  Do("battle adventure 3");
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
+  EXPECT_EQ(State()["gameState"]["state"], "PAUSE");
+  Do("wait 1");  // the revive screen's opening delay
+  Do("tap gemRevive");
+  Do("wait 0.5");
+  drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PLAYING");
+  EXPECT_TRUE(state["gameState"]["isRevive"].get<bool>());
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "LOSE");
+  EXPECT_TRUE(Holds(State()["events"], "level_003_ADVENTURE_lose"));
+}
+
+TEST_F(RoadTest, ADeclinedReviveEndsASurvivalRunOnItsEndScreen) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UIEndSurvival", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
+  Do("home");
+  Do("battle survival 1");
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,ENDSURVIVAl 600")["screen"], "SECOND_CHANCE");
+  Do("wait 1");
+  Do("tap noThanks");
+  const drive::Json end = Do("until ENDSURVIVAl 5");
+  EXPECT_GE(end["seconds"].get<double>(), 1.1);
+  EXPECT_EQ(State()["gameState"]["state"], "GAMEOVER");
+}
+
+// A battle is a function of its seed and its inputs: the sound switch and pictures taken along the
+// way change nothing in it.
+TEST_F(RoadTest, OneSeedAndOneScriptGiveOneBattle) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
+  auto run = [&](bool sound, bool picture) {
+    std::filesystem::remove_all(folder);
+    Restart();
+    Do(fmt::format("set plain-int sound {}", sound ? 1 : 0));
+    Do("home");
+    Do("battle adventure 2");
+    Do("press moveRight");
+    Do("wait 4");
+    if (picture) Do(fmt::format("shot {}", (folder / "battle.png").string()));
+    Do("press buttonShoot");
+    Do("wait 4");
+    return State()["hash"].get<std::string>();
+  };
+  const std::string first = run(true, false);
+  EXPECT_EQ(run(false, true), first);
+  EXPECT_EQ(run(true, true), first);
+}
+
+}  // namespace
