@@ -155,6 +155,7 @@ TEST_F(RoadTest, ATankDestroyedTwiceIsOfferedOneReviveThenLoses) {
   NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UILose", "Units/Tanks/Tank_1",
         "Units/Enemies/Enemy_S1");
   Do("home");
+  Do("set int tutorial_control 1");  // the first-battle lessons are behind this player
   Do("set int game_res_crystal 100");
   Do("battle adventure 3");
   Do("press moveRight");
