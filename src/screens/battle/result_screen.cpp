@@ -1,6 +1,7 @@
 #include "screens/battle/result_screen.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/level/level_manager.h"
 #include "engine/core/assets.h"
 #include "engine/drawing/sprite_asset.h"
 #include "engine/ui/image.h"
@@ -40,5 +41,10 @@ void ShowGiftCell(engine::Object& cell, const std::string& icon, const std::stri
 }
 
 void PlayEndJingle(engine::Component& owner, bool isWin) { owner.StartRoutine(Jingle(isWin)); }
+
+int LevelIndex() {
+  LevelManager* levels = LevelManager::Instance();
+  return levels ? levels->levelIndex : 0;
+}
 
 }  // namespace battle_screens

@@ -49,6 +49,9 @@ void SetSpriteIfExists(engine::Image* image, const std::string& sprite);
 /// child, where it has them.
 void ShowGiftCell(engine::Object& cell, const std::string& icon, const std::string& amount);
 
+/// The level of the battle just played (LevelManager.levelIndex); 0 without a level manager.
+int LevelIndex();
+
 /// An analytics name with the level number, "level_{:03}_..." and the like.
 inline std::string LevelEvent(std::string_view pattern, int level) { return fmt::format(fmt::runtime(pattern), level); }
 

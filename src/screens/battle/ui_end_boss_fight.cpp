@@ -25,27 +25,13 @@ using mygame::sdk::Level_type;
 
 constexpr const char* kWhere = "win_boss_fight";
 
-int LevelIndex() {
-  LevelManager* levels = LevelManager::Instance();
-  return levels ? levels->levelIndex : 0;
-}
-
 }  // namespace
 
 void UIEndBossFight::Describe(engine::Fields& fields) {
-  UIBase::Describe(fields);
-  fields("upgrade", upgrade)("next", next)("home", home)("replay", replay)("x2Coin", x2Coin);
-  fields("coinTxt", coinTxt)("x2CoinTxt", x2CoinTxt)("gemTxt", gemTxt)("totalDameText", totalDameText);
+  EndScreen::Describe(fields);
+  fields("totalDameText", totalDameText);
   fields("timeText", timeText)("adsSprite", adsSprite)("adsBtnImg", adsBtnImg)("animAdsBtn", animAdsBtn);
   fields("lightOb", lightOb);
-}
-
-void UIEndBossFight::OnCreate() {
-  battle_screens::Bind(*this, upgrade, [this] { ClickUpgrade(); });
-  battle_screens::Bind(*this, next, [this] { ClickNext(); });
-  battle_screens::Bind(*this, home, [this] { ClickHome(); });
-  battle_screens::Bind(*this, replay, [this] { ClickReplay(); });
-  battle_screens::Bind(*this, x2Coin, [this] { ClickX2Coin(); });
 }
 
 void UIEndBossFight::Show() {
@@ -97,29 +83,8 @@ void UIEndBossFight::Active() {
   if (SDKManager::isShowRate(GameRes::GetLevel(Level_type::Normal))) SDKManager::showRate();
 }
 
-void UIEndBossFight::ClickUpgrade() {
-  if (!isActive) return;
-  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UPGRADE, true);
-  lockUpgradeAction = false;
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_win", LevelIndex()));
-  Hide(false);
-}
-
-void UIEndBossFight::ClickHome() {
-  if (!isActive || lockUpgradeAction) return;
-  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  Hide(false);
-}
-
-void UIEndBossFight::ClickReplay() {
-  if (!isActive || lockUpgradeAction) return;
-  if (GameManager* game = GameManager::Instance()) game->Retry();
-  Hide(false);
-}
-
 void UIEndBossFight::ClickNext() {
-  if (!isActive || lockUpgradeAction) return;
+  if (!Ready()) return;
   // Next goes back to the boss of the day on the boss-mode screen; that screen comes later, so
   // until then Next leads home.
   if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
@@ -130,7 +95,7 @@ void UIEndBossFight::ClickX2Coin() {
   AdsHelper::showGift(GameRes::LevelCommon(), "win_ui", [ref = engine::Ref<UIEndBossFight>(this)](AD_State state) {
     if (UIEndBossFight* self = ref.Get()) self->OnAdResult(state);
   });
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", LevelIndex()));
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", battle_screens::LevelIndex()));
 }
 
 void UIEndBossFight::OnAdResult(AD_State state) {

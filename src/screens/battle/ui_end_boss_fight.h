@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ads/ads_helper.h"
+#include "screens/battle/end_screen.h"
 #include "screens/battle/ui_motion.h"
-#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -17,41 +17,26 @@ class Image;
 class Text;
 }  // namespace engine
 
-class UIEndBossFight : public UIBase {
+class UIEndBossFight : public EndScreen {
  public:
   static constexpr float kActiveDelay = 0.75f;
   static constexpr int kAdMultiplier = 4;
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override;
   void Show() override;
   void Hide(bool hasShowOutAnim) override;
 
   void SetCoinEarn(int coin, int gem);
   void Active();
-  void ClickUpgrade();
-  void ClickNext();
-  void ClickHome();
-  void ClickReplay();
-  void ClickX2Coin();
+  void ClickNext() override;
+  void ClickX2Coin() override;
 
-  engine::Ref<engine::Button> upgrade;
-  engine::Ref<engine::Button> next;
-  engine::Ref<engine::Button> home;
-  engine::Ref<engine::Button> replay;
-  engine::Ref<engine::Button> x2Coin;
-  engine::Ref<engine::Text> coinTxt;
-  engine::Ref<engine::Text> x2CoinTxt;
-  engine::Ref<engine::Text> gemTxt;
   engine::Ref<engine::Text> totalDameText;
   engine::Ref<engine::Text> timeText;
   std::vector<std::string> adsSprite;  // 0 offered, 1 spent
   engine::Ref<engine::Image> adsBtnImg;
   engine::Ref<AttentionPulse> animAdsBtn;
   engine::Ref<engine::Object> lightOb;
-  int32_t currentCoin = 0;
-  bool lockUpgradeAction = false;
-  bool isActive = false;
 
  private:
   void OnAdResult(AD_State state);

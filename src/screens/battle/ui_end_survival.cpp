@@ -38,27 +38,13 @@ constexpr int kFillMin = 6, kFillMax = 10;         // event items of a fill even
 constexpr int kExchangeMin = 3, kExchangeMax = 6;  // of an exchange event
 constexpr const char* kWhere = "win_survival";
 
-int LevelIndex() {
-  LevelManager* levels = LevelManager::Instance();
-  return levels ? levels->levelIndex : 0;
-}
-
 }  // namespace
 
 void UIEndSurvival::Describe(engine::Fields& fields) {
-  UIBase::Describe(fields);
-  fields("bestScore", bestScore)("upgrade", upgrade)("next", next)("home", home)("replay", replay);
-  fields("x2Coin", x2Coin)("coinTxt", coinTxt)("x2CoinTxt", x2CoinTxt)("gemTxt", gemTxt);
+  EndScreen::Describe(fields);
+  fields("bestScore", bestScore);
   fields("x4CountText", x4CountText)("itemTemplate", itemTemplate)("holdItem", holdItem);
   fields("highScoreText", highScoreText)("scoreText", scoreText);
-}
-
-void UIEndSurvival::OnCreate() {
-  battle_screens::Bind(*this, upgrade, [this] { ClickUpgrade(); });
-  battle_screens::Bind(*this, next, [this] { ClickNext(); });
-  battle_screens::Bind(*this, home, [this] { ClickHome(); });
-  battle_screens::Bind(*this, replay, [this] { ClickReplay(); });
-  battle_screens::Bind(*this, x2Coin, [this] { ClickX2Coin(); });
 }
 
 void UIEndSurvival::Show() {
@@ -143,29 +129,8 @@ void UIEndSurvival::Active() {
   if (SDKManager::isShowRate(level)) SDKManager::showRate();
 }
 
-void UIEndSurvival::ClickUpgrade() {
-  if (!isActive) return;
-  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UPGRADE, true);
-  lockUpgradeAction = false;
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_win", LevelIndex()));
-  Hide(false);
-}
-
-void UIEndSurvival::ClickHome() {
-  if (!isActive || lockUpgradeAction) return;
-  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  Hide(false);
-}
-
-void UIEndSurvival::ClickReplay() {
-  if (!isActive || lockUpgradeAction) return;
-  if (GameManager* game = GameManager::Instance()) game->Retry();
-  Hide(false);
-}
-
 void UIEndSurvival::ClickNext() {
-  if (!isActive || lockUpgradeAction) return;
+  if (!Ready()) return;
   if (GameRes::GetLevel(Level_type::Normal) >= kSpinTutorialLevel && DataManager::TutorialSpin() == 0) {
     DataManager::SetTutorialSpin(1);
     ClickHome();
@@ -180,7 +145,7 @@ void UIEndSurvival::ClickX2Coin() {
   AdsHelper::showGift(GameRes::LevelCommon(), "win_ui", [ref = engine::Ref<UIEndSurvival>(this)](AD_State state) {
     if (UIEndSurvival* self = ref.Get()) self->OnAdResult(state);
   });
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", LevelIndex()));
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", battle_screens::LevelIndex()));
 }
 
 void UIEndSurvival::OnAdResult(AD_State state) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/ads_helper.h"
-#include "screens/ui_base.h"
+#include "screens/battle/end_screen.h"
 
 namespace engine {
 class Button;
@@ -15,41 +15,26 @@ class Text;
 }  // namespace engine
 class GiftDataMonoUI;
 
-class UIEndSurvival : public UIBase {
+class UIEndSurvival : public EndScreen {
  public:
   static constexpr float kActiveDelay = 0.75f;
   static constexpr int kAdMultiplier = 4;
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override;
   void Show() override;
   void Hide(bool hasShowOutAnim) override;
 
   void SetCoinEarn(int coin, int gem);
   void Active();
-  void ClickUpgrade();
-  void ClickNext();
-  void ClickHome();
-  void ClickReplay();
-  void ClickX2Coin();
+  void ClickNext() override;
+  void ClickX2Coin() override;
 
   engine::Ref<engine::Object> bestScore;
-  engine::Ref<engine::Button> upgrade;
-  engine::Ref<engine::Button> next;
-  engine::Ref<engine::Button> home;
-  engine::Ref<engine::Button> replay;
-  engine::Ref<engine::Button> x2Coin;
-  engine::Ref<engine::Text> coinTxt;
-  engine::Ref<engine::Text> x2CoinTxt;
-  engine::Ref<engine::Text> gemTxt;
   engine::Ref<engine::Text> x4CountText;
   engine::Ref<GiftDataMonoUI> itemTemplate;
   engine::Ref<engine::Object> holdItem;
   engine::Ref<engine::Text> highScoreText;
   engine::Ref<engine::Text> scoreText;
-  int32_t currentCoin = 0;
-  bool lockUpgradeAction = false;
-  bool isActive = false;
   std::vector<engine::Ref<GiftDataMonoUI>> listItem;
 
  private:

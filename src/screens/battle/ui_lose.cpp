@@ -18,14 +18,7 @@
 
 ENGINE_COMPONENT(UILose);
 
-namespace {
-
-int LevelIndex() {
-  LevelManager* levels = LevelManager::Instance();
-  return levels ? levels->levelIndex : 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UILose::Describe(engine::Fields& fields) {
   UIBase::Describe(fields);
@@ -86,7 +79,7 @@ void UILose::ClickUpgrade() {
   if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UPGRADE, true);
   battle_screens::SetActive(upgradeTutorial.Get(), false);
   lockUpgradeAction = false;
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_lose", LevelIndex()));
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_lose", battle_screens::LevelIndex()));
   Hide(false);
 }
 
@@ -110,7 +103,7 @@ void UILose::ClickX2Coin() {
                       [ref = engine::Ref<UILose>(this)](AD_State state) {
                         if (UILose* self = ref.Get()) self->OnAdResult(state);
                       });
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_lose", LevelIndex()));
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_lose", battle_screens::LevelIndex()));
 }
 
 void UILose::OnAdResult(AD_State state) {

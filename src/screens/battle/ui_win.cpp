@@ -35,28 +35,15 @@ constexpr const char* kWhere = "win";
 constexpr int kEventItemsMin = 6;  // event items of a win, drawn uniformly
 constexpr int kEventItemsMax = 10;
 
-int LevelIndex() {
-  LevelManager* levels = LevelManager::Instance();
-  return levels ? levels->levelIndex : 0;
-}
-
 }  // namespace
 
 void UIWin::Describe(engine::Fields& fields) {
-  UIBase::Describe(fields);
-  fields("upgradeTutorial", upgradeTutorial)("holdReward", holdReward)("upgrade", upgrade)("next", next);
-  fields("home", home)("replay", replay)("x2Coin", x2Coin)("x4Object", x4Object)("coinTxt", coinTxt);
-  fields("levelTxt", levelTxt)("x2CoinTxt", x2CoinTxt)("gemTxt", gemTxt)("eventItemTemplate", eventItemTemplate);
+  EndScreen::Describe(fields);
+  fields("upgradeTutorial", upgradeTutorial)("holdReward", holdReward);
+  fields("x4Object", x4Object);
+  fields("levelTxt", levelTxt)("eventItemTemplate", eventItemTemplate);
   fields("cardEvoTxt", cardEvoTxt)("x4CountText", x4CountText)("animShowAds", animShowAds);
   fields("spBtnShowAds", spBtnShowAds)("imgBtnAds", imgBtnAds)("ojLight", ojLight);
-}
-
-void UIWin::OnCreate() {
-  battle_screens::Bind(*this, upgrade, [this] { ClickUpgrade(); });
-  battle_screens::Bind(*this, next, [this] { ClickNext(); });
-  battle_screens::Bind(*this, home, [this] { ClickHome(); });
-  battle_screens::Bind(*this, replay, [this] { ClickReplay(); });
-  battle_screens::Bind(*this, x2Coin, [this] { ClickX2Coin(); });
 }
 
 bool UIWin::CanUpgrade() const {
@@ -92,7 +79,7 @@ void UIWin::Show() {
 
   DrawX4Count();
   UIExtention::SetText(levelTxt.Get(), "Level_x", 1.0f, UIExtention::StateCapText::None, UIExtention::FormatText::F_Int,
-                       LevelIndex() + 1);
+                       battle_screens::LevelIndex() + 1);
   if (LevelManager* levels = LevelManager::Instance()) levels->countLose = 0;
   PlaySound();
   isActive = false;
@@ -159,16 +146,12 @@ void UIWin::CheckUnlockFeature() {
 
 void UIWin::ClickUpgrade() {
   if (!isActive) return;
-  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIName::UPGRADE, true);
   battle_screens::SetActive(upgradeTutorial.Get(), false);
-  lockUpgradeAction = false;
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_upgrade_in_win", LevelIndex()));
-  Hide(false);
+  EndScreen::ClickUpgrade();
 }
 
 void UIWin::ClickNext() {
-  if (!isActive || lockUpgradeAction) return;
+  if (!Ready()) return;
   GameManager* game = GameManager::Instance();
   if (!game) return;
   if (GameRes::GetLevel(Level_type::Normal) >= kSpinTutorialLevel && DataManager::TutorialSpin() == 0) {
@@ -182,24 +165,12 @@ void UIWin::ClickNext() {
   game->NextLevel();
 }
 
-void UIWin::ClickHome() {
-  if (!isActive || lockUpgradeAction) return;
-  if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  Hide(false);
-}
-
-void UIWin::ClickReplay() {
-  if (!isActive || lockUpgradeAction) return;
-  Hide(false);
-  if (GameManager* game = GameManager::Instance()) game->Retry();
-}
-
 void UIWin::ClickX2Coin() {
   if (DataManager::CountX4WinInDay() <= 0) return;
   AdsHelper::showGift(GameRes::LevelCommon(), "win_ui", [ref = engine::Ref<UIWin>(this)](AD_State state) {
     if (UIWin* self = ref.Get()) self->OnAdResult(state);
   });
-  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", LevelIndex()));
+  FIRhelper::logEvent(battle_screens::LevelEvent("level_{:03}_click_x2_in_win", battle_screens::LevelIndex()));
 }
 
 void UIWin::OnAdResult(AD_State state) {

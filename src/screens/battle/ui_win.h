@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ads/ads_helper.h"
+#include "screens/battle/end_screen.h"
 #include "screens/battle/ui_motion.h"
-#include "screens/ui_base.h"
 
 namespace engine {
 class Button;
@@ -18,7 +18,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class UIWin : public UIBase {
+class UIWin : public EndScreen {
  public:
   static constexpr float kActiveDelay = 0.75f;  // seconds before the buttons answer
   static constexpr float kJingleDelay = 0.4f;
@@ -26,17 +26,14 @@ class UIWin : public UIBase {
   static constexpr int kAdMultiplier = 4;
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override;
   void Show() override;
   void Hide(bool hasShowOutAnim) override;
 
   void SetCoinEarn(int coin, int gem, int evolveCard, bool isLevelUp);
   void Active();
-  void ClickUpgrade();
-  void ClickNext();
-  void ClickHome();
-  void ClickReplay();
-  void ClickX2Coin();
+  void ClickUpgrade() override;
+  void ClickNext() override;
+  void ClickX2Coin() override;
   /// Credits the event items of a win to the running events; bound on the layout.
   void onEventActive();
   void onClickGoToTutorialCM() {}
@@ -48,16 +45,8 @@ class UIWin : public UIBase {
 
   engine::Ref<engine::Object> upgradeTutorial;
   engine::Ref<engine::Object> holdReward;
-  engine::Ref<engine::Button> upgrade;
-  engine::Ref<engine::Button> next;
-  engine::Ref<engine::Button> home;
-  engine::Ref<engine::Button> replay;
-  engine::Ref<engine::Button> x2Coin;
   engine::Ref<engine::Object> x4Object;
-  engine::Ref<engine::Text> coinTxt;
   engine::Ref<engine::Text> levelTxt;
-  engine::Ref<engine::Text> x2CoinTxt;
-  engine::Ref<engine::Text> gemTxt;
   engine::Ref<engine::Object> eventItemTemplate;
   engine::Ref<engine::Text> cardEvoTxt;
   engine::Ref<engine::Text> x4CountText;
@@ -65,9 +54,6 @@ class UIWin : public UIBase {
   std::vector<std::string> spBtnShowAds;  // 0 spent, 1 offered
   engine::Ref<engine::Image> imgBtnAds;
   engine::Ref<engine::Object> ojLight;
-  int32_t currentCoin = 0;
-  bool lockUpgradeAction = false;
-  bool isActive = false;
   std::vector<engine::Ref<engine::Object>> listEventCollection;
 
  private:
