@@ -357,29 +357,19 @@ void MainUI::OnClickPlay() {
   Hide(false);
 }
 
-void MainUI::OnClickMode() {
+void MainUI::OnClickMode() { OpenFromButton(UIName::MODE_SLT, "click_mode_button"); }
+
+void MainUI::OpenFromButton(UIName id, const char* clickEvent, bool hasTopUI) {
   if (Blocked()) return;
-  ShowScreen(UIName::MODE_SLT);
-  FIRhelper::logEvent("click_mode_button");
+  ShowScreen(id, hasTopUI);
+  FIRhelper::logEvent(clickEvent);
 }
 
-void MainUI::OnClickSetting() {
-  if (Blocked()) return;
-  ShowScreen(UIName::SETTING, false);
-  FIRhelper::logEvent("click_setting_button");
-}
+void MainUI::OnClickSetting() { OpenFromButton(UIName::SETTING, "click_setting_button", false); }
 
-void MainUI::OnClickShop() {
-  if (Blocked()) return;
-  ShowScreen(UIName::SHOP);
-  FIRhelper::logEvent("click_shop_button");
-}
+void MainUI::OnClickShop() { OpenFromButton(UIName::SHOP, "click_shop_button"); }
 
-void MainUI::OnClickUpgrade() {
-  if (Blocked()) return;
-  ShowScreen(UIName::UPGRADE);
-  FIRhelper::logEvent("click_upgrade_button");
-}
+void MainUI::OnClickUpgrade() { OpenFromButton(UIName::UPGRADE, "click_upgrade_button"); }
 
 void MainUI::OnClickLockTank() {
   if (!ScreenReady(UIName::UPGRADE)) return;
@@ -428,11 +418,7 @@ void MainUI::OnClickLeaderboard() {
   FIRhelper::logEvent("click_leadboard_button");
 }
 
-void MainUI::OnClickProfile() {
-  if (Blocked()) return;
-  ShowScreen(UIName::PROFILE);
-  FIRhelper::logEvent("click_profile_button");
-}
+void MainUI::OnClickProfile() { OpenFromButton(UIName::PROFILE, "click_profile_button"); }
 
 void MainUI::OnClickMail() {
   ShowScreen(UIName::MAIL);
@@ -445,29 +431,13 @@ void MainUI::OnClickMilitary() {
   if (auto* ranks = manager->ShowUI<ui::MilitaryRankInfo>(UIName::MILITARYRANK)) ranks->Initialized();
 }
 
-void MainUI::onClickVip() {
-  if (Blocked()) return;
-  ShowScreen(UIName::VIP);
-  FIRhelper::logEvent("click_vip_button");
-}
+void MainUI::onClickVip() { OpenFromButton(UIName::VIP, "click_vip_button"); }
 
-void MainUI::OnClickTech() {
-  if (Blocked()) return;
-  ShowScreen(UIName::TECH);
-  FIRhelper::logEvent("click_tech_button");
-}
+void MainUI::OnClickTech() { OpenFromButton(UIName::TECH, "click_tech_button"); }
 
-void MainUI::onClickEvent() {
-  if (Blocked()) return;
-  ShowScreen(UIName::EVENT);
-  FIRhelper::logEvent("click_event_button");
-}
+void MainUI::onClickEvent() { OpenFromButton(UIName::EVENT, "click_event_button"); }
 
-void MainUI::onClickSlotMachine() {
-  if (Blocked()) return;
-  ShowScreen(UIName::SLOTMACHINE);
-  FIRhelper::logEvent("click_slotmachine_button");
-}
+void MainUI::onClickSlotMachine() { OpenFromButton(UIName::SLOTMACHINE, "click_slotmachine_button"); }
 
 void MainUI::FanPage() {
   QuestManager::AddAchievementProgress(AchievementType::FOLLOWFANPAGE, 1, true);

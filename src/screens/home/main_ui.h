@@ -143,6 +143,9 @@ class MainUI : public UIBase {
   /// A blocked handler returns at once while the spin tutorial's hand shows.
   bool Blocked() const;
   void ShowScreen(UIName id, bool hasTopUI = true);
+  /// A menu button's way to its screen: nothing while the home screen is blocked, else the screen
+  /// and the button's analytics event.
+  void OpenFromButton(UIName id, const char* clickEvent, bool hasTopUI = true);
   engine::Routine LockMark(bool locked);
   engine::Routine Intro(int page);
 
