@@ -1,9 +1,13 @@
 // The wave spawner: how a plan becomes waves, the kind roll, difficulty scaling, release by time
 // and by driving, the end of a battle and the survival repeat.
 
+#include "core/camera/camera_controller.h"
 #include "core/level/level_fixture.h"
 #include "core/player/player_controller.h"
 #include "data/config/config_stats.h"
+#include "data/tables/game_tables.h"
+#include "enemies/boss_base.h"
+#include "engine/base/numbers.h"
 
 namespace {
 
@@ -249,6 +253,33 @@ TEST_F(SpawnerBattle, SurvivalRepeatsItsLastWaveAndLeavesOutKindsThatDoNotFit) {
   for (const auto& tank : map->ListEnemy) EXPECT_NE(tank.Get(), nullptr);
   EXPECT_EQ(manager->gameState, GameState::PLAYING);
   PlayerController::distanceMove = 0.0f;
+}
+
+// A boss slot that already holds its template (a map made with its waves) still gets the numbers
+// of its boss level, not those of boss level 0.
+TEST_F(SpawnerBattle, AReadyMadeBossGetsTheStatsOfItsBossLevel) {
+  SpawnEnemyCtl* spawner = Begin(GameMode::ADVENTURE, Plan({1}), 8);
+  std::vector<std::string> errors;
+  auto bossTemplate = engine::Template::Parse(R"({ "BossBase": {} })", "Boss", errors);
+  ASSERT_TRUE(errors.empty());
+  templates.push_back(bossTemplate);
+  spawner->waves[1].enemy[0].Reset(bossTemplate->Root()->GetComponent<BossBase>());
+  scene.CreateObject("CameraRig")->AddComponent<CameraController>();  // the boss's intro asks for it
+  spawner->nextWave = 1;
+  spawner->isBossWave = true;
+  spawner->waveCD = 0.0f;
+  spawner->timeNextWave = 0.0f;
+  PlayerController::distanceMove = 5.0f;
+  scene.Tick();
+  PlayerController::distanceMove = 0.0f;
+  const auto bosses = spawner->Obj().GetComponentsInChildren<BossBase>();
+  ASSERT_EQ(bosses.size(), 1u);
+  const auto& rows = data::tables::GameTables::Get().bossStats.bossStatsDatas;
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(bosses[0]->maxHealth,
+            engine::TruncToInt(ConfigStats::GetBossHpRate(2) * static_cast<float>(rows[1].heath)));
+  EXPECT_EQ(bosses[0]->damage,
+            engine::TruncToInt(ConfigStats::GetBossDamageRate(2) * static_cast<float>(rows[1].damage)));
 }
 
 TEST_F(SpawnerBattle, NothingRunsOutsideThePlayingState) {
