@@ -1,6 +1,7 @@
-// Every text of the battle screens fits its box in each of the game's languages and screen shapes,
-// with every part of each screen shown.
+// Every text of the battle screens reads whole in each of the game's languages and screen shapes,
+// with every part of each screen shown: it fits its box and is not drawn too small.
 
+#include "../text_check.h"
 #include "battle_screens_fixture.h"
 #include "engine/ui/ui_system.h"
 #include "screens/battle/booster_ui.h"
@@ -21,7 +22,7 @@ void ShowAll(engine::Object& object) {
 
 class BattleTextsTest : public BattleScreensTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BattleTextsTest, NothingIsClipped) {
+TEST_P(BattleTextsTest, NothingIsClippedOrTooSmall) {
   const std::vector<UIBase*> screens = {Place<GameplayUI>("UI/Battle/GameplayUI"),
                                         Place<UIWin>("UI/Battle/UIWin"),
                                         Place<UILose>("UI/Battle/UILose"),
@@ -41,8 +42,8 @@ TEST_P(BattleTextsTest, NothingIsClipped) {
       ShowAll(screen->Obj());
       scene.Tick();
       system.Layout();
-      for (const std::string& path : system.ClippedTexts())
-        ADD_FAILURE() << GetParam() << " at " << size.x << "x" << size.y << ": " << path;
+      for (const std::string& fault : text_check::Faults(screen->Obj()))
+        ADD_FAILURE() << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
     }
   }
 }
