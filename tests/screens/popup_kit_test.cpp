@@ -1,6 +1,7 @@
 // Every popup a player can meet in the first battle and on the home screen, over the shipped
 // canvas: it grows in when shown, nothing under it takes a finger, and each of its buttons shows
-// that it is held while a finger is on it.
+// that it is held while a finger is on it. The home screen and the battle HUD answer a finger the
+// same way.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,27 @@ class PopupKitTest : public ScreensTest, public ::testing::WithParamInterface<Po
     const engine::Image* image = control.GetComponent<engine::Image>();
     return {control.LocalScale().x, image ? image->sprite.path : std::string()};
   }
+
+  /// Each control a finger can reach under `prefix` answers a finger at once; the finger then
+  /// slides off, so nothing is clicked.
+  void ExpectEveryPressShows(const std::string& prefix) {
+    engine::UiSystem& ui = scene.System<engine::UiSystem>();
+    ui.Layout();
+    int pressed = 0;
+    for (const auto& control : ui.Controls()) {
+      if (!control.Reachable() || !control.path.starts_with(prefix)) continue;
+      engine::Object* object = Find(control.path);
+      ASSERT_NE(object, nullptr) << control.path;
+      const Look before = LookOf(*object);
+      ui.PushPointer({1, control.tapPoint, engine::UiPointerPhase::Down, engine::UiPointerKind::Finger});
+      Tick(6);
+      EXPECT_NE(LookOf(*object), before) << control.path << " shows no press";
+      ui.PushPointer({1, control.tapPoint, engine::UiPointerPhase::Cancel, engine::UiPointerKind::Finger});
+      Tick(30);
+      ++pressed;
+    }
+    EXPECT_GT(pressed, 0) << "no control under " << prefix;
+  }
 };
 
 TEST_P(PopupKitTest, GrowsInBlocksWhatLiesUnderItAndShowsEveryPress) {
@@ -94,18 +116,19 @@ TEST_P(PopupKitTest, GrowsInBlocksWhatLiesUnderItAndShowsEveryPress) {
     EXPECT_TRUE(path.starts_with(rootPath)) << path << " can be reached through the popup";
   }
 
-  // Each button of the popup answers a finger at once; lifting it elsewhere clicks nothing.
-  for (const auto& control : ui.Controls()) {
-    if (!control.Reachable() || !control.path.starts_with(rootPath)) continue;
-    engine::Object* object = Find(control.path);
-    ASSERT_NE(object, nullptr) << control.path;
-    const Look before = LookOf(*object);
-    ui.PushPointer({1, control.tapPoint, engine::UiPointerPhase::Down, engine::UiPointerKind::Finger});
-    Tick(6);
-    EXPECT_NE(LookOf(*object), before) << control.path << " shows no press";
-    ui.PushPointer({1, control.tapPoint, engine::UiPointerPhase::Cancel, engine::UiPointerKind::Finger});
-    Tick(30);
-  }
+  ExpectEveryPressShows(rootPath);
+}
+
+// The home screen's buttons and the battle HUD's controls answer a finger the same way.
+TEST_F(PopupKitTest, TheHomeScreenAndTheBattleHudShowEveryPress) {
+  scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+  scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
+  Start();
+  ExpectEveryPressShows("MainCanvas/Home/");
+  Manager().GetUI(UIName::MAIN)->Obj().SetActive(false);
+  Manager().ShowUI(UIName::GAMEPLAY, false);
+  Tick();
+  ExpectEveryPressShows("MainCanvas/Gameplay/");
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupKitTest, ::testing::ValuesIn(kPopups),
