@@ -43,6 +43,12 @@ TEST_P(BattleTextsTest, NothingIsClippedOrTooSmall) {
     for (UIBase* screen : screens) {
       for (UIBase* other : screens) other->Obj().SetActive(false);
       ShowAll(screen->Obj());
+      if (auto* hud = dynamic_cast<GameplayUI*>(screen)) {
+        // The HUD writes its boss figures smaller than its layout: the longest must still read.
+        game->gameMode = GameMode::BOSSFIGHT;
+        hud->UpdateHpBoss(false, 1234567, 9999999);
+        hud->UpdateBossChest();
+      }
       scene.Tick();
       system.Layout();
       for (const std::string& fault : text_check::Faults(screen->Obj()))
