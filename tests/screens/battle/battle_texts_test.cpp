@@ -42,6 +42,7 @@ TEST_P(BattleTextsTest, NothingIsClippedOrTooSmall) {
     system.SetScreenSize(size);
     for (UIBase* screen : screens) {
       for (UIBase* other : screens) other->Obj().SetActive(false);
+      ui->ShowUI(screen->uiName, true, false);  // its own texts, at the sizes it writes them
       ShowAll(screen->Obj());
       if (auto* hud = dynamic_cast<GameplayUI*>(screen)) {
         // The HUD writes its boss figures smaller than its layout: the longest must still read.
