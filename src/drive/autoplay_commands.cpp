@@ -1,6 +1,8 @@
-// autoplay on|off: a bot that plays the battle through the player's own controls. It holds the
-// keys that a player at a keyboard would (drive, aim, fire), so the tutorial's gates and held fire
-// apply to it as to anyone, and it declines the second chance with the screen's own button.
+// autoplay on|touch|off: a bot that plays the battle through the player's own controls. With `on`
+// it holds the keys that a player at a keyboard would (drive, aim, fire); with `touch` its fingers
+// hold the on-screen controls of the scheme in use (buttons, joysticks, the circle), through real
+// hit testing. Either way the tutorial's gates and held fire apply to it as to anyone, and it
+// declines the second chance with the screen's own button.
 //
 // Its plan is simple: drive right until an enemy is in reach, keep that enemy at a middle
 // distance, lay the barrel on it and keep the fire key down. During the first battle's lessons it
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "core/level/level_manager.h"
 #include "core/player/controller.h"
 #include "core/player/player_controller.h"
+#include "data/config/config_stats.h"
 #include "drive/driver.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -44,6 +48,17 @@ constexpr float kRestAimDegrees = 4.0f;
 constexpr int kReviveLookEvery = 10;
 constexpr const char* kDeclineButton = "noThanks";
 
+// Control schemes, as the remote settings number them.
+constexpr int kMoveJoystick = 0;
+constexpr int kMoveCircle = 2;
+constexpr int kAttackAuto = 0;
+constexpr int kBarrelJoystick = 1;
+constexpr int kBarrelButtons = 2;
+// Window pixels a finger pushes a joystick's handle: past the edge of every ring, so full travel.
+constexpr float kStickPush = 160.0f;
+// The bot's fingers are numbered from here up, one for each control, clear of the driver's own.
+constexpr std::int64_t kFirstTouchFinger = 100;
+
 constexpr const char* kKeyRight = "D";
 constexpr const char* kKeyLeft = "A";
 constexpr const char* kKeyUp = "W";
@@ -63,11 +78,30 @@ class AutoPlayBot : public engine::Component {
   void ReleaseAll() {
     for (const std::string& key : held) Queue(engine::InputEventType::KeyUp, key);
     held.clear();
+    for (Touch& touch : touches) {
+      if (touch.down) Finger(engine::InputEventType::FingerUp, touch.finger, touch.at + touch.offset);
+      touch.down = false;
+    }
   }
 
+  bool touchControls = false;  // the on-screen controls rather than the keys
+
  private:
+  /// A finger of the touch bot on one control.
+  struct Touch {
+    std::string control;  // the object's name, as the controller's field names it
+    std::int64_t finger = 0;
+    bool down = false;
+    glm::vec2 at{0.0f};      // where it went down, as input events place fingers
+    glm::vec2 offset{0.0f};  // how far it has moved from there, y up
+  };
+
   void Queue(engine::InputEventType type, const std::string& key) {
     if (driver) driver->QueueInput(engine::InputEvent::Key(type, key));
+  }
+
+  void Finger(engine::InputEventType type, std::int64_t finger, glm::vec2 at) {
+    if (driver) driver->QueueInput(engine::InputEvent::Finger(type, finger, at));
   }
 
   void Hold(const std::string& key, bool down) {
@@ -81,41 +115,151 @@ class AutoPlayBot : public engine::Component {
     }
   }
 
-  void Drive(int direction) {
-    Hold(kKeyRight, direction > 0);
-    Hold(kKeyLeft, direction < 0);
+  /// Puts a finger on the control (where a finger reaches it), moves it by `offset`, or lifts it.
+  /// A control that no finger can reach is left alone, as a player would have to.
+  void Touching(const std::string& control, bool down, glm::vec2 offset = glm::vec2(0.0f)) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.control == control; });
+    if (it == touches.end()) {
+      touches.push_back({control, kFirstTouchFinger + static_cast<std::int64_t>(touches.size())});
+      it = touches.end() - 1;
+    }
+    Touch& touch = *it;
+    if (!down) {
+      if (touch.down) Finger(engine::InputEventType::FingerUp, touch.finger, touch.at + touch.offset);
+      touch.down = false;
+      return;
+    }
+    if (!touch.down) {
+      const auto at = TapPoint(control);
+      if (!at) return;
+      touch.down = true;
+      touch.at = *at;
+      touch.offset = glm::vec2(0.0f);
+      Finger(engine::InputEventType::FingerDown, touch.finger, touch.at);
+    }
+    if (offset != touch.offset) {
+      touch.offset = offset;
+      Finger(engine::InputEventType::FingerMove, touch.finger, touch.at + offset);
+    }
   }
 
-  void AimAt(float wanted, float now) {
-    Hold(kKeyUp, now < wanted - kAimTolerance);
-    Hold(kKeyDown, now > wanted + kAimTolerance);
+  bool Touched(const std::string& control) const {
+    for (const Touch& touch : touches)
+      if (touch.control == control) return touch.down;
+    return false;
+  }
+
+  /// Where a finger reaches the control now, as input events place fingers; none when it cannot.
+  std::optional<glm::vec2> TapPoint(const std::string& control) const {
+    if (!driver) return std::nullopt;
+    auto& ui = GetScene().System<engine::UiSystem>();
+    for (const auto& info : ui.Controls()) {
+      if (!info.Reachable() || !info.path.ends_with("/" + control)) continue;
+      const float height = static_cast<float>(driver->Options().height);
+      return glm::vec2(info.tapPoint.x, height - info.tapPoint.y);
+    }
+    return std::nullopt;
+  }
+
+  void Drive(int direction) {
+    wantDrive = direction;
+    if (!touchControls) {
+      Hold(kKeyRight, direction > 0);
+      Hold(kKeyLeft, direction < 0);
+      return;
+    }
+    const int scheme = ConfigStats::cfTypeMove();
+    if (scheme == kMoveCircle) return;  // the circle takes both hands' wishes at once, in Apply
+    if (scheme == kMoveJoystick) {
+      Touching("JoyMovement", direction != 0, glm::vec2(static_cast<float>(direction) * kStickPush, 0.0f));
+      return;
+    }
+    // Letting go of the right drive button also stops the barrel: press the aim button again.
+    if (Touched("moveRight") && direction <= 0) aimPressedAgain = true;
+    Touching("moveRight", direction > 0);
+    Touching("moveLeft", direction < 0);
+  }
+
+  void AimAt(float wanted, float now) { Aim(now < wanted - kAimTolerance ? 1 : now > wanted + kAimTolerance ? -1 : 0); }
+
+  void Aim(int direction) {
+    wantAim = direction;
+    if (!touchControls) {
+      Hold(kKeyUp, direction > 0);
+      Hold(kKeyDown, direction < 0);
+      return;
+    }
+    if (ConfigStats::cfTypeMove() == kMoveCircle) return;
+    const int scheme = ConfigStats::cfTypeBarrel();
+    if (scheme == kBarrelJoystick) {
+      Touching("JoyBarrel", direction != 0, glm::vec2(0.0f, static_cast<float>(direction) * kStickPush));
+    } else if (scheme == kBarrelButtons) {
+      if (aimPressedAgain) {
+        aimPressedAgain = false;
+        Touching("barrelUp", false);
+        Touching("barrelDown", false);
+        return;  // pressed again on the next frame
+      }
+      Touching("barrelUp", direction > 0);
+      Touching("barrelDown", direction < 0);
+    }
+  }
+
+  void Fire(bool down) {
+    if (!touchControls) {
+      Hold(kKeyFire, down);
+      return;
+    }
+    if (ConfigStats::cfTypeAttack() != kAttackAuto) Touching("buttonShoot", down);
+  }
+
+  /// The circle joystick drives with x and aims with y, so one finger carries both wishes.
+  void Apply() {
+    if (!touchControls || ConfigStats::cfTypeMove() != kMoveCircle) return;
+    const glm::vec2 push(static_cast<float>(wantDrive) * kStickPush, static_cast<float>(wantAim) * kStickPush);
+    Touching("CircleMoveJoystick", wantDrive != 0 || wantAim != 0, push);
   }
 
   void Think() {
+    Decide();
+    Apply();
+  }
+
+  void Decide() {
     GameManager* game = GetScene().FindComponent<GameManager>();
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (!game || !player || player->isDeath || game->gameState != GameState::PLAYING) {
-      Drive(0);
-      Hold(kKeyUp, false);
-      Hold(kKeyDown, false);
-      Hold(kKeyFire, false);
+      if (!held.empty() || std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.down; }))
+        ReleaseAll();
+      wantDrive = wantAim = 0;
       if (game && game->gameState == GameState::PAUSE && ++sinceReviveLook >= kReviveLookEvery) {
         sinceReviveLook = 0;
         DeclineSecondChance();
       }
       return;
     }
+    // Through the lessons it does what each hint asks, and only once the hint allows it: a button
+    // pressed too early does nothing until it is pressed again.
     switch (game->stepTutorial) {
       case Controller::kTutorialStarted:
       case Controller::kMoveHintShown: Drive(1); return;
       case Controller::kMovingDone:
+        Drive(0);
+        Aim(0);
+        return;
       case Controller::kAimHintShown:
         Drive(0);
-        Hold(kKeyUp, true);
+        Aim(1);
         return;
       case Controller::kAimingDone:
         Drive(0);
-        Hold(kKeyUp, false);
+        Aim(0);
+        return;
+      case Controller::kEnemyArrived:
+        // Fire first: until it ends the lessons the drive and aim controls do nothing.
+        Drive(0);
+        Aim(0);
+        Fire(true);
         return;
       default: break;
     }
@@ -130,14 +274,14 @@ class AutoPlayBot : public engine::Component {
     if (!target) {
       Drive(1);
       AimAt(kRestAimDegrees, barrel);
-      Hold(kKeyFire, true);
+      Fire(true);
       return;
     }
     const glm::vec2 at(target->Position());
     const float gap = std::fabs(at.x - own.x);
     Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
     AimAt(AngleDegrees(at - muzzle), barrel);
-    Hold(kKeyFire, true);
+    Fire(true);
   }
 
   /// The barrel's direction in the world: from the barrel's root toward its muzzle.
@@ -198,6 +342,9 @@ class AutoPlayBot : public engine::Component {
 
  private:
   std::vector<std::string> held;
+  std::vector<Touch> touches;
+  int wantDrive = 0, wantAim = 0;
+  bool aimPressedAgain = false;
   int sinceReviveLook = 0;
   bool fingerDown = false;
   glm::vec2 pendingUp{0.0f};
@@ -206,21 +353,24 @@ class AutoPlayBot : public engine::Component {
 constexpr const char* kBotObject = "AutoPlay";
 
 void AutoPlay(Driver& driver, const std::vector<std::string>& args, Json& answer) {
-  if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) throw CommandError{"usage: autoplay on|off"};
+  if (args.size() != 1 || (args[0] != "on" && args[0] != "touch" && args[0] != "off"))
+    throw CommandError{"usage: autoplay on|touch|off"};
   engine::Scene& scene = driver.GetScene();
   AutoPlayBot* bot = scene.FindComponent<AutoPlayBot>(true);
-  if (args[0] == "on") {
+  if (args[0] != "off") {
     AutoPlayBot::driver = &driver;
     if (!bot) {
       engine::Object* holder = scene.CreateObject(kBotObject);
       holder->SetKeepOnReload(true);
-      holder->AddComponent<AutoPlayBot>();
+      bot = holder->AddComponent<AutoPlayBot>();
     }
+    if (bot->touchControls != (args[0] == "touch")) bot->ReleaseAll();
+    bot->touchControls = args[0] == "touch";
   } else if (bot) {
     bot->ReleaseAll();
     scene.DestroyImmediate(&bot->Obj());
   }
-  answer["autoplay"] = args[0] == "on";
+  answer["autoplay"] = args[0] != "off";
 }
 
 const bool registered = [] {

@@ -66,6 +66,25 @@ class RoadTest : public ::testing::Test {
       if (item == name) return true;
     return false;
   }
+  /// The player's tank among the units of a state, or null.
+  static drive::Json PlayerOf(const drive::Json& state) {
+    for (const auto& unit : state["units"])
+      if (unit["side"] == "player") return unit;
+    return nullptr;
+  }
+  static int Enemies(const drive::Json& state) {
+    int count = 0;
+    for (const auto& unit : state["units"]) count += unit["side"] == "enemy" ? 1 : 0;
+    return count;
+  }
+  /// Runs the battle on until an enemy is on the field.
+  void UntilAnEnemyIsNear(double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.5) {
+      if (Enemies(State()) > 0) return;
+      Do("wait 0.5");
+    }
+    ADD_FAILURE() << "no enemy came within " << seconds << " s";
+  }
 
   std::filesystem::path folder;
   std::unique_ptr<drive::Driver> driver;
@@ -206,6 +225,132 @@ TEST_F(RoadTest, OneSeedAndOneScriptGiveOneBattle) {
   const std::string first = run(true, false);
   EXPECT_EQ(run(false, true), first);
   EXPECT_EQ(run(true, true), first);
+}
+
+// Both ways to pause, the pause button and Escape: the battle clock, the units and a held drive
+// stand still until Resume; Home from the pause screen leaves the battle for the home screen, from
+// where the next battle starts as usual.
+TEST_F(RoadTest, PauseHoldsTheBattleStillUntilResumedOrLeft) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  Do("home");
+  Do("set int tutorial_control 1");
+  Do("tap playBtn");
+  Do("press moveRight");
+  UntilAnEnemyIsNear(60);
+
+  for (const char* pause : {"tap ButtonPause", "key down Escape"}) {
+    SCOPED_TRACE(pause);
+    Do(pause);
+    Do("wait 0.1");
+    Do("key up Escape");
+    const drive::Json paused = State();
+    EXPECT_EQ(paused["gameState"]["state"], "PAUSE");
+    EXPECT_EQ(paused["gameState"]["timeScale"], 0.0);
+    EXPECT_TRUE(Holds(paused["screens"], "PAUSE")) << paused["screens"].dump();
+    EXPECT_TRUE(Holds(paused["controls"], "MainCanvas/Pause/Panel/ButtonResume")) << paused["controls"].dump();
+    // The HUD under the pause screen takes no finger.
+    EXPECT_FALSE(Holds(paused["controls"], "MainCanvas/Gameplay/GameplayUI/Safe/inputObj/buttonShoot"));
+
+    Do("wait 3");
+    const drive::Json still = State();
+    EXPECT_EQ(still["gameState"]["clock"], paused["gameState"]["clock"]);
+    EXPECT_EQ(still["units"], paused["units"]);
+    EXPECT_EQ(still["hash"], paused["hash"]);
+
+    Do("tap ButtonResume");
+    Do("wait 1");
+    const drive::Json resumed = State();
+    EXPECT_EQ(resumed["gameState"]["state"], "PLAYING");
+    EXPECT_EQ(resumed["gameState"]["timeScale"], 1.0);
+    EXPECT_FALSE(Holds(resumed["screens"], "PAUSE"));
+    EXPECT_GT(resumed["gameState"]["clock"].get<double>(), paused["gameState"]["clock"].get<double>() + 0.9);
+    EXPECT_NE(resumed["hash"], paused["hash"]);
+  }
+
+  Do("tap ButtonPause");
+  Do("tap ButtonHome");
+  Do("release moveRight");
+  const drive::Json home = Do("until MAIN 5");
+  drive::Json state = State();
+  EXPECT_EQ(state["screens"], drive::Json::array({"MAIN"}));
+  EXPECT_EQ(state["gameState"]["state"], "MENU");
+  EXPECT_EQ(state["gameState"]["timeScale"], 1.0);
+  EXPECT_TRUE(state["units"].empty()) << state["units"].dump();
+
+  Do("tap playBtn");
+  Do("wait 1");
+  state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PLAYING");
+  EXPECT_EQ(PlayerOf(state)["hp"], PlayerOf(state)["maxHp"]);
+}
+
+// Retry on the lose screen starts the lost level again from its beginning: nothing of the lost
+// battle is left, and the new battle has its own second chance.
+TEST_F(RoadTest, RetryOnTheLoseScreenPlaysTheSameLevelAfresh) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UILose", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
+  Do("home");
+  Do("set int tutorial_control 1");
+  Do("battle adventure 3");
+  Do("press moveRight");
+  ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
+  Do("wait 1");
+  Do("tap noThanks");
+  Do("release moveRight");
+  ASSERT_EQ(Do("until LOSE 5")["screen"], "LOSE");
+  Do("wait 1");  // the lose screen's opening delay
+  State();       // drops the lost battle's events
+
+  Do("tap retry");
+  Do("wait 1");
+  drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PLAYING");
+  EXPECT_EQ(state["gameState"]["level"], 3);
+  EXPECT_EQ(state["gameState"]["enemyKill"], 0);
+  EXPECT_FALSE(state["gameState"]["isRevive"].get<bool>());
+  EXPECT_TRUE(Holds(state["screens"], "GAMEPLAY"));
+  EXPECT_FALSE(Holds(state["screens"], "LOSE"));
+  EXPECT_TRUE(Holds(state["events"], "level_003_ADVENTURE_play")) << state["events"].dump();
+  EXPECT_LT(PlayerOf(state)["x"].get<double>(), 1.0);
+  // One tank, at full health: the wreck of the lost battle is gone, and no enemy is hurt.
+  int players = 0;
+  for (const auto& unit : state["units"]) {
+    players += unit["side"] == "player" ? 1 : 0;
+    EXPECT_EQ(unit["hp"], unit["maxHp"]) << unit.dump();
+  }
+  EXPECT_EQ(players, 1);
+
+  Do("press moveRight");
+  EXPECT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
+}
+
+// The bot plays a survival run until its tank is lost and the revive declined; the end screen
+// pays by waves, keeps the best score and leads home.
+TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UIEndSurvival", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  Do("home");
+  Do("set int tutorial_control 1");
+  const drive::Json before = Do("get int game_res_gold")["value"];
+  const int64_t goldBefore = before.is_null() ? 0 : before.get<int64_t>();
+  Do("battle survival 1");
+  Do("autoplay on");
+  const drive::Json end = Do("until ENDSURVIVAl 3600");
+  ASSERT_EQ(end["screen"], "ENDSURVIVAl");
+  Do("wait 1");
+  const drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "GAMEOVER");
+  EXPECT_EQ(state["gameState"]["mode"], "SURVIVAL");
+  const int kills = state["gameState"]["enemyKill"].get<int>();
+  EXPECT_GT(kills, 0);
+  EXPECT_EQ(Do("get int survival_high_score")["value"], kills);
+  EXPECT_GT(Do("get int game_res_gold")["value"].get<int64_t>(), goldBefore);
+  EXPECT_TRUE(Holds(state["events"], "level_001_SURVIVAL_lose")) << state["events"].dump();
+
+  Do("tap home");
+  EXPECT_EQ(Do("until MAIN 5")["screen"], "MAIN");
+  EXPECT_TRUE(State()["units"].empty());
 }
 
 }  // namespace
