@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "drive/driver.h"
 #include "engine/core/assets.h"
@@ -351,6 +354,64 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
   Do("tap home");
   EXPECT_EQ(Do("until MAIN 5")["screen"], "MAIN");
   EXPECT_TRUE(State()["units"].empty());
+}
+
+// Every value of the three scheme settings, played once each from a first start by fingers on the
+// scheme's own controls. Where the scheme has an aim control the first battle is won; without one
+// (a barrel that stays on its rest line) the lessons still end, passing over the aiming lesson.
+struct Scheme {
+  int move, attack, barrel;
+  std::vector<std::string> controls;  // the battle controls a finger can reach
+  bool wins;
+};
+
+TEST_F(RoadTest, EveryControlSchemeTakesTheFirstBattleThroughItsOwnControls) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIWin", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  const std::vector<Scheme> schemes = {
+      {1, 1, 2, {"moveLeft", "moveRight", "barrelDown", "barrelUp", "buttonShoot"}, true},
+      {0, 1, 1, {"JoyMovement", "JoyBarrel", "buttonShoot"}, true},
+      {2, 2, 0, {"CircleMoveJoystick", "buttonShoot"}, true},
+      {1, 0, 1, {"moveLeft", "moveRight", "JoyBarrel"}, true},
+      {2, 0, 2, {"CircleMoveJoystick"}, true},
+      {0, 2, 2, {"JoyMovement", "barrelDown", "barrelUp", "buttonShoot"}, true},
+      {0, 0, 0, {"JoyMovement"}, false},
+      {1, 2, 0, {"moveLeft", "moveRight", "buttonShoot"}, false},
+  };
+  constexpr const char* kInput = "MainCanvas/Gameplay/GameplayUI/Safe/inputObj/";
+  for (const Scheme& scheme : schemes) {
+    SCOPED_TRACE(fmt::format("move {} attack {} barrel {}", scheme.move, scheme.attack, scheme.barrel));
+    std::filesystem::remove_all(folder);
+    Restart();
+    Do(fmt::format("set int cf_type_move {}", scheme.move));
+    Do(fmt::format("set int cf_type_attack {}", scheme.attack));
+    Do(fmt::format("set int cf_type_barrel {}", scheme.barrel));
+    Do("home");
+    Do("tap playBtn");
+    Do("wait 0.5");
+    std::set<std::string> shown;
+    const drive::Json atStart = State();
+    for (const auto& path : atStart["controls"]) {
+      const std::string text = path.get<std::string>();
+      if (text.starts_with(kInput)) shown.insert(text.substr(std::string(kInput).size()));
+    }
+    EXPECT_EQ(shown, std::set<std::string>(scheme.controls.begin(), scheme.controls.end()));
+
+    Do("autoplay touch");
+    if (scheme.wins) {
+      const drive::Json end = Do("until WIN,LOSE 600");
+      EXPECT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+      EXPECT_EQ(State()["gameState"]["stepTutorial"], -1);
+    } else {
+      drive::Json game;
+      for (int i = 0; i < 240; ++i) {
+        game = State()["gameState"];
+        if (game["stepTutorial"] == -1) break;
+        Do("wait 0.5");
+      }
+      EXPECT_EQ(game["stepTutorial"], -1) << game.dump();
+    }
+  }
 }
 
 }  // namespace
