@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -412,6 +413,130 @@ TEST_F(RoadTest, EveryControlSchemeTakesTheFirstBattleThroughItsOwnControls) {
       EXPECT_EQ(game["stepTutorial"], -1) << game.dump();
     }
   }
+}
+
+// Boosters chosen before an adventure battle: one of each that the player holds is taken from the
+// stock at the start, one that is out of stock is dropped from the choice, and the HUD's buttons
+// fire them: the repair kit heals half the tank, the shield stops all damage for its seconds, and
+// the air strike's bomber hits the enemies that the tank itself never fired at.
+TEST_F(RoadTest, BoostersChosenForABattleAreTakenFromStockAndFireFromTheHud) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  constexpr const char* kBoosters = "MainCanvas/Gameplay/GameplayUI/Safe/Boosters/";
+  auto choose = [&](int hp, int shield, int plane) {
+    Do("set int tutorial_control 1");
+    Do(fmt::format("set int game_res_item_hp {}", hp));
+    Do(fmt::format("set int game_res_item_shield {}", shield));
+    Do(fmt::format("set int game_res_item_rocket {}", plane));
+    Do("set plain-text list_use_booster HP,SHIELD,BOOM_PLANE");
+    Do("wait 0.1");
+    Restart();  // the choice is read when the game starts, as the level popup's store would be
+    Do("home");
+    Do("tap playBtn");
+    Do("wait 0.5");
+  };
+  // Drives into the enemies until the tank has lost a tenth of its health.
+  auto takeDamage = [&] {
+    Do("press moveRight");
+    for (int i = 0; i < 120; ++i) {
+      const drive::Json player = PlayerOf(State());
+      if (player["hp"].get<int>() < player["maxHp"].get<int>() * 9 / 10) break;
+      Do("wait 0.5");
+    }
+    Do("release moveRight");
+  };
+
+  choose(1, 1, 0);
+  drive::Json state = State();
+  EXPECT_TRUE(Holds(state["controls"], std::string(kBoosters) + "boosterHp")) << state["controls"].dump();
+  EXPECT_TRUE(Holds(state["controls"], std::string(kBoosters) + "boosterShield"));
+  EXPECT_FALSE(Holds(state["controls"], std::string(kBoosters) + "boosterPlane"));
+  EXPECT_EQ(Do("get int game_res_item_hp")["value"], 0);
+  EXPECT_EQ(Do("get int game_res_item_shield")["value"], 0);
+
+  takeDamage();
+  const drive::Json hurt = PlayerOf(State());
+  Do("tap boosterHp");
+  const drive::Json healed = PlayerOf(State());
+  // Half the tank's health, up to its maximum; a shot may land between the look and the tap.
+  const int maxHp = hurt["maxHp"].get<int>();
+  EXPECT_GE(healed["hp"].get<int>(), std::min(maxHp, hurt["hp"].get<int>() + maxHp / 2) - maxHp / 20)
+      << hurt.dump() << healed.dump();
+  EXPECT_GT(healed["hp"].get<int>(), hurt["hp"].get<int>());
+
+  takeDamage();
+  Do("press moveRight");  // staying among the enemies
+  Do("tap boosterShield");
+  const int shielded = PlayerOf(State())["hp"].get<int>();
+  Do("wait 2.5");
+  EXPECT_EQ(PlayerOf(State())["hp"].get<int>(), shielded);
+  bool hitAgain = false;
+  for (int i = 0; i < 30 && !hitAgain; ++i) {
+    Do("wait 0.5");
+    hitAgain = PlayerOf(State())["hp"].get<int>() < shielded;
+  }
+  EXPECT_TRUE(hitAgain) << "the shield outlasted its seconds";
+  Do("release moveRight");
+
+  choose(0, 0, 1);
+  Do("press moveRight");
+  UntilAnEnemyIsNear(60);
+  Do("wait 3");
+  Do("release moveRight");
+  auto enemyHealth = [&] {
+    int total = 0;
+    const drive::Json now = State();
+    for (const auto& unit : now["units"])
+      if (unit["side"] == "enemy") total += unit["hp"].get<int>();
+    return total;
+  };
+  const int before = enemyHealth();
+  Do("tap boosterPlane");
+  Do("wait 6");
+  EXPECT_LT(enemyHealth(), before);
+}
+
+// A chest that an enemy leaves on a chest level: driving into it pauses the battle under the gift
+// popup, and Claim pays its gifts and lets the battle go on.
+TEST_F(RoadTest, AChestPickedUpInBattlePausesItForItsGift) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIInGameGift", "Drops/DropChest", "Units/Tanks/Tank_1",
+        "Units/Enemies/Enemy_S1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  Do("home");
+  Do("set int tutorial_control 1");
+  Do("set int cf_can_drop_item 1");  // chests drop on every third level from the fourth on
+  Do("battle adventure 6");
+  Do("autoplay on");
+  double chestX = 0.0;
+  bool dropped = false;
+  for (int i = 0; i < 600 && !dropped; ++i) {
+    Do("wait 0.5");
+    const drive::Json now = State();
+    for (const auto& drop : now["drops"]) {
+      if (drop["gift"] != "CHEST_DROP") continue;
+      chestX = drop["x"].get<double>();
+      dropped = true;
+    }
+  }
+  ASSERT_TRUE(dropped) << "no chest dropped";
+  Do("autoplay off");
+  const double tankX = PlayerOf(State())["x"].get<double>();
+  const drive::Json goldBefore = Do("get int game_res_gold")["value"];
+  Do(chestX > tankX ? "press moveRight" : "press moveLeft");
+  ASSERT_EQ(Do("until INGAME_GIFT 30")["screen"], "INGAME_GIFT");
+  Do(chestX > tankX ? "release moveRight" : "release moveLeft");
+  drive::Json state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PAUSE");
+  EXPECT_EQ(state["gameState"]["timeScale"], 0.0);
+  EXPECT_TRUE(state["drops"].empty()) << state["drops"].dump();
+
+  Do("wait 0.6");  // the popup grows in
+  Do("tap Free/claimButton");
+  Do("wait 0.5");
+  state = State();
+  EXPECT_EQ(state["gameState"]["state"], "PLAYING");
+  EXPECT_EQ(state["gameState"]["timeScale"], 1.0);
+  EXPECT_FALSE(Holds(state["screens"], "INGAME_GIFT"));
+  EXPECT_GT(Do("get int game_res_gold")["value"].get<int64_t>(), goldBefore.is_null() ? 0 : goldBefore.get<int64_t>());
 }
 
 }  // namespace
