@@ -36,12 +36,12 @@ class RoadTest : public ::testing::Test {
   }
 
   /// A new start of the game on the same data folder.
-  void Restart() {
+  void Restart(uint32_t seed = 11) {
     driver.reset();
     drive::DriverOptions options;
     options.dataDir = folder;
     options.assetRoots = test_assets::GameRoots();
-    options.seed = 11;
+    options.seed = seed;
     std::string error;
     driver = drive::Driver::Start(options, error);
     ASSERT_TRUE(driver) << error;
@@ -537,6 +537,24 @@ TEST_F(RoadTest, AChestPickedUpInBattlePausesItForItsGift) {
   EXPECT_EQ(state["gameState"]["timeScale"], 1.0);
   EXPECT_FALSE(Holds(state["screens"], "INGAME_GIFT"));
   EXPECT_GT(Do("get int game_res_gold")["value"].get<int64_t>(), goldBefore.is_null() ? 0 : goldBefore.get<int64_t>());
+}
+
+// The bot is a fair player of the first battle: from a first start it passes the lessons and wins
+// level 1 on nearly every seed.
+TEST_F(RoadTest, TheBotWinsTheFirstBattleOnNineteenOfTwentySeeds) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIWin", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  constexpr int kSeeds = 20;
+  std::vector<uint32_t> lost;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    std::filesystem::remove_all(folder);
+    Restart(seed);
+    Do("home");
+    Do("tap playBtn");
+    Do("autoplay on");
+    if (Do("until WIN,LOSE 600")["screen"] != "WIN") lost.push_back(seed);
+  }
+  EXPECT_LE(lost.size(), 1u) << "lost on seeds " << fmt::format("{}", fmt::join(lost, ", "));
 }
 
 }  // namespace
