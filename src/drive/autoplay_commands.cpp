@@ -40,6 +40,9 @@ constexpr std::int64_t kBotFinger = 7;
 // within the player's own.
 constexpr float kBackAwayBelow = 14.0f;
 constexpr float kCloseInAbove = 17.0f;
+// Seconds without a hit on its target after which the bot closes in to this gap.
+constexpr float kStallSeconds = 6.0f;
+constexpr float kPressedGap = 6.0f;
 // Degrees of barrel error that the bot lets stand.
 constexpr float kAimTolerance = 1.5f;
 // Where the bot lays its barrel when nothing is in sight: a little above level.
@@ -268,7 +271,7 @@ class AutoPlayBot : public engine::Component {
 
   void Fight(PlayerController& player) {
     const glm::vec2 own(player.Obj().Position());
-    const engine::Object* target = NearestEnemy(own);
+    BaseTank* target = NearestEnemy(own);
     const glm::vec2 muzzle = player.FirePoint ? glm::vec2(player.FirePoint->Position()) : own;
     const float barrel = BarrelDegrees(player);
     if (!target) {
@@ -277,9 +280,20 @@ class AutoPlayBot : public engine::Component {
       Fire(true);
       return;
     }
-    const glm::vec2 at(target->Position());
+    const glm::vec2 at(target->Obj().Position());
     const float gap = std::fabs(at.x - own.x);
-    Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
+    // A target that takes no hit for a while is out of reach from where the tank stands (a rise
+    // between them, shots that pass over it): the bot closes in on it until it is hit again.
+    const float now = GetTime().Now();
+    if (target != lastTarget.Get() || target->currentHealth < lastTargetHealth) {
+      lastTarget.Reset(target);
+      lastTargetHealth = target->currentHealth;
+      lastHit = now;
+    }
+    if (now - lastHit > kStallSeconds)
+      Drive(gap > kPressedGap ? 1 : 0);
+    else
+      Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
     AimAt(AngleDegrees(at - muzzle), barrel);
     Fire(true);
   }
@@ -299,19 +313,19 @@ class AutoPlayBot : public engine::Component {
     return 0.0f;
   }
 
-  const engine::Object* NearestEnemy(glm::vec2 own) const {
+  BaseTank* NearestEnemy(glm::vec2 own) const {
     LevelManager* level = GetScene().FindComponent<LevelManager>();
     LevelData* map = level ? level->currentMap.Get() : nullptr;
     if (!map) return nullptr;
-    const engine::Object* best = nullptr;
+    BaseTank* best = nullptr;
     float bestGap = std::numeric_limits<float>::max();
     for (const auto& enemy : map->ListEnemy) {
-      const BaseTank* tank = enemy.Get();
+      BaseTank* tank = enemy.Get();
       if (!tank || tank->isDeath || !tank->Obj().ActiveInHierarchy()) continue;
       const float gap = std::fabs(tank->Obj().Position().x - own.x);
       if (gap < bestGap) {
         bestGap = gap;
-        best = &tank->Obj();
+        best = tank;
       }
     }
     return best;
@@ -345,6 +359,9 @@ class AutoPlayBot : public engine::Component {
   std::vector<Touch> touches;
   int wantDrive = 0, wantAim = 0;
   bool aimPressedAgain = false;
+  engine::Ref<BaseTank> lastTarget;  // the enemy fought, its health when last hit, and when
+  int lastTargetHealth = 0;
+  float lastHit = 0.0f;
   int sinceReviveLook = 0;
   bool fingerDown = false;
   glm::vec2 pendingUp{0.0f};
