@@ -35,7 +35,10 @@
 namespace drive {
 namespace {
 
-constexpr std::int64_t kBotFinger = 7;
+// The bot's fingers: far above the driver's own, which count up from 1. One taps buttons on the
+// screens, the others hold the battle controls, one a control.
+constexpr std::int64_t kBotFinger = 1 << 20;
+constexpr std::int64_t kFirstTouchFinger = kBotFinger + 1;
 // World units between the player's tank and the enemy it fights: beyond the small tanks' reach,
 // within the player's own.
 constexpr float kBackAwayBelow = 14.0f;
@@ -59,8 +62,6 @@ constexpr int kBarrelJoystick = 1;
 constexpr int kBarrelButtons = 2;
 // Window pixels a finger pushes a joystick's handle: past the edge of every ring, so full travel.
 constexpr float kStickPush = 160.0f;
-// The bot's fingers are numbered from here up, one for each control, clear of the driver's own.
-constexpr std::int64_t kFirstTouchFinger = 100;
 
 constexpr const char* kKeyRight = "D";
 constexpr const char* kKeyLeft = "A";
