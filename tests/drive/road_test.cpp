@@ -357,6 +357,33 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
   EXPECT_TRUE(State()["units"].empty());
 }
 
+// A joystick is held over with `drag`: the drive stick pushed right drives the tank right, pushed
+// left drives it back, and let go it stops.
+TEST_F(RoadTest, AJoystickHeldOverDrivesTheTankUntilLetGo) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
+  Do("set int cf_type_move 0");
+  Do("set int tutorial_control 1");
+  Do("home");
+  Do("tap playBtn");
+  Do("wait 0.5");
+  auto x = [&] { return PlayerOf(State())["x"].get<double>(); };
+  const double start = x();
+  Do("drag JoyMovement 120 0");
+  Do("wait 2");
+  const double ahead = x();
+  EXPECT_GT(ahead, start + 2.0);
+  Do("drag JoyMovement -120 0");  // the same finger, over to the other side
+  Do("wait 3");
+  const double back = x();
+  EXPECT_LT(back, ahead - 2.0);
+  Do("release JoyMovement");
+  Do("wait 1");
+  const double rolled = x();
+  Do("wait 2");
+  EXPECT_NEAR(x(), rolled, 0.5);
+  EXPECT_FALSE(driver->Execute("release JoyMovement")->at("ok").get<bool>());
+}
+
 // Every value of the three scheme settings, played once each from a first start by fingers on the
 // scheme's own controls. Where the scheme has an aim control the first battle is won; without one
 // (a barrel that stays on its rest line) the lessons still end, passing over the aiming lesson.
