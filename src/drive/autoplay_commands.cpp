@@ -5,8 +5,8 @@
 // declines the second chance with the screen's own button.
 //
 // Its plan is simple: drive right until an enemy is in reach, keep that enemy at a middle
-// distance, lay the barrel on it and keep the fire key down. During the first battle's lessons it
-// does what each hint asks.
+// distance, lay the barrel on it and keep the fire key down; fetch a dropped chest that lies nearer
+// than the enemy. During the first battle's lessons it does what each hint asks.
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drops/drop_item_mono.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
@@ -291,7 +292,10 @@ class AutoPlayBot : public engine::Component {
       lastTargetHealth = target->currentHealth;
       lastHit = now;
     }
-    if (now - lastHit > kStallSeconds)
+    if (const DropItemFlyIntoCharater* chest = NearestChest(own);
+        chest && std::fabs(chest->Obj().Position().x - own.x) < gap)
+      Drive(chest->Obj().Position().x > own.x ? 1 : -1);  // a chest on this side of the enemy: fetch it
+    else if (now - lastHit > kStallSeconds)
       Drive(gap > kPressedGap ? 1 : 0);
     else
       Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
@@ -327,6 +331,19 @@ class AutoPlayBot : public engine::Component {
       if (gap < bestGap) {
         bestGap = gap;
         best = tank;
+      }
+    }
+    return best;
+  }
+
+  const DropItemFlyIntoCharater* NearestChest(glm::vec2 own) const {
+    const DropItemFlyIntoCharater* best = nullptr;
+    float bestGap = std::numeric_limits<float>::max();
+    for (const DropItemFlyIntoCharater* chest : GetScene().FindComponents<DropItemFlyIntoCharater>()) {
+      const float gap = std::fabs(chest->Obj().Position().x - own.x);
+      if (gap < bestGap) {
+        bestGap = gap;
+        best = chest;
       }
     }
     return best;

@@ -528,29 +528,14 @@ TEST_F(RoadTest, AChestPickedUpInBattlePausesItForItsGift) {
   NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIInGameGift", "Drops/DropChest", "Units/Tanks/Tank_1",
         "Units/Enemies/Enemy_S1");
   if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  Restart(3);  // a battle whose chest falls on the tank's side of the enemies (on some it falls behind them)
   Do("home");
   Do("set int tutorial_control 1");
   Do("set int cf_can_drop_item 1");  // chests drop on every third level from the fourth on
   Do("battle adventure 6");
-  Do("autoplay on");
-  double chestX = 0.0;
-  bool dropped = false;
-  for (int i = 0; i < 600 && !dropped; ++i) {
-    Do("wait 0.5");
-    const drive::Json now = State();
-    for (const auto& drop : now["drops"]) {
-      if (drop["gift"] != "CHEST_DROP") continue;
-      chestX = drop["x"].get<double>();
-      dropped = true;
-    }
-  }
-  ASSERT_TRUE(dropped) << "no chest dropped";
-  Do("autoplay off");
-  const double tankX = PlayerOf(State())["x"].get<double>();
   const drive::Json goldBefore = Do("get int game_res_gold")["value"];
-  Do(chestX > tankX ? "press moveRight" : "press moveLeft");
-  ASSERT_EQ(Do("until INGAME_GIFT 30")["screen"], "INGAME_GIFT");
-  Do(chestX > tankX ? "release moveRight" : "release moveLeft");
+  Do("autoplay on");  // fights, and fetches a chest that lies nearer than the enemy
+  ASSERT_EQ(Do("until INGAME_GIFT,WIN,LOSE 600")["screen"], "INGAME_GIFT");
   drive::Json state = State();
   EXPECT_EQ(state["gameState"]["state"], "PAUSE");
   EXPECT_EQ(state["gameState"]["timeScale"], 0.0);
