@@ -329,7 +329,7 @@ int Renderer::ReleaseIdlePages(int idleFrames) {
   std::size_t bytes = 0;
   for (TextureEntry& entry : textures) {
     if (!entry.texture || entry.path.empty()) continue;
-    if (entry.lastDrawn + static_cast<std::uint64_t>(std::max(idleFrames, 0)) >= frame) continue;
+    if (entry.lastDrawn + static_cast<std::uint64_t>(std::max(idleFrames, 0)) > frame) continue;
     bytes += static_cast<std::size_t>(entry.loadedSize.x) * static_cast<std::size_t>(entry.loadedSize.y) * 4;
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;

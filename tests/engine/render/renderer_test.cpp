@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "render_test_support.h"
@@ -57,6 +58,80 @@ TEST(Renderer, PreloadsASetWhole) {
   EXPECT_TRUE(renderer.PreloadSet("sample"));
   EXPECT_TRUE(renderer.IsLoaded(renderer.FindSprite("sample/glow").texture));
   EXPECT_FALSE(renderer.PreloadSet("no-such-set"));
+}
+
+// The upright quarters sprite (red, green / blue, yellow) filling most of a 160x120 picture.
+Image DrawQuarters(Renderer& renderer) {
+  CameraView& camera = renderer.GetCamera();
+  camera.position = {0.0f, 0.0f};
+  camera.orthoSize = 0.3f;
+  renderer.BeginFrame(colors::kBlack);
+  renderer.World().AddSprite(renderer.FindSprite("sample/quarters"), glm::vec2{0.0f, 0.0f});
+  std::optional<Image> image = renderer.ReadPixels();
+  return image ? *image : Image{};
+}
+
+void ExpectQuarters(const Image& image) {
+  ASSERT_EQ(image.width, kShotSize.x);
+  // 200 pixels a world unit: the sprite spans 48..112 across and 28..92 down, 32 pixels a quarter.
+  ExpectPixel(image, 64, 44, *Color::FromHex("#ff0000"));
+  ExpectPixel(image, 96, 44, *Color::FromHex("#00ff00"));
+  ExpectPixel(image, 64, 76, *Color::FromHex("#0000ff"));
+  ExpectPixel(image, 96, 76, *Color::FromHex("#ffff00"));
+  ExpectPixel(image, 49, 29, *Color::FromHex("#ff0000"));  // at the corners: no bleed from a neighbour
+  ExpectPixel(image, 111, 91, *Color::FromHex("#ffff00"));
+}
+
+TEST(Renderer, HalfPagesDrawTheSameSpritesWithAQuarterOfTheTexels) {
+  OffscreenRenderer full(kShotSize);
+  ExpectQuarters(DrawQuarters(*full.renderer));
+  OffscreenRenderer half(kShotSize, BuiltAtlasDir().string(), 0.5f);
+  ExpectQuarters(DrawQuarters(*half.renderer));
+  EXPECT_EQ(half.renderer->TextureBytes() * 4, full.renderer->TextureBytes());
+
+  // Turning the scale up lets the half pages go; the next draw reads the full ones.
+  half.renderer->SetTextureScale(1.0f);
+  EXPECT_EQ(half.renderer->TextureBytes(), 0u);
+  ExpectQuarters(DrawQuarters(*half.renderer));
+  EXPECT_EQ(half.renderer->TextureBytes(), full.renderer->TextureBytes());
+}
+
+TEST(Renderer, IdlePagesGoAndLoadAgainWhenDrawn) {
+  OffscreenRenderer offscreen(kShotSize);
+  Renderer& renderer = *offscreen.renderer;
+  Image made(4, 4);
+  const TextureId text = renderer.CreateTexture(made);
+  const Sprite quarters = renderer.FindSprite("sample/quarters");
+  const Sprite square = renderer.FindSprite("test/white");
+  ASSERT_TRUE(quarters.Valid() && square.Valid());
+  ASSERT_NE(quarters.texture, square.texture);
+
+  // One frame needs two pages: both load before anything is drawn.
+  renderer.BeginFrame(colors::kBlack);
+  renderer.World().AddSprite(quarters, glm::vec2{0.0f, 0.0f});
+  renderer.World().AddSprite(square, glm::vec2{0.5f, 0.0f});
+  renderer.Flush();
+  EXPECT_TRUE(renderer.IsLoaded(quarters.texture));
+  EXPECT_TRUE(renderer.IsLoaded(square.texture));
+
+  // Three more frames draw the quarters alone: the square's page has been idle for four.
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.BeginFrame(colors::kBlack);
+    renderer.World().AddSprite(quarters, glm::vec2{0.0f, 0.0f});
+    renderer.Flush();
+  }
+  EXPECT_EQ(renderer.ReleaseIdlePages(4), 0);
+  EXPECT_EQ(renderer.ReleaseIdlePages(3), 1);
+  EXPECT_TRUE(renderer.IsLoaded(quarters.texture));
+  EXPECT_FALSE(renderer.IsLoaded(square.texture));
+  EXPECT_TRUE(renderer.IsLoaded(text));  // made from pixels: nothing to load it from again
+
+  // Nothing drawn for a while: every page goes, and comes back as it was when drawn.
+  for (int frame = 0; frame < 2; ++frame) renderer.BeginFrame(colors::kBlack);
+  EXPECT_EQ(renderer.ReleaseIdlePages(1), 1);
+  EXPECT_FALSE(renderer.IsLoaded(quarters.texture));
+  ExpectQuarters(DrawQuarters(renderer));
+  EXPECT_TRUE(renderer.IsLoaded(text));
 }
 
 TEST(Renderer, CountsOneDrawCallPerBatch) {
