@@ -13,6 +13,9 @@ inline constexpr int kDefaultPadding = 2;     // empty texels between two sprite
 inline constexpr int kDefaultExtrude = 2;
 inline constexpr int kDefaultPageSize = 2048;
 inline constexpr int kLargePageSize = 4096;
+// Small pages split a set whose screens show one part at a time (a badge of many), so showing one
+// loads a page of a few.
+inline constexpr int kSmallestPageSize = 256;
 
 struct SetConfig {
   float scale = kDefaultScale;

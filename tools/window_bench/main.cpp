@@ -43,9 +43,11 @@ constexpr double kSettleMs = 2000.0;          // a screen's fades and loads are 
 constexpr double kBattleSampleMs = 4000.0;    // the battle's memory is read this far in
 constexpr double kEmptyWindowMs = 3000.0;     // how long the bare window stays open
 constexpr double kPollMs = 20.0;
-constexpr Uint32 kFrameMs = 16;            // the bare window's pace, as a display's would be
-constexpr double kAimTapEveryMs = 1500.0;  // the aiming lesson waits for an aim key
-constexpr double kAimTapMs = 120.0;
+constexpr Uint32 kFrameMs = 16;  // the bare window's pace, as a display's would be
+// The first battle's lessons, as a player at the keys goes through them.
+constexpr double kDriveLessonMs = 3000.0;
+constexpr double kAimLessonMs = 1500.0;
+constexpr double kLowerBarrelMs = 3000.0;
 
 double NowMs() {
   timespec now{};
@@ -379,15 +381,23 @@ int MeasureGame(const Options& options, const fs::path& folder) {
   const double battleShown = report.shown.back().ms;
   const double pressed = report.presses.size() > pressesBefore ? report.presses[pressesBefore] : clicked;
 
-  // Drive and fire; a short aim now and then passes the aiming lesson.
+  // As the first battle's lessons ask: drive, then stand and raise the barrel; then lower it all
+  // the way (the foes come close), and drive and fire to the end.
+  auto hold = [&](const char* key, double ms) {
+    Run({"xdotool", "keydown", key});
+    SleepMs(ms);
+    Run({"xdotool", "keyup", key});
+  };
+  hold("d", kDriveLessonMs);
+  SleepMs(kBattleSampleMs - (NowMs() - battleShown));
+  const std::optional<Memory> battle = ReadMemory(child.pid);
+  hold("w", kAimLessonMs);
+  hold("s", kLowerBarrelMs);
   Run({"xdotool", "keydown", "d", "space"});
-  double nextAim = NowMs() + kAimTapEveryMs;
-  std::optional<Memory> battle;
   const double battleEnds = NowMs() + options.battleSeconds * 1000.0;
   bool won = false;
   while (NowMs() < battleEnds && child.Running()) {
     report.Read();
-    if (!battle && NowMs() - battleShown >= kBattleSampleMs) battle = ReadMemory(child.pid);
     if (report.Shows("WIN")) {
       won = true;
       break;
@@ -397,15 +407,6 @@ int MeasureGame(const Options& options, const fs::path& folder) {
       const auto at = report.controls["noThanks"];
       Run({"xdotool", "mousemove", "--window", window, std::to_string(at.first), std::to_string(at.second), "click",
            "1"});
-    }
-    if (NowMs() >= nextAim) {
-      // Up, then as far down again, so the barrel keeps its rest.
-      for (const char* key : {"w", "s"}) {
-        Run({"xdotool", "keydown", key});
-        SleepMs(kAimTapMs);
-        Run({"xdotool", "keyup", key});
-      }
-      nextAim = NowMs() + kAimTapEveryMs;
     }
     SleepMs(kPollMs * 5.0);
   }
