@@ -40,6 +40,7 @@ void PrepareTexture(SDL_Texture* texture) {
 
 constexpr size_t kMostParallelReads = 4;  // page files read at once when a frame misses several
 constexpr float kHalfScale = 0.5f;
+constexpr int kGlyphRowStep = 64;  // texel rows; a glyph page's texture grows by this much
 
 double MillisecondsSince(std::uint64_t start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -336,8 +337,10 @@ int Renderer::ReleaseIdlePages(int idleFrames) {
     entry.loadedSize = {0, 0};
     ++released;
   }
-  if (released > 0)
-    Log::Debug("textures: {} idle pages let go, {:.1f} MB", released, static_cast<double>(bytes) / 1.0e6);
+  if (released > 0) {
+    Log::Debug("textures: {} idle pages let go, {:.1f} MB; {:.1f} MB stay", released,
+               static_cast<double>(bytes) / 1.0e6, static_cast<double>(TextureBytes()) / 1.0e6);
+  }
   return released;
 }
 
@@ -467,13 +470,36 @@ const Sprite* PageTextures::Page(Renderer& renderer, int page, int width, int he
                                  const std::vector<std::uint8_t>& rgba, std::uint64_t version) {
   Entry& entry = pages[page];
   if (entry.sprite.Valid() && entry.version == version) return &entry.sprite;
-  Image image(width, height);
-  if (rgba.size() != image.pixels.size()) return entry.sprite.Valid() ? &entry.sprite : nullptr;
-  image.pixels = rgba;
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    return entry.sprite.Valid() ? &entry.sprite : nullptr;
+  }
+  // A page fills from the top; only the rows that hold glyphs go to the device, in steps so that
+  // a growing page is made anew only now and then. The sprite still spans the whole page, so
+  // glyph coordinates stay those of the page.
+  int used = height;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  auto rowEmpty = [&](int row) {
+    for (size_t i = static_cast<size_t>(row) * rowBytes + 3; i < static_cast<size_t>(row + 1) * rowBytes; i += 4) {
+      if (rgba[i] != 0) return false;
+    }
+    return true;
+  };
+  while (used > 0 && rowEmpty(used - 1)) --used;
+  // A step of slack below the last inked row: a glyph's quad reaches a little past its ink, and a
+  // texture coordinate past the texture would fail the whole draw.
+  used = std::min(height, (used + 2 * kGlyphRowStep - 1) / kGlyphRowStep * kGlyphRowStep);
+  Image image(width, used);
+  std::copy(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(used) * rowBytes),
+            image.pixels.begin());
   if (!entry.sprite.Valid()) {
     entry.sprite = renderer.WholeTexture(renderer.CreateTexture(image));
-  } else {
-    renderer.UpdateTexture(entry.sprite.texture, image);
+  } else if (!renderer.UpdateTexture(entry.sprite.texture, image)) {
+    return &entry.sprite;
+  }
+  if (entry.sprite.Valid()) {
+    entry.sprite.sourceSize = {width, height};
+    entry.sprite.textureSize = {width, used};
+    entry.sprite.size = glm::vec2(static_cast<float>(width), static_cast<float>(height));
   }
   entry.version = version;
   return entry.sprite.Valid() ? &entry.sprite : nullptr;

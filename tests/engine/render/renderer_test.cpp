@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "render_test_support.h"
@@ -132,6 +133,49 @@ TEST(Renderer, IdlePagesGoAndLoadAgainWhenDrawn) {
   EXPECT_FALSE(renderer.IsLoaded(quarters.texture));
   ExpectQuarters(DrawQuarters(renderer));
   EXPECT_TRUE(renderer.IsLoaded(text));
+}
+
+TEST(Renderer, GlyphPagesHoldOnlyTheRowsInUse) {
+  constexpr int kSide = 256;
+  OffscreenRenderer offscreen({kSide, kSide});
+  Renderer& renderer = *offscreen.renderer;
+  std::vector<std::uint8_t> page(static_cast<size_t>(kSide) * kSide * 4, 0);
+  auto block = [&](int left, int top) {
+    for (int y = top; y < top + 8; ++y) {
+      for (int x = left; x < left + 8; ++x) std::fill_n(&page[(static_cast<size_t>(y) * kSide + x) * 4], 4, 255);
+    }
+  };
+  // The page's top `rows` drawn over the picture's: picture rows are page rows.
+  auto draw = [&](std::uint64_t version, int rows) {
+    const Sprite* sprite = renderer.Glyphs().Page(renderer, 0, kSide, kSide, page, version);
+    EXPECT_TRUE(sprite != nullptr);
+    renderer.BeginFrame(colors::kBlack);
+    const float side = static_cast<float>(kSide);
+    const float bottom = side - static_cast<float>(rows);
+    const float v = bottom / side;
+    const std::array<Vertex, 4> corners{
+        Vertex{{0.0f, bottom}, {0.0f, v}, colors::kWhite}, Vertex{{side, bottom}, {1.0f, v}, colors::kWhite},
+        Vertex{{side, side}, {1.0f, 1.0f}, colors::kWhite}, Vertex{{0.0f, side}, {0.0f, 1.0f}, colors::kWhite}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    if (sprite) renderer.Screen().AddTriangles(sprite, corners, indices);
+    std::optional<Image> image = renderer.ReadPixels();
+    return image ? *image : Image{};
+  };
+
+  block(20, 10);
+  const Image first = draw(1, 128);
+  // The inked rows and a step of slack, rounded up to a step: half the page.
+  EXPECT_EQ(renderer.TextureBytes(), static_cast<size_t>(kSide) * 128 * 4);
+  ExpectPixel(first, 23, 13, colors::kWhite);
+  ExpectPixel(first, 23, 40, colors::kBlack);
+
+  // The page fills further down: the texture grows with it, and the first glyph stays in place.
+  block(60, 200);
+  const Image second = draw(2, kSide);
+  EXPECT_EQ(renderer.TextureBytes(), static_cast<size_t>(kSide) * kSide * 4);
+  ExpectPixel(second, 23, 13, colors::kWhite);
+  ExpectPixel(second, 63, 203, colors::kWhite);
+  ExpectPixel(second, 63, 150, colors::kBlack);
 }
 
 TEST(Renderer, CountsOneDrawCallPerBatch) {
