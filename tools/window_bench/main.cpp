@@ -47,6 +47,7 @@ constexpr Uint32 kFrameMs = 16;  // the bare window's pace, as a display's would
 // The first battle's lessons, as a player at the keys goes through them.
 constexpr double kDriveLessonMs = 3000.0;
 constexpr double kAimLessonMs = 1500.0;
+constexpr double kFoeArrivesMs = 3000.0;
 constexpr double kLowerBarrelMs = 3000.0;
 
 double NowMs() {
@@ -381,8 +382,8 @@ int MeasureGame(const Options& options, const fs::path& folder) {
   const double battleShown = report.shown.back().ms;
   const double pressed = report.presses.size() > pressesBefore ? report.presses[pressesBefore] : clicked;
 
-  // As the first battle's lessons ask: drive, then stand and raise the barrel; then lower it all
-  // the way (the foes come close), and drive and fire to the end.
+  // As the first battle's lessons ask: drive, stand and raise the barrel, fire; then lower the
+  // barrel all the way (the foes come close), and drive and fire to the end.
   auto hold = [&](const char* key, double ms) {
     Run({"xdotool", "keydown", key});
     SleepMs(ms);
@@ -392,8 +393,11 @@ int MeasureGame(const Options& options, const fs::path& folder) {
   SleepMs(kBattleSampleMs - (NowMs() - battleShown));
   const std::optional<Memory> battle = ReadMemory(child.pid);
   hold("w", kAimLessonMs);
+  // The aim stays locked until the fire lesson, once the lesson's foe has come in.
+  SleepMs(kFoeArrivesMs);
+  Run({"xdotool", "keydown", "space"});
   hold("s", kLowerBarrelMs);
-  Run({"xdotool", "keydown", "d", "space"});
+  Run({"xdotool", "keydown", "d"});
   const double battleEnds = NowMs() + options.battleSeconds * 1000.0;
   bool won = false;
   while (NowMs() < battleEnds && child.Running()) {
