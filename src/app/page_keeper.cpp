@@ -1,8 +1,8 @@
 #include "app/page_keeper.h"
 
 #include <algorithm>
+#include <sstream>
 
-#include "app/shown_screens.h"
 #include "engine/render/renderer.h"
 
 namespace app {
@@ -19,6 +19,14 @@ float PageKeeper::TextureScaleFor(glm::ivec2 drawable) {
       std::max(static_cast<float>(drawable.x) / kLayoutSize.x, static_cast<float>(drawable.y) / kLayoutSize.y);
   constexpr float kHalf = 0.5f;
   return need <= kAtlasTexelsPerPixel * kHalf ? kHalf : 1.0f;
+}
+
+bool PageKeeper::ShowsBattle(const std::string& screens) {
+  std::istringstream in(screens);
+  for (std::string name; std::getline(in, name, ',');) {
+    if (name == "GAMEPLAY" || name == "GAMEPLAY_COMMANDER") return true;
+  }
+  return false;
 }
 
 void PageKeeper::SetDrawableSize(glm::ivec2 drawable) {

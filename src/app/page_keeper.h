@@ -29,6 +29,8 @@ class PageKeeper {
 
   /// The share of atlas texels that a drawable of this many pixels needs: 0.5 or 1.
   static float TextureScaleFor(glm::ivec2 drawable);
+  /// Whether a battle's screen is among these ("GAMEPLAY,SECOND_CHANCE").
+  static bool ShowsBattle(const std::string& screens);
 
   /// After each presented frame, with the screens that showed in it.
   void Presented(const std::string& screens);

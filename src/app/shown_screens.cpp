@@ -1,7 +1,6 @@
 #include "app/shown_screens.h"
 
 #include <set>
-#include <sstream>
 
 #include "engine/core/scene.h"
 #include "screens/top_ui.h"
@@ -25,14 +24,6 @@ std::string ShownScreens(engine::Scene& scene) {
   for (const auto& screen : ui->listScreen) add(screen.Get());
   for (const auto& [id, screen] : ui->cacheScreen) add(screen.Get());
   return names.empty() ? "none" : names;
-}
-
-bool ShowsBattle(const std::string& screens) {
-  std::istringstream in(screens);
-  for (std::string name; std::getline(in, name, ',');) {
-    if (name == "GAMEPLAY" || name == "GAMEPLAY_COMMANDER") return true;
-  }
-  return false;
 }
 
 }  // namespace app

@@ -15,7 +15,4 @@ namespace app {
 /// commas; "none" when no screen shows. The top bar is not a screen.
 std::string ShownScreens(engine::Scene& scene);
 
-/// Whether a battle's screen is among them.
-bool ShowsBattle(const std::string& screens);
-
 }  // namespace app
