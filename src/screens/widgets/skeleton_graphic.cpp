@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/roster/tank.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
@@ -64,6 +65,7 @@ void SkeletonGraphic::Initialize() {
   r.skeleton.reset();
   r.events.Clear();
   belt->line.clear();
+  belt->built = false;
   const engine::SkeletonAsset* asset = skeleton.Get();
   if (!asset) {
     if (!skeleton.Empty()) engine::Log::Error("{}: SkeletonGraphic: no skeleton \"{}\"", Obj().Path(), skeleton.path);
@@ -93,11 +95,28 @@ void SkeletonGraphic::ShowLook(const TankLook& look) {
   if (look.playIdle) SetAnimation(0, "Idle", true);
 }
 
+std::string SkeletonGraphic::ScreenSkeleton(const Tank& tank, bool second) {
+  const std::string& path = second ? tank.skeletonDataVer2 : tank.skeletonData;
+  if (engine::Assets::Exists<engine::SkeletonAsset>(path)) return path;
+  const std::string rig = "Units/" + tank.keyData + (second ? "_v2" : "");
+  return engine::Assets::Exists<engine::SkeletonAsset>(rig) ? rig : std::string();
+}
+
+void SkeletonGraphic::ShowTank(const Tank& tank) {
+  TankLook look;
+  look.skeleton = ScreenSkeleton(tank, false);
+  look.skin = "Level_" + std::to_string(tank.evolveLevel());
+  look.initialise = true;
+  look.playIdle = true;
+  ShowLook(look);
+}
+
 bool SkeletonGraphic::SetSkin(std::string_view skinName) {
   if (!Valid() || !runtime->skeleton->SetSkin(skinName)) return false;
   skin = std::string(skinName);
   runtime->skeleton->SetSlotsToSetupPose();
   belt->line.clear();
+  belt->built = false;
   return true;
 }
 
@@ -135,11 +154,12 @@ void SkeletonGraphic::Pose() {
   Runtime& r = *runtime;
   r.state->Apply(*r.skeleton);
   r.skeleton->UpdateWorldTransform();
-  if (drawBelt && belt->line.empty()) BuildBelt();
+  if (drawBelt && !belt->built) BuildBelt();
 }
 
 void SkeletonGraphic::BuildBelt() {
   Belt& b = *belt;
+  b.built = true;
   b.sprite.clear();
   std::vector<glm::vec2> samples;
   for (const engine::Slot& slot : runtime->skeleton->Slots()) {
@@ -161,7 +181,11 @@ void SkeletonGraphic::BuildBelt() {
       samples.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
     }
   }
-  if (samples.size() < 3) return;
+  // Tyred models have no belt tile in their set: they roll on bare wheels.
+  if (samples.size() < 3 || !engine::Assets::Exists<engine::SpriteAsset>(b.sprite)) {
+    b.sprite.clear();
+    return;
+  }
   b.line = Hull(std::move(samples));
   std::reverse(b.line.begin(), b.line.end());  // clockwise: over the top from back to front
 }
