@@ -430,8 +430,8 @@ void Renderer::Flush() {
     screen.Clear();
     return;
   }
-  world.Build(camera.WorldToPixels(output));
-  screen.Build(ScreenToPixels(output));
+  world.Build(camera.WorldToPixels(output), glm::vec2(output));
+  screen.Build(ScreenToPixels(output), glm::vec2(output));
   LoadMissing(world, screen);
   Emit(world);
   Emit(screen);
