@@ -164,16 +164,20 @@ void FireBall::Describe(engine::Fields& fields) {
   fields("startedScale", startedScale);
 }
 
-void FireBall::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask, int myLayer,
+void FireBall::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask _layerTarget, int myLayer,
                     ProjectileReport report) {
-  if (weapons::IsCommanderMode()) Obj().SetLayer(myLayer);
+  // A commander unit may fight on either side, so there the ball takes the targets it is fired at;
+  // elsewhere it keeps those of its template.
+  if (weapons::IsCommanderMode()) {
+    Obj().SetLayer(myLayer);
+    layerTarget = _layerTarget;
+  }
   cbResult1 = std::move(report);
   vel = _direc;
   // The ball rolls the way it was launched: a gun mirrored to face left rolls it to the left.
   if (_direc.x != 0.0f) dir = _direc.x > 0.0f ? std::abs(dir) : -std::abs(dir);
   force = _bulletSpeed;
   damage = _damage;
-  // The target layers stay those of the template.
   active = true;
   exploding = false;
   currentRadius = 0.0f;

@@ -134,10 +134,19 @@ class ShippedWeaponTest : public ::testing::Test {
     weapon->SetLocalPosition(glm::vec3(0.0f));
     Attack* attack = weapon->GetComponentInChildren<Attack>(true);
     EXPECT_TRUE(attack) << weaponTemplate << " holds no attack of that kind";
-    if (attack) attack->InitCB([this](bool hit, glm::vec3 point) { reports.push_back({hit, point}); });
     firingSide = side;
+    if (!attack) return nullptr;
+    // A commander unit arms its weapons for its side; elsewhere they keep their template's layers.
+    if (game->gameMode == GameMode::COMMANDER) {
+      const std::string& bullets = side == Side::Allies ? LayerTagCtrl::L_Bullet_Allies : LayerTagCtrl::L_Bullet_Enemy;
+      attack->Init(facing, Layer(bullets), TargetMask(side));
+    }
+    attack->InitCB([this](bool hit, glm::vec3 point) { reports.push_back({hit, point}); });
     return attack;
   }
+
+  /// A commander battle: units of both sides, every shot on screen, weapons armed by their owners.
+  void Commander() { game->gameMode = GameMode::COMMANDER; }
 
   /// A unit stand-in of size `size` whose bottom stands at `at`, on the layer of the side the shooter aims at.
   Dummy* AddDummy(glm::vec2 at, glm::vec2 size = {1.5f, 1.5f}, const char* name = "Dummy") {

@@ -8,9 +8,11 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ads/ads_helper.h"
+#include "engine/core/assets.h"
 #include "shipped_weapon_fixture.h"
 #include "weapons/bursting_shells.h"
 #include "weapons/grenades.h"
@@ -38,7 +40,8 @@ struct Row {
   int dummies;         // targets in a row, 3 units apart
   // What the targets must have taken, by the weapon's rule.
   std::function<void(const std::vector<Dummy*>&)> expect;
-  float settle = 6.0f;  // further seconds until everything the weapon made is gone
+  float settle = 6.0f;    // further seconds until everything the weapon made is gone
+  bool bothSides = true;  // false: a weapon only the player's side carries (a drone's)
 };
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -135,17 +138,40 @@ const Row kRows[] = {
      [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 45, 4, "four homing missiles"); }},
     {"Weapons/Test/Attack1", 4.0f, 16.0f, 1.0f, 1,
      [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 100, 3, "three test rounds"); }},
+    {"Weapons/Ironclad/Broadside", 4.0f, 16.0f, 1.5f, 1,
+     [](const std::vector<Dummy*>& d) {
+       // The cannon at 0.8 and two rockets at 0.3 of the owner's damage, in one use.
+       std::vector<int> taken = d[0]->taken;
+       std::sort(taken.begin(), taken.end());
+       EXPECT_EQ(taken, (std::vector<int>{30, 30, 80}));
+     }},
+    {"Weapons/Drones/Mortar", 4.0f, 16.0f, 2.5f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 100, 1, "a shell lobbed onto the target"); }, 6.0f,
+     false},
 };
 
-class ShippedWeapons : public ShippedWeaponTest, public ::testing::WithParamInterface<Row> {};
+std::string RowName(const Row& row) {
+  const std::string name = row.weapon;
+  std::string clean;
+  for (char c : name.substr(name.find('/') + 1)) clean += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return clean;
+}
+
+// Each row is fired twice: by an ally facing right, as in an adventure battle, and by a foe facing
+// left in a commander battle, where the same tank serves the other side on its layers.
+class ShippedWeapons : public ShippedWeaponTest, public ::testing::WithParamInterface<std::tuple<Row, bool>> {};
 
 TEST_P(ShippedWeapons, HitsByItsRuleAndLeavesNothingBehind) {
-  const Row& row = GetParam();
-  BaseAttack* attack = Mount(row.weapon);
+  const auto& [row, otherSide] = GetParam();
+  if (otherSide && !row.bothSides) GTEST_SKIP() << "carried by the player's side only";
+  const int facing = otherSide ? -1 : 1;
+  if (otherSide) Commander();
+  BaseAttack* attack = Mount(row.weapon, {0.0f, 1.0f}, facing, otherSide ? Side::Enemies : Side::Allies);
   ASSERT_TRUE(attack);
   std::vector<Dummy*> dummies;
   for (int i = 0; i < row.dummies; ++i) {
-    dummies.push_back(AddDummy({row.distance + 0.75f + 3.0f * static_cast<float>(i), kGroundTop}));
+    const float x = row.distance + 0.75f + 3.0f * static_cast<float>(i);
+    dummies.push_back(AddDummy({x * static_cast<float>(facing), kGroundTop}));
   }
   Run(1.0f);  // the targets settle on the ground
   Fire(attack, kDamage, row.bulletSpeed);
@@ -153,14 +179,16 @@ TEST_P(ShippedWeapons, HitsByItsRuleAndLeavesNothingBehind) {
   row.expect(dummies);
   Run(row.settle);
   EXPECT_TRUE(LeftOnMap().empty()) << row.weapon << " left: " << Joined(LeftOnMap());
+  // A commander unit hears from every bullet it fired, at least when the bullet goes.
+  if (otherSide) {
+    EXPECT_FALSE(reports.empty());
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedWeapons, ::testing::ValuesIn(kRows), [](const auto& row) {
-  std::string name = row.param.weapon;
-  std::string clean;
-  for (char c : name.substr(name.find('/') + 1)) clean += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return clean;
-});
+INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedWeapons, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Bool()),
+                         [](const auto& row) {
+                           return RowName(std::get<0>(row.param)) + (std::get<1>(row.param) ? "_Mirrored" : "");
+                         });
 
 // --- Rules that the table's rows cannot pin down ---
 
@@ -338,6 +366,72 @@ TEST_F(ShippedProjectiles, TheFirstTwoRepairKitsAreFreeAndTheThirdAsksForAnAd) {
   }
   AdsHelper::onShowGiftRequest.Disconnect(listening);
   EXPECT_EQ(asked, std::vector<std::string>{"repair_kit"});
+}
+
+TEST_F(ShippedProjectiles, AChainSkipsATargetThatWentBeforeItWasReached) {
+  firingSide = Side::Allies;
+  std::vector<Dummy*> row;
+  for (int i = 0; i < 3; ++i) row.push_back(AddDummy({3.0f + 3.0f * static_cast<float>(i), kGroundTop}));
+  Run(0.2f);
+  JumpBullet* chain = Place<JumpBullet>("Weapons/Bullets/HornetChain", {0.0f, 1.0f});
+  ASSERT_TRUE(chain);
+  chain->Init({1.0f, 0.0f, 0.0f}, 60, 16.0f, TargetMask(Side::Allies), 11, nullptr);
+  ASSERT_EQ(chain->listTarget.size(), 3u);
+  scene.Destroy(&row[0]->Obj());  // taken away by the battle before the bullet gets there
+  Run(2.0f);
+  EXPECT_EQ(row[1]->taken, std::vector<int>{60});
+  EXPECT_EQ(row[2]->taken, std::vector<int>{60});
+  Run(3.0f);
+  EXPECT_TRUE(LeftOnMap().empty()) << Joined(LeftOnMap());
+}
+
+TEST_F(ShippedProjectiles, CommanderPoisonBurnsTheSideTheSeedWasFiredAt) {
+  Commander();
+  firingSide = Side::Enemies;  // a foe's seed, at the player's units
+  Dummy* target = AddDummy({1.2f, kGroundTop});
+  Run(0.2f);
+  PoisonAttack* spore = Place<PoisonAttack>("Weapons/Bullets/ThistleSpore", {0.0f, 1.0f});
+  ASSERT_TRUE(spore);
+  spore->Init({1.0f, 0.0f, 0.0f}, 100, 8.0f, TargetMask(Side::Enemies), Layer(LayerTagCtrl::L_Bullet_Enemy), nullptr);
+  EXPECT_EQ(spore->layerPoison, TargetMask(Side::Enemies));
+  Run(1.5f);
+  EXPECT_EQ(target->taken, std::vector<int>{100});
+  EXPECT_FALSE(target->flame.empty());  // the clouds burn the player's side, not the seed's own
+  for (int f : target->flame) EXPECT_EQ(f, 10);
+}
+
+TEST_F(ShippedProjectiles, APulseSpikeGrowsIntoItsTargetOnceAndGoes) {
+  firingSide = Side::Allies;
+  Dummy* target = AddDummy({0.0f, kGroundTop}, {1.0f, 1.0f});
+  Run(0.2f);
+  Spike* pulse = Place<Spike>("Weapons/Bullets/WardenPulse_2", {0.0f, 0.0f});
+  ASSERT_TRUE(pulse);
+  pulse->Initialized(80.0f, 0, TargetMask(Side::Allies), 11, nullptr);
+  EXPECT_TRUE(pulse->impulse);
+  Run(1.0f);
+  EXPECT_EQ(target->taken, std::vector<int>{80});
+  EXPECT_TRUE(LeftOnMap().empty()) << Joined(LeftOnMap());
+}
+
+TEST_F(ShippedProjectiles, ASummoningShellLetsOutUnitsOnTheGroundButNoneOnATarget) {
+  firingSide = Side::Enemies;
+  SummonBullet* shell = Place<SummonBullet>("Weapons/Bullets/SummonShell", {0.0f, 1.0f});
+  ASSERT_TRUE(shell);
+  shell->Init({0.0f, -1.0f, 0.0f}, 50, 2.0f, TargetMask(Side::Enemies), 13, nullptr);
+  Run(1.0f);
+  auto summoned = [&] {
+    return std::count_if(scene.Roots().begin(), scene.Roots().end(),
+                         [](engine::Object* o) { return o->Name() == "BossHand"; });
+  };
+  EXPECT_EQ(summoned(), 2);
+
+  Dummy* target = AddDummy({6.0f, kGroundTop});
+  Run(0.2f);
+  SummonBullet* onTarget = Place<SummonBullet>("Weapons/Bullets/SummonShell", {6.0f, 2.5f});
+  onTarget->Init({0.0f, -1.0f, 0.0f}, 50, 2.0f, TargetMask(Side::Enemies), 13, nullptr);
+  Run(1.0f);
+  EXPECT_EQ(target->taken, std::vector<int>{50});
+  EXPECT_EQ(summoned(), 2);
 }
 
 }  // namespace
