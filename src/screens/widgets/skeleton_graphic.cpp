@@ -1,5 +1,8 @@
 #include "screens/widgets/skeleton_graphic.h"
 
+#include "engine/core/assets.h"
+#include "engine/drawing/sprite_asset.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -161,7 +164,8 @@ void SkeletonGraphic::BuildBelt() {
       samples.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
     }
   }
-  if (samples.size() < 3) return;
+  // A tank on tyres has no belt tile: nothing to draw round its wheels.
+  if (samples.size() < 3 || !engine::Assets::Exists<engine::SpriteAsset>(b.sprite)) return;
   b.line = Hull(std::move(samples));
   std::reverse(b.line.begin(), b.line.end());  // clockwise: over the top from back to front
 }
