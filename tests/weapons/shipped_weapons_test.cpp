@@ -163,7 +163,6 @@ class ShippedWeapons : public ShippedWeaponTest, public ::testing::WithParamInte
 
 TEST_P(ShippedWeapons, HitsByItsRuleAndLeavesNothingBehind) {
   const auto& [row, otherSide] = GetParam();
-  if (otherSide && !row.bothSides) GTEST_SKIP() << "carried by the player's side only";
   const int facing = otherSide ? -1 : 1;
   if (otherSide) Commander();
   BaseAttack* attack = Mount(row.weapon, {0.0f, 1.0f}, facing, otherSide ? Side::Enemies : Side::Allies);
@@ -185,10 +184,19 @@ TEST_P(ShippedWeapons, HitsByItsRuleAndLeavesNothingBehind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedWeapons, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Bool()),
-                         [](const auto& row) {
-                           return RowName(std::get<0>(row.param)) + (std::get<1>(row.param) ? "_Mirrored" : "");
-                         });
+// Every row as the player's side fires it, and again mirrored for the other side where both carry it.
+std::vector<std::tuple<Row, bool>> BothSides() {
+  std::vector<std::tuple<Row, bool>> cases;
+  for (const Row& row : kRows) {
+    cases.emplace_back(row, false);
+    if (row.bothSides) cases.emplace_back(row, true);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedWeapons, ::testing::ValuesIn(BothSides()), [](const auto& row) {
+  return RowName(std::get<0>(row.param)) + (std::get<1>(row.param) ? "_Mirrored" : "");
+});
 
 // --- Rules that the table's rows cannot pin down ---
 
