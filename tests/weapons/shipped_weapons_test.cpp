@@ -13,6 +13,7 @@
 
 #include "ads/ads_helper.h"
 #include "engine/core/assets.h"
+#include "engine/drawing/particle_system.h"
 #include "shipped_weapon_fixture.h"
 #include "weapons/bursting_shells.h"
 #include "weapons/grenades.h"
@@ -440,6 +441,20 @@ TEST_F(ShippedProjectiles, ASummoningShellLetsOutUnitsOnTheGroundButNoneOnATarge
   Run(1.0f);
   EXPECT_EQ(target->taken, std::vector<int>{50});
   EXPECT_EQ(summoned(), 2);
+}
+
+TEST_F(ShippedProjectiles, ATanksDartsStopTheirEffectAtTheEndOfEveryBurstWithoutABoss) {
+  DartAttack* darts = Mount<DartAttack>("Weapons/Quill/NeedleSpray");
+  ASSERT_TRUE(darts);
+  ASSERT_FALSE(darts->bossBase.Get());
+  auto* glow = darts->subFX.Get() ? darts->subFX->GetComponent<engine::ParticleSystem>() : nullptr;
+  ASSERT_TRUE(glow);
+  Fire(darts, kDamage);
+  Run(0.3f);
+  EXPECT_TRUE(glow->IsPlaying());
+  // Eight darts 0.06 s apart, then as long again: the effect stops about 1 s after the start.
+  Run(1.5f);
+  EXPECT_FALSE(glow->IsPlaying());
 }
 
 }  // namespace
