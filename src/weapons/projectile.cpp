@@ -208,7 +208,12 @@ void Projectile::OnFrame() {
   if (engine::Rigidbody2D* body = rbBullet.Get()) {
     const glm::vec2 v = body->Velocity();
     angle = glm::degrees(std::atan2(v.y, v.x));
-    Obj().SetRotation(angle);
+    // A bullet on a straight course keeps its angle: turning it again would mark it moved, and
+    // the next bullet's hit test would have the physics look over every body once more.
+    if (angle != appliedAngle) {
+      Obj().SetRotation(angle);
+      appliedAngle = angle;
+    }
   }
 }
 

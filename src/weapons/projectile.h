@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,7 +121,8 @@ class Projectile : public engine::Component, public CanTakeDamage {
   void StopFlight();
 
  private:
-  std::shared_ptr<engine::SoundLoop> flightLoop;  // runtime only; copies start silent
+  std::shared_ptr<engine::SoundLoop> flightLoop;                 // runtime only; copies start silent
+  float appliedAngle = std::numeric_limits<float>::quiet_NaN();  // the flight angle last given to the object
 };
 
 /// A bomb: behaves as the base projectile.

@@ -75,9 +75,13 @@ std::string Object::Path() const {
   return path;
 }
 
-void Object::SetLayer(int layer) { layer_ = layer; }
+void Object::SetLayer(int layer) {
+  if (layer_ != layer) ++transformCounter;  // physics re-reads layers on its next sync
+  layer_ = layer;
+}
 
 void Object::SetLayerRecursively(int layer) {
+  if (layer_ != layer) ++transformCounter;
   layer_ = layer;
   for (Object* child : children_) child->SetLayerRecursively(layer);
 }
@@ -262,6 +266,8 @@ const glm::mat3& Object::WorldMatrix() const {
 }
 
 uint64_t Object::TransformVersion() const { return transformVersion_; }
+
+uint64_t Object::ChangeCount() { return transformCounter; }
 
 glm::mat3 Object::LocalMatrix() const { return Compose(localPosition_, localRotation_, localScale_); }
 

@@ -111,6 +111,9 @@ class Object final : public Lifetime {
   glm::mat3 LocalMatrix() const;
   /// Raised whenever this object's world pose changes for any reason but its own body.
   uint64_t TransformVersion() const;
+  /// Rises with every move and every layer change of any object, so that physics can tell that
+  /// nothing changed since it last looked.
+  static uint64_t ChangeCount();
 
  private:
   friend class Scene;

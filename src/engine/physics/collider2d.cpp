@@ -159,7 +159,9 @@ bool Collider::Accept(bool finite, const char* what) const {
 }
 
 void Collider::ShapeChanged() {
-  if (record_.value) record_.value->dirty = true;
+  if (!record_.value) return;
+  record_.value->dirty = true;
+  physics::WorldOf(*this).Touch();
 }
 
 void Collider::SetTrigger(bool trigger) {

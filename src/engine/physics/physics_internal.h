@@ -181,6 +181,8 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   void RemoveJoint(JointRecord* record);
 
   void Sync();
+  /// Something of the world changed that Sync must look at.
+  void Touch() { changed_ = true; }
   void Step();
   void Reset();
   uint64_t Hash() const;
@@ -285,6 +287,8 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   bool writeOrderDirty_ = true;
   bool attachmentsDirty_ = false;
   bool syncing_ = false;
+  bool changed_ = true;    // a record, a pair or the world itself changed since the last sync
+  uint64_t syncedAt_ = 0;  // Object::ChangeCount() when the last sync ended
   bool stepping_ = false;
   uint64_t serials_ = 0;
 };

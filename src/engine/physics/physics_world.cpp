@@ -121,6 +121,7 @@ void WorldImpl::EnsureWorld() {
 // Registration
 
 BodyRecord* WorldImpl::AddBody(Rigidbody2D& component) {
+  changed_ = true;
   auto record = std::make_unique<BodyRecord>();
   record->component = &component;
   record->id = component.CreationId();
@@ -131,6 +132,7 @@ BodyRecord* WorldImpl::AddBody(Rigidbody2D& component) {
 }
 
 void WorldImpl::RemoveBody(BodyRecord* record) {
+  changed_ = true;
   for (JointRecord* j : std::vector<JointRecord*>(record->joints)) DestroyJoint(*j);
   DestroyFreeze(*record);
   for (ColliderRecord* c : std::vector<ColliderRecord*>(record->colliders)) Detach(*c);
@@ -147,6 +149,7 @@ void WorldImpl::RemoveBody(BodyRecord* record) {
 }
 
 ColliderRecord* WorldImpl::AddCollider(Collider& component) {
+  changed_ = true;
   auto record = std::make_unique<ColliderRecord>();
   record->component = &component;
   record->id = component.CreationId();
@@ -158,6 +161,7 @@ ColliderRecord* WorldImpl::AddCollider(Collider& component) {
 }
 
 void WorldImpl::RemoveCollider(ColliderRecord* record) {
+  changed_ = true;
   // Pairs end at once, so that the other side hears of it while this collider still exists.
   std::vector<Event> exits;
   std::erase_if(pairs_, [&](const Pair& pair) {
@@ -172,6 +176,7 @@ void WorldImpl::RemoveCollider(ColliderRecord* record) {
 }
 
 JointRecord* WorldImpl::AddJoint(Joint2D& component) {
+  changed_ = true;
   auto record = std::make_unique<JointRecord>();
   record->component = &component;
   record->id = component.CreationId();
@@ -181,6 +186,7 @@ JointRecord* WorldImpl::AddJoint(Joint2D& component) {
 }
 
 void WorldImpl::RemoveJoint(JointRecord* record) {
+  changed_ = true;
   DestroyJoint(*record);
   record->component->record_.value = nullptr;
   EraseRecord(joints, record);
@@ -203,6 +209,9 @@ glm::mat3 WorldImpl::ToBody(const BodyRecord& body, const Object& object) {
 
 void WorldImpl::Sync() {
   if (syncing_ || stepping_) return;
+  // Nothing moved, changed layer or changed its physics since the last sync: every query of a
+  // frame after the first finds the world as it was. (Each bullet's hit test is a query.)
+  if (!changed_ && Object::ChangeCount() == syncedAt_) return;
   syncing_ = true;
   EnsureWorld();
   for (auto& b : bodies) {
@@ -223,6 +232,8 @@ void WorldImpl::Sync() {
       ApplyJoint(*j);
   }
   syncing_ = false;
+  changed_ = false;
+  syncedAt_ = Object::ChangeCount();
 }
 
 void WorldImpl::ReportNaN(BodyRecord& record) {
@@ -508,6 +519,7 @@ void WorldImpl::WriteBack() {
 }
 
 void WorldImpl::Reset() {
+  changed_ = true;
   for (auto& b : bodies) {
     if (b->body) {
       b->component->velocity = ToGlm(b->body->GetLinearVelocity());
@@ -562,9 +574,13 @@ uint64_t WorldImpl::Hash() const {
   return hash;
 }
 
-void WorldImpl::ColliderChanged(ColliderRecord& record) { record.dirty = true; }
+void WorldImpl::ColliderChanged(ColliderRecord& record) {
+  record.dirty = true;
+  changed_ = true;
+}
 
 void WorldImpl::BodyChanged(BodyRecord& b) {
+  changed_ = true;
   writeOrderDirty_ = true;
   if (!b.body) return;
   const Rigidbody2D& rb = *b.component;
@@ -584,6 +600,7 @@ void WorldImpl::BodyChanged(BodyRecord& b) {
 }
 
 void WorldImpl::JointChanged(JointRecord& record, bool rebuild) {
+  changed_ = true;
   if (rebuild) {
     record.dirty = true;
   } else {
@@ -593,6 +610,7 @@ void WorldImpl::JointChanged(JointRecord& record, bool rebuild) {
 }
 
 void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
+  changed_ = true;
   if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) {
     Log::Error("SetLayerCollision: no layer {} or {}", a, b);
     return;
@@ -610,6 +628,7 @@ void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void WorldImpl::SayGoodbye(b2Joint* joint) {
+  changed_ = true;
   for (auto& j : joints) {
     if (j->joint == joint) {
       j->joint = nullptr;
