@@ -75,10 +75,14 @@ std::string Object::Path() const {
   return path;
 }
 
-void Object::SetLayer(int layer) { layer_ = layer; }
+void Object::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  ++transformCounter;  // layers decide what physics sees
+}
 
 void Object::SetLayerRecursively(int layer) {
-  layer_ = layer;
+  SetLayer(layer);
   for (Object* child : children_) child->SetLayerRecursively(layer);
 }
 
@@ -238,12 +242,15 @@ void Object::MarkWorldStale() {
 }
 
 void Object::SetLocalPosition(const glm::vec3& p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   MarkWorldStale();
 }
 
 void Object::SetLocalRotation(float degrees) {
-  localRotation_ = Wrap360(degrees);
+  const float wrapped = Wrap360(degrees);
+  if (wrapped == localRotation_) return;
+  localRotation_ = wrapped;
   MarkWorldStale();
 }
 
@@ -262,6 +269,7 @@ const glm::mat3& Object::WorldMatrix() const {
 }
 
 uint64_t Object::TransformVersion() const { return transformVersion_; }
+uint64_t Object::ChangeStamp() { return transformCounter; }
 
 glm::mat3 Object::LocalMatrix() const { return Compose(localPosition_, localRotation_, localScale_); }
 

@@ -111,6 +111,8 @@ class Object final : public Lifetime {
   glm::mat3 LocalMatrix() const;
   /// Raised whenever this object's world pose changes for any reason but its own body.
   uint64_t TransformVersion() const;
+  /// Rises whenever any object's transform or layer changes: a cheap test for "nothing changed".
+  static uint64_t ChangeStamp();
 
  private:
   friend class Scene;

@@ -159,7 +159,7 @@ bool Collider::Accept(bool finite, const char* what) const {
 }
 
 void Collider::ShapeChanged() {
-  if (record_.value) record_.value->dirty = true;
+  if (record_.value) physics::WorldOf(*this).ColliderChanged(*record_.value);
 }
 
 void Collider::SetTrigger(bool trigger) {

@@ -127,6 +127,7 @@ BodyRecord* WorldImpl::AddBody(Rigidbody2D& component) {
   BodyRecord* raw = record.get();
   InsertById(bodies, std::move(record));
   attachmentsDirty_ = writeOrderDirty_ = true;
+  touched_ = true;
   return raw;
 }
 
@@ -144,6 +145,7 @@ void WorldImpl::RemoveBody(BodyRecord* record) {
   record->component->record_.value = nullptr;
   EraseRecord(bodies, record);
   attachmentsDirty_ = writeOrderDirty_ = true;
+  touched_ = true;
 }
 
 ColliderRecord* WorldImpl::AddCollider(Collider& component) {
@@ -154,6 +156,7 @@ ColliderRecord* WorldImpl::AddCollider(Collider& component) {
   record->layer = component.Obj().Layer();
   ColliderRecord* raw = record.get();
   InsertById(colliders, std::move(record));
+  touched_ = true;
   return raw;
 }
 
@@ -168,6 +171,7 @@ void WorldImpl::RemoveCollider(ColliderRecord* record) {
   Detach(*record);
   record->component->record_.value = nullptr;
   EraseRecord(colliders, record);
+  touched_ = true;
   for (const Event& e : exits) Deliver(e);
 }
 
@@ -177,6 +181,7 @@ JointRecord* WorldImpl::AddJoint(Joint2D& component) {
   record->id = component.CreationId();
   JointRecord* raw = record.get();
   InsertById(joints, std::move(record));
+  touched_ = true;
   return raw;
 }
 
@@ -184,6 +189,7 @@ void WorldImpl::RemoveJoint(JointRecord* record) {
   DestroyJoint(*record);
   record->component->record_.value = nullptr;
   EraseRecord(joints, record);
+  touched_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -203,6 +209,9 @@ glm::mat3 WorldImpl::ToBody(const BodyRecord& body, const Object& object) {
 
 void WorldImpl::Sync() {
   if (syncing_ || stepping_) return;
+  // Nothing moved, changed layer or registered since the last sync: the walk would find nothing.
+  // Queries sync first, so this keeps a frame of many hit tests from walking every body each time.
+  if (!touched_ && Object::ChangeStamp() == syncedStamp_) return;
   syncing_ = true;
   EnsureWorld();
   for (auto& b : bodies) {
@@ -223,6 +232,8 @@ void WorldImpl::Sync() {
       ApplyJoint(*j);
   }
   syncing_ = false;
+  touched_ = false;
+  syncedStamp_ = Object::ChangeStamp();
 }
 
 void WorldImpl::ReportNaN(BodyRecord& record) {
@@ -254,6 +265,7 @@ void WorldImpl::BuildBody(BodyRecord& b) {
   def.bullet = rb.collisionDetection == CollisionDetectionMode2D::Continuous;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body = world_->CreateBody(&def);
+  b.knownAngle = b.body->GetAngle();
   b.scale = scale;
   b.seenVersion = o.TransformVersion();
   b.massDirty = true;
@@ -299,6 +311,7 @@ void WorldImpl::Teleport(BodyRecord& b) {
   }
   // Keep Box2D's angle continuous, so joint angles do not jump by whole turns.
   body->SetTransform(ToB2(position), oldAngle + WrapPi(radians - oldAngle));
+  b.knownAngle = body->GetAngle();
   if (body->GetType() != b2_staticBody) body->SetAwake(true);
   if (b.freezeJoint) BuildFreeze(b);
 }
@@ -495,7 +508,11 @@ void WorldImpl::WriteBack() {
   }
   for (BodyRecord* b : writeOrder_) {
     if (b->body->GetType() == b2_staticBody) continue;
-    b->component->Obj().SetWorldPoseFromPhysics(ToGlm(b->body->GetPosition()), b->body->GetAngle() * kRadToDeg);
+    Object& object = b->component->Obj();
+    const float angle = b->body->GetAngle();
+    const float degrees = angle == b->knownAngle ? object.Rotation() : angle * kRadToDeg;
+    b->knownAngle = angle;
+    object.SetWorldPoseFromPhysics(ToGlm(b->body->GetPosition()), degrees);
   }
   // What the write-back moved was not moved by code.
   for (BodyRecord* b : writeOrder_) {
@@ -537,6 +554,7 @@ void WorldImpl::Reset() {
   world_.reset();
   steps = 0;
   writeOrderDirty_ = attachmentsDirty_ = true;
+  touched_ = true;
 }
 
 uint64_t WorldImpl::Hash() const {
@@ -562,10 +580,14 @@ uint64_t WorldImpl::Hash() const {
   return hash;
 }
 
-void WorldImpl::ColliderChanged(ColliderRecord& record) { record.dirty = true; }
+void WorldImpl::ColliderChanged(ColliderRecord& record) {
+  record.dirty = true;
+  touched_ = true;
+}
 
 void WorldImpl::BodyChanged(BodyRecord& b) {
   writeOrderDirty_ = true;
+  touched_ = true;
   if (!b.body) return;
   const Rigidbody2D& rb = *b.component;
   if (b.body->GetType() != ToB2(rb.bodyType)) {
@@ -584,6 +606,7 @@ void WorldImpl::BodyChanged(BodyRecord& b) {
 }
 
 void WorldImpl::JointChanged(JointRecord& record, bool rebuild) {
+  touched_ = true;
   if (rebuild) {
     record.dirty = true;
   } else {
@@ -610,6 +633,7 @@ void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void WorldImpl::SayGoodbye(b2Joint* joint) {
+  touched_ = true;
   for (auto& j : joints) {
     if (j->joint == joint) {
       j->joint = nullptr;
