@@ -39,4 +39,11 @@ engine::Object* PlayEffect(engine::Object* effect, glm::vec3 position, float rot
   return effect;
 }
 
+void StopEffect(engine::Object* effect) {
+  if (!effect || !effect->GetScene()) return;
+  for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>()) {
+    particles->Stop();
+  }
+}
+
 }  // namespace weapons

@@ -31,4 +31,6 @@ engine::Object* SpawnEffect(const engine::Object* effectTemplate, glm::vec3 posi
 /// Plays an effect: one that lives in the scene plays where it is; a template is copied to the
 /// position first. Returns the object that plays, or null without an effect.
 engine::Object* PlayEffect(engine::Object* effect, glm::vec3 position, float rotation, engine::Object* parent);
+/// Stops the particles of an effect that lives in the scene (a trail, a glow); a template or none is ignored.
+void StopEffect(engine::Object* effect);
 }  // namespace weapons

@@ -1,11 +1,16 @@
 #include "weapons/battle_links.h"
 
+#include <cmath>
 #include "core/audio/audio_manager.h"
 #include "core/camera/camera_controller.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
+#include "core/player/player_controller.h"
+#include "core/unit/can_take_damage.h"
 #include "engine/audio/audio.h"
+#include "engine/base/numbers.h"
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 
@@ -43,6 +48,21 @@ bool IsOutOfScreen(float x) {
   return CameraController::IsOutOfScreen(x, kScreenMarginLeft, kScreenMarginRight);
 }
 
+bool IsOutOfScreen(float x, float left, float right) {
+  if (!Manager<CameraController>()) return false;
+  return CameraController::IsOutOfScreen(x, left, right);
+}
+
+PlayerController* Player() {
+  GameManager* game = Manager<GameManager>();
+  return game ? game->Player.Get() : nullptr;
+}
+
+int DamageByDistance(int damage, float distance) {
+  const float share = distance > 0.0f ? (1.0f / distance) * static_cast<float>(damage) : static_cast<float>(damage);
+  return engine::TruncToInt(std::nearbyint(share));
+}
+
 void ShakeCamera(float duration, float strength) {
   if (CameraController* camera = Manager<CameraController>()) {
     camera->ShakeCamera(duration, strength, kShakeVibrato, kShakeRandomness, true);
@@ -70,5 +90,12 @@ void PlayImpactRifleMetal() {
 void PlaySFX(const engine::SoundClip& clip) {
   if (AudioManager* audio = Manager<AudioManager>()) audio->PlaySFX(clip);
 }
+
+void HeldTarget::Reset(CanTakeDamage* value) {
+  target = value;
+  holder.Reset(dynamic_cast<engine::Component*>(value));
+}
+
+CanTakeDamage* HeldTarget::Get() const { return holder.Get() ? target : nullptr; }
 
 }  // namespace weapons

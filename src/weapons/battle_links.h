@@ -11,9 +11,13 @@
 #include "engine/core/scene.h"
 
 namespace engine {
+class Component;
 class Object;
 class SoundClip;
 }  // namespace engine
+
+class CanTakeDamage;
+class PlayerController;
 
 namespace weapons {
 
@@ -34,6 +38,13 @@ bool IsCommanderMode();
 bool IsPlaying();
 /// Whether x lies outside the camera's view; never in commander battles.
 bool IsOutOfScreen(float x);
+/// The same with the view widened by `left` (negative: outward) and `right` world units.
+bool IsOutOfScreen(float x, float left, float right);
+/// The player's tank of the battle, or null.
+PlayerController* Player();
+/// An area hit falls off as damage ÷ distance, rounded to the nearest whole number with halves to
+/// even, with no floor and no cap; a target at the very centre takes the plain damage.
+int DamageByDistance(int damage, float distance);
 /// The projectiles' camera shake (vibrato 10, randomness 90, smoothed).
 void ShakeCamera(float duration, float strength);
 
@@ -44,5 +55,16 @@ void PlayImpact(const std::vector<int>& choices);
 void PlayImpactRifleLand();
 void PlayImpactRifleMetal();
 void PlaySFX(const engine::SoundClip& clip);
+
+/// A damage interface kept over frames: it reads as null once the component that carries it is gone.
+class HeldTarget {
+ public:
+  void Reset(CanTakeDamage* target);
+  CanTakeDamage* Get() const;
+
+ private:
+  engine::Ref<engine::Component> holder;
+  CanTakeDamage* target = nullptr;
+};
 
 }  // namespace weapons

@@ -116,7 +116,8 @@ TEST_F(TankEvolutionTest, ThePanelShowsNumbersCardsAndStars) {
   EXPECT_EQ(panel->damage[1], "100 + 100");
   EXPECT_EQ(panel->speed[0], "1.0");
   EXPECT_EQ(panel->iconTankEvoCard, "ui_icons/card");
-  EXPECT_EQ(panel->curTank.skin, "Level_1");
+  // Pebble's second skeleton takes over from its second level on.
+  EXPECT_EQ(panel->curTank.skin, "default");
   EXPECT_EQ(panel->nextTank.skin, "Level_2");
 
   // At the last level only the card counts and the icon change.
@@ -146,7 +147,7 @@ TEST_F(TankEvolutionTest, TheResultShowsTheNextLookAfterItsTime) {
   panel->OnClickEvolve();
   EXPECT_TRUE(panel->evoPanelShown);
   EXPECT_FALSE(panel->evolveCompleteBtnShown);
-  EXPECT_EQ(panel->evoTankPreview.skin, "Level_1");
+  EXPECT_EQ(panel->evoTankPreview.skin, "default");
   EXPECT_EQ(DataManager::TutorialEvolve(), 4);
   Run(0.5f);
   EXPECT_FALSE(panel->evolveCompleteBtnShown);

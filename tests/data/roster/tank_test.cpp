@@ -143,28 +143,28 @@ TEST_F(TankTest, ADamagedRemoteTankTableLeavesTheRosterAndLaterStarts) {
 
 TEST_F(TankTest, LooksFollowTheSecondSkeletonAndTheLevel) {
   Recorder graphic;
-  PlayerTank::SetTankGraphicPreview(graphic, 0, 2);  // no second skeleton
+  PlayerTank::SetTankGraphicPreview(graphic, 2, 2);  // no second skeleton
   ASSERT_EQ(graphic.shown.size(), 1u);
-  EXPECT_EQ(graphic.shown[0].skeleton, "tanks/tank_1");
+  EXPECT_EQ(graphic.shown[0].skeleton, "tanks/tank_3");
   EXPECT_EQ(graphic.shown[0].skin, "Level_2");
   EXPECT_TRUE(graphic.shown[0].playIdle);
 
-  PlayerTank::SetTankGraphicPreview(graphic, 2, 1);  // Thistle has a second skeleton
-  EXPECT_EQ(graphic.shown.back().skeleton, "tanks/tank_3");
+  PlayerTank::SetTankGraphicPreview(graphic, 0, 1);  // Pebble has a second skeleton
+  EXPECT_EQ(graphic.shown.back().skeleton, "tanks/tank_1");
   EXPECT_EQ(graphic.shown.back().skin, "default");
-  TankAt(2).SetSkinSelected(0);
-  PlayerTank::SetTankGraphicPreview(graphic, 2, 3);
-  EXPECT_EQ(graphic.shown.back().skeleton, "tanks/tank_3_v2");
+  TankAt(0).SetSkinSelected(0);
+  PlayerTank::SetTankGraphicPreview(graphic, 0, 3);
+  EXPECT_EQ(graphic.shown.back().skeleton, "tanks/tank_1_v2");
   EXPECT_EQ(graphic.shown.back().skinIndex, 2);
 
   const size_t before = graphic.shown.size();
-  PlayerTank::SetTankGraphicPreview(graphic, 0, 4);  // past Pebble's three levels
-  PlayerTank::SetSkinTank(graphic, RewardType::TANK_1, 4, true);
+  PlayerTank::SetTankGraphicPreview(graphic, 2, 5);  // past Thistle's four levels
+  PlayerTank::SetSkinTank(graphic, RewardType::TANK_3, 5, true);
   EXPECT_EQ(graphic.shown.size(), before);
-  PlayerTank::SetTankGraphicPreview(graphic, RewardType::TANK_1, 9);  // by kind: the last level
-  EXPECT_EQ(graphic.shown.back().skin, "Level_3");
+  PlayerTank::SetTankGraphicPreview(graphic, RewardType::TANK_3, 9);  // by kind: the last level
+  EXPECT_EQ(graphic.shown.back().skin, "Level_4");
 
-  PlayerTank::SetSkinTank(graphic, RewardType::TANK_1, -1, false);
+  PlayerTank::SetSkinTank(graphic, RewardType::TANK_3, -1, false);
   EXPECT_FALSE(graphic.shown.back().initialise);
   EXPECT_FALSE(graphic.shown.back().playIdle);
   EXPECT_EQ(graphic.shown.back().skin, "Level_1");
