@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "engine/base/numbers.h"
 #include "engine/drawing/line_renderer.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/input.h"
+#include "engine/platform/input_event.h"
+#include "engine/platform/input_state.h"
 #include "shipped_weapon_fixture.h"
 #include "weapons/boss_ray_attacks.h"
 #include "weapons/flame_attack.h"
@@ -23,6 +27,7 @@
 #include "weapons/mace_turtle_skills.h"
 #include "weapons/melee_skills.h"
 #include "weapons/self_destruct_attacks.h"
+#include "weapons/strike_attacks.h"
 #include "weapons/thunder_effect.h"
 
 namespace {
@@ -205,6 +210,295 @@ TEST_F(StrikeWeapons, EveryBlowFollowsItsKindsRuleAndTheWeaponLeavesNothing) {
       EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
       game->gameMode = GameMode::ADVENTURE;
     }
+  }
+}
+
+// --- Foes' skills without a player, and what their strikes leave on the player ------------------
+
+TEST_F(StrikeWeapons, FoesSkillsFiredWithNoPlayerTankStrikeNothingAndLeaveNothing) {
+  // Between a death and a revive the game has no player's tank: every strike at it is skipped.
+  for (const char* weapon : {"Weapons/Bosses/CannonBarrage", "Weapons/Bosses/LaserSweep", "Weapons/Bosses/Hypnosis",
+                             "Weapons/Bosses/ClawSlash", "Weapons/Bosses/Sting", "Weapons/Bosses/Pincers",
+                             "Weapons/Bosses/Mace", "Weapons/Bosses/TurtleJump", "Weapons/Foes/SelfDestructJump"}) {
+    SCOPED_TRACE(weapon);
+    BaseAttack* attack = Mount(weapon, {0.0f, 1.0f}, -1, Side::Enemies);
+    ASSERT_TRUE(attack);
+    MakeOwner();
+    Dummy* bystander = AddDummy({-2.0f, 0.0f});
+    Run(0.2f);
+    Fire(attack, kDamage);
+    Run(6.0f);
+    EXPECT_TRUE(bystander->taken.empty() && bystander->flame.empty());
+    EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(StrikeWeapons, ACurseOrAPinchEndsOnTimeAndWithTheSkillThatCastIt) {
+  struct Case {
+    const char* weapon;
+    float reachX;
+    bool (*held)(const PlayerStandIn&);
+    float caughtBy;  // seconds from the use until the player is caught
+    float lasts;     // seconds the effect holds by itself
+  };
+  const Case cases[] = {
+      {"Weapons/Bosses/Hypnosis", -4.0f, [](const PlayerStandIn& p) { return p.isHypnosis; }, 2.0f, 5.0f},
+      {"Weapons/Bosses/Pincers", -1.5f, [](const PlayerStandIn& p) { return p.isStun; }, 0.5f, 1.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    for (const bool takenAway : {false, true}) {
+      BaseAttack* attack = Mount(c.weapon, {0.0f, 1.0f}, -1, Side::Enemies);
+      PlayerStandIn* player = PlayerAt({c.reachX, 0.0f});
+      Run(0.2f);
+      Fire(attack, kDamage);
+      Run(c.caughtBy);
+      ASSERT_TRUE(c.held(*player)) << "the skill should have caught the player";
+      if (takenAway) {
+        // The caster dies mid-curse: the player drives freely at once.
+        fixtureRoots.erase(shooter);
+        scene.Destroy(shooter);
+        shooter = nullptr;
+        Run(0.1f);
+        EXPECT_FALSE(c.held(*player));
+      } else {
+        Run(c.lasts);
+        EXPECT_FALSE(c.held(*player));
+      }
+      EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
+    }
+  }
+}
+
+TEST_F(StrikeWeapons, TheFlameGunBurnsEveryFrameOnlyWhileTheBattlePlays) {
+  // The flame gun is the tank's own hold-fire weapon, no skill of the attack cycle.
+  shooter = scene.CreateObject("Shooter");
+  shooter->SetLayer(Layer(LayerTagCtrl::L_Player));
+  shooter->SetPosition(glm::vec2(0.0f, 1.0f));
+  fixtureRoots.insert(shooter);
+  auto prototype = engine::Assets::Load<engine::Template>("Weapons/Cinder/FlameGun");
+  ASSERT_TRUE(prototype);
+  auto* flame = engine::Instantiate(*prototype, shooter)->GetComponent<FlameGunAttack>();
+  ASSERT_TRUE(flame);
+  Dummy* foe = AddDummy({2.5f, 0.0f});
+  flame->Initialized(kDamage);
+  flame->active = true;
+  Run(0.5f);
+  const size_t playing = foe->flame.size();
+  EXPECT_GE(playing, 20u);  // once a frame once the zone reaches the foe
+  for (int d : foe->flame) EXPECT_EQ(d, Trunc(flame->dameRate, kDamage));
+  game->gameState = GameState::PAUSE;
+  Run(0.5f);
+  EXPECT_EQ(foe->flame.size(), playing);
+  game->gameState = GameState::PLAYING;
+  Run(0.1f);
+  EXPECT_GT(foe->flame.size(), playing);
+}
+
+TEST_F(StrikeWeapons, ScythesKeepTheirSlashBeforeAnyLevelAndTakeTheLastPastTheList) {
+  auto* scythes = Mount<ScythesAttack>("Weapons/Lynx/Scythes");
+  ASSERT_TRUE(scythes);
+  const engine::Object* first = scythes->Slash.Get();
+  scythes->ChangeLvBullet(0);  // no level yet: the index is -1
+  scythes->ChangeSlashFx();
+  EXPECT_EQ(scythes->Slash.Get(), first);
+  scythes->ChangeLvBullet(9);
+  scythes->ChangeSlashFx();
+  EXPECT_EQ(scythes->Slash.Get(), scythes->VFXSlashs.back().Get());
+}
+
+TEST_F(StrikeWeapons, TheBeamsDeveloperKeyWorksOnlyWhereDevelopersTurnItOn) {
+  auto* beam = Mount<LaserBeamAttack1>("Weapons/Monolith/Beam");
+  ASSERT_TRUE(beam);
+  Run(0.1f);
+  auto press = [this] {
+    engine::InputEvent down;
+    down.type = engine::InputEventType::KeyDown;
+    down.key = "Keypad 6";
+    engine::Input().Apply(down);
+    scene.Tick();
+  };
+  press();
+  EXPECT_FALSE(beam->activeLaser) << "the player's program binds no developer key";
+  LaserBeamAttack1::developerKeys = true;
+  press();
+  LaserBeamAttack1::developerKeys = false;
+  EXPECT_TRUE(beam->activeLaser);
+}
+
+// --- Timing and geometry ------------------------------------------------------------------------
+
+TEST_F(StrikeWeapons, ABeamBurnsOncePerTickOfContactAndGoesOffWhenItsClockIsFull) {
+  auto* beam = Mount<LaserFixedDir>("Weapons/Warden/Beam");
+  ASSERT_TRUE(beam);
+  beam->firstDelay = 0.0f;
+  beam->channellingDuration = 0.0f;
+  beam->tick = 0.066f;  // just under four frames
+  beam->laserDuration = 0.5f;
+  Dummy* foe = AddDummy({5.0f, 0.0f});
+  Run(0.1f);
+  Fire(beam, kDamage);
+  // The beam's frames: those that begin with it on (it lights in a routine, after the frames).
+  std::vector<int> burntOn;
+  int frames = 0;
+  for (int tick = 0; tick < 120; ++tick) {
+    const bool wasOn = beam->activeLaser;
+    const size_t before = foe->flame.size();
+    scene.Tick();
+    if (!wasOn) {
+      if (frames > 0) break;
+      continue;
+    }
+    ++frames;
+    if (foe->flame.size() > before) burntOn.push_back(frames);
+    if (!beam->activeLaser) break;
+  }
+  // Four frames add up the tick, the fifth burns and adds nothing.
+  EXPECT_EQ(burntOn, (std::vector<int>{5, 10, 15, 20, 25, 30}));
+  // On 30 frames of clock, then off in the frame that finds it full.
+  EXPECT_EQ(frames, 31);
+}
+
+TEST_F(StrikeWeapons, TheSweepCrossesTheTankAtItsPaceAndTheEnergyBeamSharesItsDamageOverItsTicks) {
+  auto* sweep = Mount<LaserBeamAttack>("Weapons/Bosses/LaserSweep", {0.0f, 1.0f}, -1, Side::Enemies);
+  ASSERT_TRUE(sweep);
+  PlayerAt({-8.0f, 0.0f});
+  sweep->smooth = 0.25f;
+  sweep->LaserFar = 10.0f;
+  Run(0.1f);
+  sweep->InitLaser(kDamage);
+  int steps = 0;
+  while (sweep->activeLaser && steps < 100) {
+    scene.Tick();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 40);
+  ClearAndWait(1.0f);
+
+  auto* beam = Mount<KamehaAttack>("Weapons/Bosses/EnergyBeam", {0.0f, 1.0f}, -1, Side::Enemies);
+  ASSERT_TRUE(beam);
+  beam->dameRate = 1.0f;
+  beam->tick = 0.2f;
+  for (const auto& [duration, perTick] : {std::pair{2.0f, 10}, std::pair{0.5f, 40}}) {
+    beam->laserDuration = duration;
+    beam->OnShoot(kDamage, 0.0f, false, TargetMask(Side::Enemies));
+    EXPECT_EQ(beam->damagePerTick, perTick) << duration;
+  }
+}
+
+TEST_F(StrikeWeapons, ABarrageWalksFromThePlayersRightWithAnExtraShellForAnEvenCount) {
+  auto* barrage = Mount<CannonBarrageAttack>("Weapons/Bosses/CannonBarrage", {20.0f, 1.0f}, -1, Side::Enemies);
+  ASSERT_TRUE(barrage);
+  barrage->firstDelay = 0.0f;
+  barrage->shootDelay = 0.4f;
+  barrage->distanceBtwBullet = 5.0f;
+  PlayerAt({100.0f, 0.0f});
+  const float aimY = game->Player->Obj().Position().y;
+  for (const auto& [total, shells] : {std::pair{5, 5}, std::pair{4, 5}, std::pair{1, 1}}) {
+    SCOPED_TRACE(total);
+    barrage->bullTotal = total;
+    std::vector<float> xs;
+    std::vector<float> times;
+    Fire(barrage, kDamage);
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+      scene.Tick();
+      for (engine::Object* root : scene.Roots()) {
+        if (root->Name() != "BarrageShell" || std::find(xs.begin(), xs.end(), root->Position().x) != xs.end()) continue;
+        if (root->Position().y < aimY + 49.0f) continue;  // one seen before, already falling
+        xs.push_back(root->Position().x);
+        times.push_back(static_cast<float>(frame) / 60.0f);
+        EXPECT_FLOAT_EQ(root->Position().y, aimY + 50.0f);
+      }
+    }
+    ASSERT_EQ(xs.size(), static_cast<size_t>(shells));
+    for (size_t i = 0; i + 1 < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i + 1], 5.0f);  // right to left
+    EXPECT_FLOAT_EQ(xs.front(), 100.0f + 5.0f * static_cast<float>(total / 2));
+    if (total == 5) {
+      // Markers take 5 × 0.2 s, the pause 5 × 0.2 s, then a shell every 0.4 s.
+      EXPECT_NEAR(times.front(), 2.4f, 1.5f / 60.0f);
+      EXPECT_NEAR(times.back(), 4.0f, 1.5f / 60.0f);
+    }
+    Run(8.0f);
+  }
+}
+
+TEST_F(StrikeWeapons, HomingMissilesTurnTheShortWayAndAtMostTheirLimitAFrame) {
+  auto* salvo = Mount<HomingMissle>("Weapons/Lynx/Missiles");
+  ASSERT_TRUE(salvo);
+  Run(0.1f);  // a frame time of one tick
+  const float k = std::min(1.0f, (1.0f / 60.0f) * 10.0f);
+  EXPECT_NEAR(salvo->LerpFloatAngle(270.0f, 290.0f), 270.0f + 20.0f * k, 1e-3f);
+  EXPECT_NEAR(salvo->LerpFloatAngle(300.0f, 290.0f), 300.0f - 10.0f * k, 1e-3f);
+  EXPECT_NEAR(salvo->LerpFloatAngle(10.0f, 70.0f), 10.0f + 60.0f * k, 1e-3f);
+  // 350 toward 70 goes on through 360 to 430, not back through 180.
+  EXPECT_NEAR(salvo->LerpFloatAngle(350.0f, 70.0f), 350.0f + 80.0f * k, 1e-3f);
+  engine::Object* from = scene.CreateObject("From");
+  fixtureRoots.insert(from);
+  EXPECT_FLOAT_EQ(HomingMissle::GetZangleFromTwoPosition(from, {5.0f, 0.0f, 0.0f}), -90.0f);
+  EXPECT_FLOAT_EQ(HomingMissle::GetZangleFromTwoPosition(nullptr, {5.0f, 0.0f, 0.0f}), 0.0f);
+}
+
+TEST_F(StrikeWeapons, TheRamSpikeHitsForItsOwnDamageAtMostEveryThirdOfASecondAndBossesStandFirm) {
+  auto* spike = Mount<Countersink>("Weapons/Vanguard/RamSpike");
+  ASSERT_TRUE(spike);
+  Dummy* foe = AddDummy({1.0f, 0.0f});
+  auto* touched = foe->Obj().GetComponent<engine::BoxCollider2D>();
+  Run(1.0f);
+  spike->OnCollisionEnter(engine::Collision{touched});
+  Run(0.3f);
+  spike->OnCollisionEnter(engine::Collision{touched});
+  EXPECT_EQ(foe->taken, (std::vector<int>{200}));
+  EXPECT_FLOAT_EQ(foe->lastKnockBack, -200.0f);
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_FALSE(reports.back().hit);
+  Run(0.36f);
+  spike->OnTriggerEnter(*touched);
+  EXPECT_EQ(foe->taken, (std::vector<int>{200, 200}));
+  EXPECT_FLOAT_EQ(foe->lastKnockBack, 0.0f);  // a trigger contact never throws
+}
+
+TEST_F(StrikeWeapons, ABossKeepsItsSuicideTanksToTheCapWithSharesOfItsOwnStats) {
+  auto* summons = Mount<SuicideTankAttack>("Weapons/Bosses/SuicideTanks", {0.0f, 1.0f}, -1, Side::Enemies);
+  ASSERT_TRUE(summons);
+  BaseTank* boss = MakeOwner(80, 1000);
+  (void)boss;
+  summons->hpRate = 0.1f;
+  summons->dameRate = 0.5f;
+  summons->tankCount = 2;
+  summons->shootDelay = 0.5f;
+  summons->firstDelay = 0.0f;
+  Run(3.0f);
+  ASSERT_EQ(summons->ListsMiniTank.size(), 2u);
+  for (const auto& mini : summons->ListsMiniTank) {
+    EXPECT_EQ(mini->maxHealth, 100);
+    EXPECT_EQ(mini->damage, 40);
+  }
+  // One dies: the next pass of the loop fills the place again.
+  BaseTank* first = summons->ListsMiniTank.front().Get();
+  scene.Destroy(&first->Obj());
+  Run(0.6f);
+  EXPECT_EQ(summons->ListsMiniTank.size(), 2u);
+  for (const auto& mini : std::vector<engine::Ref<BaseTank>>(summons->ListsMiniTank)) scene.Destroy(&mini->Obj());
+  EXPECT_EQ(ClearAndWait(1.0f), std::vector<std::string>{});
+}
+
+TEST_F(StrikeWeapons, TheTurtleHopsOnceWhenCloseAndInItsCountOfHopsWhenFar) {
+  for (const auto& [distance, warnings] : {std::pair{6.0f, 1}, std::pair{12.0f, 3}}) {
+    SCOPED_TRACE(distance);
+    auto* jump = Mount<JumpAttack>("Weapons/Bosses/TurtleJump", {distance, 4.5f}, -1, Side::Enemies);
+    ASSERT_TRUE(jump);
+    MakeOwner();
+    PlayerAt({0.0f, 0.0f});
+    Run(0.2f);
+    Fire(jump, kDamage);
+    Run(jump->firstDelay + 0.2f);  // no skeleton to swell: the spikes spread and the hops are set at once
+    int marks = 0;
+    for (engine::Object* root : scene.Roots()) marks += root->Name() == "WarningMarker" ? 1 : 0;
+    EXPECT_EQ(marks, warnings);
+    Run(16.0f);
+    // One hop lands 20 right of the player; the hops land on it.
+    EXPECT_NEAR(shooter->Position().x, warnings == 1 ? 20.0f : 0.0f, 0.01f);
+    EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
   }
 }
 
