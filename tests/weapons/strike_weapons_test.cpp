@@ -26,6 +26,7 @@
 #include "weapons/laser_beam_attacks.h"
 #include "weapons/mace_turtle_skills.h"
 #include "weapons/melee_skills.h"
+#include "weapons/punches.h"
 #include "weapons/self_destruct_attacks.h"
 #include "weapons/strike_attacks.h"
 #include "weapons/thunder_effect.h"
@@ -79,6 +80,18 @@ class StrikeWeapons : public shipped_weapon::ShippedWeaponTest {
     tank->damage = damage;
     tank->maxHealth = tank->currentHealth = health;
     return tank;
+  }
+
+  /// A template that is no skill (a tank's own weapon, a look) on an ally shooter at (0, 1).
+  engine::Object* PlaceOnShooter(const char* path) {
+    shooter = scene.CreateObject("Shooter");
+    shooter->SetLayer(Layer(LayerTagCtrl::L_Player));
+    shooter->SetPosition(glm::vec2(0.0f, 1.0f));
+    fixtureRoots.insert(shooter);
+    auto prototype = engine::Assets::Load<engine::Template>(path);
+    EXPECT_TRUE(prototype) << path;
+    weapon = engine::Instantiate(*prototype, shooter);
+    return weapon;
   }
 
   static int Trunc(float rate, int damage) { return engine::TruncToInt(rate * static_cast<float>(damage)); }
@@ -272,13 +285,7 @@ TEST_F(StrikeWeapons, ACurseOrAPinchEndsOnTimeAndWithTheSkillThatCastIt) {
 
 TEST_F(StrikeWeapons, TheFlameGunBurnsEveryFrameOnlyWhileTheBattlePlays) {
   // The flame gun is the tank's own hold-fire weapon, no skill of the attack cycle.
-  shooter = scene.CreateObject("Shooter");
-  shooter->SetLayer(Layer(LayerTagCtrl::L_Player));
-  shooter->SetPosition(glm::vec2(0.0f, 1.0f));
-  fixtureRoots.insert(shooter);
-  auto prototype = engine::Assets::Load<engine::Template>("Weapons/Cinder/FlameGun");
-  ASSERT_TRUE(prototype);
-  auto* flame = engine::Instantiate(*prototype, shooter)->GetComponent<FlameGunAttack>();
+  auto* flame = PlaceOnShooter("Weapons/Cinder/FlameGun")->GetComponent<FlameGunAttack>();
   ASSERT_TRUE(flame);
   Dummy* foe = AddDummy({2.5f, 0.0f});
   flame->Initialized(kDamage);
@@ -500,6 +507,57 @@ TEST_F(StrikeWeapons, TheTurtleHopsOnceWhenCloseAndInItsCountOfHopsWhenFar) {
     EXPECT_NEAR(shooter->Position().x, warnings == 1 ? 20.0f : 0.0f, 0.01f);
     EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
   }
+}
+
+TEST_F(StrikeWeapons, ARowOfSmashesRunsAheadOfItsFacingOnTheGroundAndAMaceOverAGapFallsToItself) {
+  auto* row = Mount<HozGorillaSmashAttack>("Weapons/Badger/QuakeRow", {0.0f, 1.0f}, -1, Side::Enemies);
+  ASSERT_TRUE(row);
+  row->Init(-1, Layer(LayerTagCtrl::L_Bullet_Enemy), TargetMask(Side::Enemies));
+  row->firstX = 3.0f;
+  row->offsetX = 2.0f;
+  row->bullTotal = 3;
+  const float muzzle = row->shootOrigin->Position().x;
+  Fire(row, kDamage);
+  Run(1.0f);
+  std::vector<float> xs;
+  for (GorillaSmash* smash : scene.FindComponents<GorillaSmash>()) {
+    xs.push_back(smash->Obj().Position().x - muzzle);
+    EXPECT_NEAR(smash->Obj().Position().y, kGroundTop, 1e-4f);
+  }
+  ASSERT_EQ(xs.size(), 3u);
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], -3.0f - 2.0f * static_cast<float>(i), 1e-4f);
+  ClearAndWait(3.0f);
+
+  // Past the end of the ground strip: no ground below the mace.
+  auto* mace = Mount<MaceAttack>("Weapons/Bosses/Mace", {kGroundWidth, 6.0f}, -1, Side::Enemies);
+  ASSERT_TRUE(mace);
+  EXPECT_EQ(mace->Hit(mace->Obj().Position()), mace->Obj().Position());
+}
+
+TEST_F(StrikeWeapons, ALightningArcKeepsToItsEndsFlickersAndCarriesItsShieldBoxAlong) {
+  // A look on a unit, not a skill of its attack cycle.
+  auto* arc = PlaceOnShooter("Weapons/Bosses/ShieldArc")->GetComponent<ThunderEffect>();
+  ASSERT_TRUE(arc);
+  Run(0.05f);
+  std::vector<int> textures;
+  for (int i = 0; i < 12; ++i) {
+    arc->m_EndObject->SetPosition(glm::vec2(3.0f + 0.1f * static_cast<float>(i), 4.0f));
+    Run(0.05f);
+    textures.push_back(arc->currentIndex);
+    const auto& line = arc->m_LineRenderer->positions;
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line[1], glm::vec2(arc->m_EndObject->Position()));
+  }
+  for (size_t i = 1; i < textures.size(); ++i) EXPECT_NE(textures[i], textures[i - 1]);
+  // The box lies along the line, on the enemies' layer, so that the player's shots stop at it.
+  auto* box = arc->lineCollider.Get();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->Enabled());
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_EQ(box->Obj().Layer(), Layer(LayerTagCtrl::L_Enemy));
+  const glm::vec2 a(arc->m_StartObject->Position());
+  const glm::vec2 b(arc->m_EndObject->Position());
+  EXPECT_NEAR(glm::distance(glm::vec2(box->Obj().Position()), (a + b) * 0.5f), 0.0f, 1e-4f);
 }
 
 }  // namespace
