@@ -560,4 +560,23 @@ TEST_F(StrikeWeapons, ALightningArcKeepsToItsEndsFlickersAndCarriesItsShieldBoxA
   EXPECT_NEAR(glm::distance(glm::vec2(box->Obj().Position()), (a + b) * 0.5f), 0.0f, 1e-4f);
 }
 
+TEST_F(StrikeWeapons, AUnitKilledDuringItsWarningNeitherJumpsNorBlowsUp) {
+  for (const char* weapon : {"Weapons/Foes/SelfDestruct", "Weapons/Foes/SelfDestructJump"}) {
+    SCOPED_TRACE(weapon);
+    BaseAttack* attack = Mount(weapon, {0.0f, 1.0f}, -1, Side::Enemies);
+    ASSERT_TRUE(attack);
+    BaseTank* unit = MakeOwner();
+    PlayerStandIn* player = PlayerAt({-1.5f, 0.0f});
+    Run(0.2f);
+    const glm::vec3 before = shooter->Position();
+    Fire(attack, kDamage);
+    Run(0.3f);
+    unit->isDeath = true;  // shot down mid-warning
+    Run(2.0f);
+    EXPECT_TRUE(player->taken.empty());
+    EXPECT_EQ(shooter->Position(), before);
+    EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
