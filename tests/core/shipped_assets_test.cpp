@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/unit/base_tank.h"
 #include "data/catalogue/item_data.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
@@ -16,6 +17,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/component_types.h"
 #include "engine/core/template.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/drawing/sprite_asset.h"
 #include "engine/text/text_key.h"
 #include "test_assets.h"
@@ -90,6 +92,37 @@ TEST_F(ShippedAssets, EveryRigLoadsAndItsSpritesExist) {
     }
   }
   EXPECT_TRUE(missing.empty()) << Joined(missing);
+}
+
+// A skill that fires by event fires on its clip's "Shoot"; one that fires at once would fire a
+// second time on such an event. So a clip carries the event exactly when its skill fires by it.
+TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
+  std::vector<std::string> wrong;
+  size_t skills = 0;
+  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
+    const std::string path = "Units/" + name;
+    auto unit = engine::Assets::Load<engine::Template>(path);
+    const BaseTank* tank = unit && unit->Root() ? unit->Root()->GetComponent<BaseTank>() : nullptr;
+    const engine::SkeletonAnimation* rig = tank ? tank->skeletonAnimation.Get() : nullptr;
+    const auto skeleton = rig ? rig->skeleton.Get() : nullptr;
+    if (!skeleton || !skeleton->data) continue;
+    for (const auto* list : {&tank->skillCf, &tank->subSkillCf, &tank->specialSkillConfig}) {
+      for (const SkillConfig& skill : *list) {
+        if (skill.animationName.empty()) continue;
+        ++skills;
+        const engine::AnimationData* clip = skeleton->data->FindAnimation(skill.animationName);
+        bool shoots = false;
+        for (const auto& event : clip ? clip->events : std::vector<engine::AnimationEvent>{})
+          shoots = shoots || event.name == "Shoot" || event.name == "shoot";
+        if (shoots != skill.isAttackByEvent)
+          wrong.push_back(path + ": clip " + skill.animationName +
+                          (shoots ? " shoots but" : " has no Shoot event but") + " the skill " +
+                          (skill.isAttackByEvent ? "waits for one" : "fires at once"));
+      }
+    }
+  }
+  EXPECT_GT(skills, 10u);  // the player's tank, the foes and the bosses
+  EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
 
 TEST_F(ShippedAssets, EverySoundRecipeWasBuilt) {

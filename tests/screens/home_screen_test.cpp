@@ -24,6 +24,12 @@ using Strings = std::vector<std::string>;
 
 class HomeScreenTest : public ScreensTest {
  protected:
+  // The carousel pages through the models whose look the game has; these tests give that look to
+  // the first model alone, and to others where they say so.
+  HomeScreenTest() {
+    auto& roster = data::tables::GameTables::Get().tanks.playerTank;
+    for (size_t i = 1; i < roster.size(); ++i) roster[i].skeletonData.clear();
+  }
   MainUI& Home() { return *Screen<MainUI>(UIName::MAIN); }
   engine::Object* Find(const char* path) { return canvas->Find(path); }
 };

@@ -1,5 +1,9 @@
 #include "core/level/spawn_enemy_ctl.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "ads/ads_helper.h"
 #include "core/camera/camera_controller.h"
 #include "core/flow/gameplay_ctrl.h"
@@ -20,6 +24,7 @@
 #include "engine/core/template.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/render_system.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 
 ENGINE_COMPONENT(Warning);
@@ -50,6 +55,22 @@ constexpr int kReferenceLevelBase = 85;
 constexpr int kBossHpFactor = 30;
 constexpr int kBossDmgDivisor = 60;
 constexpr int kPlayerHpFactor = 3;
+constexpr float kWaitingGap = 1.5f;  // world units kept clear between a new enemy and one standing in its spot
+constexpr int kMostMovesAlong = 16;  // enough places for any wave to stand in one row
+
+/// The horizontal extent of a unit's solid colliders, or nothing when it has none.
+std::optional<std::pair<float, float>> SolidExtent(const engine::Object& unit) {
+  std::optional<std::pair<float, float>> extent;
+  for (const engine::Collider* collider : unit.GetComponentsInChildren<engine::Collider>()) {
+    if (collider->IsTrigger() || !collider->HasShape()) continue;
+    const engine::Bounds2D box = collider->Bounds();
+    if (!extent)
+      extent = std::make_pair(box.min.x, box.max.x);
+    else
+      extent = std::make_pair(std::min(extent->first, box.min.x), std::max(extent->second, box.max.x));
+  }
+  return extent;
+}
 
 bool Playing() {
   GameManager* game = GameManager::Instance();
@@ -317,7 +338,48 @@ BaseEnemy* SpawnEnemyCtl::SpawnEnemy(const BaseEnemy& enemyTemplate, TypeEnemy k
     if (LevelData* map = levels->currentMap.Get()) map->AddToList(enemy, kind);
   }
   made->SetPosition(kind == TypeEnemy::PLANE ? pointSpawnPlane() : spawnPoint());
+  if (!IsAircraft(kind)) StandClearOfWaiting(*made);
   return enemy;
+}
+
+void SpawnEnemyCtl::StandClearOfWaiting(engine::Object& newcomer) {
+  LevelManager* levels = LevelManager::Instance();
+  LevelData* map = levels ? levels->currentMap.Get() : nullptr;
+  if (!map) return;
+  auto& world = engine::Physics2D::World();
+  world.Sync();  // the newcomer's shapes, so that its width is known
+  const auto own = SolidExtent(newcomer);
+  if (!own) return;
+  const glm::vec3 dropped = newcomer.Position();
+  // Enemies that wait (the first battle's lessons, a queue behind a stopped tank) stand where the
+  // next one would drop: it goes to the right of them instead, so that a wave stands in a row.
+  float x = dropped.x;
+  for (int move = 0; move < kMostMovesAlong; ++move) {
+    std::optional<float> pastBlocker;
+    for (const auto& waiting : map->ListEnemy) {
+      const BaseTank* tank = waiting.Get();
+      if (!tank || tank->isDeath || &tank->Obj() == &newcomer) continue;
+      const auto other = SolidExtent(tank->Obj());
+      if (!other) continue;
+      const float left = x + (own->first - dropped.x);
+      const float right = x + (own->second - dropped.x);
+      if (right + kWaitingGap <= other->first || left - kWaitingGap >= other->second) continue;
+      const float clear = other->second + kWaitingGap + (dropped.x - own->first);
+      pastBlocker = pastBlocker ? std::max(*pastBlocker, clear) : clear;
+    }
+    if (!pastBlocker) break;
+    x = *pastBlocker;
+  }
+  if (x == dropped.x) return;
+  // The same probe as the spawn point's, from the new place along the row.
+  PlayerController* player = playerController.Get();
+  const glm::vec3 tank = player ? player->Obj().Position() : Obj().Position();
+  const float reach = isBossWave ? kBossWaveReach : 1.0f;
+  const float probeY = tank.y + offsetSpawnEnemy.y * (Mode() == GameMode::BOSSFIGHT ? kBossFightReach : reach);
+  const engine::RaycastHit2D hit = world.Raycast({x, probeY}, {0.0f, -1.0f}, kGroundProbe, layerGround);
+  const float lift = Mode() == GameMode::BOSSFIGHT ? kBossFightDropHeight : kDropHeight;
+  newcomer.SetPosition(hit.collider ? glm::vec3(hit.point.x, hit.point.y + lift, 0.0f)
+                                    : glm::vec3(x, dropped.y, dropped.z));
 }
 
 TypeEnemy SpawnEnemyCtl::GetRandomTypeEnemy(const std::vector<Level::TypeSpawn>& rows, bool isSpawnPlan) {

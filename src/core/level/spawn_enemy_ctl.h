@@ -98,6 +98,9 @@ class SpawnEnemyCtl : public engine::Component {
   bool WaveComplete();
   engine::Routine ReleaseWave(int32_t waveIndex);
   void BossBaseStats(int32_t bossLevel, const Wave& wave, int32_t& hp, int32_t& dmg) const;
+  /// Moves a newly dropped ground enemy along to the right until it lands clear of the enemies
+  /// already standing there; where nobody stands it stays where it was dropped.
+  void StandClearOfWaiting(engine::Object& newcomer);
 
   engine::RoutineHandle releaseHandle;
 };

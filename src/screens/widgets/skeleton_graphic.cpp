@@ -64,6 +64,7 @@ void SkeletonGraphic::Initialize() {
   r.skeleton.reset();
   r.events.Clear();
   belt->line.clear();
+  belt->built = false;
   const engine::SkeletonAsset* asset = skeleton.Get();
   if (!asset) {
     if (!skeleton.Empty()) engine::Log::Error("{}: SkeletonGraphic: no skeleton \"{}\"", Obj().Path(), skeleton.path);
@@ -98,6 +99,7 @@ bool SkeletonGraphic::SetSkin(std::string_view skinName) {
   skin = std::string(skinName);
   runtime->skeleton->SetSlotsToSetupPose();
   belt->line.clear();
+  belt->built = false;
   return true;
 }
 
@@ -135,11 +137,12 @@ void SkeletonGraphic::Pose() {
   Runtime& r = *runtime;
   r.state->Apply(*r.skeleton);
   r.skeleton->UpdateWorldTransform();
-  if (drawBelt && belt->line.empty()) BuildBelt();
+  if (drawBelt && !belt->built) BuildBelt();
 }
 
 void SkeletonGraphic::BuildBelt() {
   Belt& b = *belt;
+  b.built = true;
   b.sprite.clear();
   std::vector<glm::vec2> samples;
   for (const engine::Slot& slot : runtime->skeleton->Slots()) {
@@ -161,7 +164,11 @@ void SkeletonGraphic::BuildBelt() {
       samples.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
     }
   }
-  if (samples.size() < 3) return;
+  // Tyred models have no belt tile in their set: they roll on bare wheels.
+  if (samples.size() < 3 || !engine::Assets::Exists<engine::SpriteAsset>(b.sprite)) {
+    b.sprite.clear();
+    return;
+  }
   b.line = Hull(std::move(samples));
   std::reverse(b.line.begin(), b.line.end());  // clockwise: over the top from back to front
 }

@@ -224,6 +224,20 @@ TEST_F(SessionTest, NoPlayerNoOffer) {
   EXPECT_EQ(manager->gameState, GameState::PLAYING);
 }
 
+// Cool-down stamps start at 0; every battle's clock starts at the same head start, so that they read
+// as long past and a battle does not depend on how long the program has run before it.
+TEST_F(FlowTest, EveryBattleStartsItsClockAtTheSameHeadStart) {
+  Start();
+  for (double before : {0.5, 7.0}) {
+    RunSeconds(before);
+    manager->gameState = GameState::PLAYING;
+    gameplay->StartGame(2);
+    EXPECT_DOUBLE_EQ(gameplay->BattleTime(), GameplayCtrl::kBattleClockHeadStart);
+    RunSeconds(1.0);
+    EXPECT_NEAR(gameplay->BattleTime(), GameplayCtrl::kBattleClockHeadStart + 1.0, 0.02);
+  }
+}
+
 TEST_F(ScreensTest, ShowReviveAfterTheEndShowsNothing) {
   manager->gameState = GameState::GAMEOVER;
   manager->ShowRevive();

@@ -1,9 +1,14 @@
 // The wave spawner: how a plan becomes waves, the kind roll, difficulty scaling, release by time
 // and by driving, the end of a battle and the survival repeat.
 
+#include "core/camera/camera_controller.h"
 #include "core/level/level_fixture.h"
 #include "core/player/player_controller.h"
 #include "data/config/config_stats.h"
+#include "data/tables/game_tables.h"
+#include "enemies/boss_base.h"
+#include "engine/base/numbers.h"
+#include "engine/physics/collider2d.h"
 
 namespace {
 
@@ -249,6 +254,71 @@ TEST_F(SpawnerBattle, SurvivalRepeatsItsLastWaveAndLeavesOutKindsThatDoNotFit) {
   for (const auto& tank : map->ListEnemy) EXPECT_NE(tank.Get(), nullptr);
   EXPECT_EQ(manager->gameState, GameState::PLAYING);
   PlayerController::distanceMove = 0.0f;
+}
+
+// A boss slot that already holds its template (a map made with its waves) still gets the numbers
+// of its boss level, not those of boss level 0.
+TEST_F(SpawnerBattle, AReadyMadeBossGetsTheStatsOfItsBossLevel) {
+  SpawnEnemyCtl* spawner = Begin(GameMode::ADVENTURE, Plan({1}), 8);
+  std::vector<std::string> errors;
+  auto bossTemplate = engine::Template::Parse(R"({ "BossBase": {} })", "Boss", errors);
+  ASSERT_TRUE(errors.empty());
+  templates.push_back(bossTemplate);
+  spawner->waves[1].enemy[0].Reset(bossTemplate->Root()->GetComponent<BossBase>());
+  scene.CreateObject("CameraRig")->AddComponent<CameraController>();  // the boss's intro asks for it
+  spawner->nextWave = 1;
+  spawner->isBossWave = true;
+  spawner->waveCD = 0.0f;
+  spawner->timeNextWave = 0.0f;
+  PlayerController::distanceMove = 5.0f;
+  scene.Tick();
+  PlayerController::distanceMove = 0.0f;
+  const auto bosses = spawner->Obj().GetComponentsInChildren<BossBase>();
+  ASSERT_EQ(bosses.size(), 1u);
+  const auto& rows = data::tables::GameTables::Get().bossStats.bossStatsDatas;
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(bosses[0]->maxHealth,
+            engine::TruncToInt(ConfigStats::GetBossHpRate(2) * static_cast<float>(rows[1].heath)));
+  EXPECT_EQ(bosses[0]->damage,
+            engine::TruncToInt(ConfigStats::GetBossDamageRate(2) * static_cast<float>(rows[1].damage)));
+}
+
+// Enemies that wait (as in the first battle's lessons) stand where the next one drops: each new
+// one lands on the ground to the right of those already there, and the wave stands in a row.
+TEST_F(SpawnerBattle, WaitingEnemiesStandInARowOnTheGround) {
+  SpawnEnemyCtl* spawner = Begin(GameMode::ADVENTURE, Plan({4}), 2);
+  engine::Object* ground = scene.CreateObject("Ground");
+  ground->SetLayer(engine::Layers::NameToLayer("Ground"));
+  ground->SetPosition(glm::vec2(40.0f, -1.0f));
+  ground->AddComponent<engine::BoxCollider2D>()->SetSize({200.0f, 2.0f});
+  std::vector<std::string> errors;
+  auto solid = engine::Template::Parse(
+      R"({ "ProbeTank": {}, "Rigidbody2D": {}, "BoxCollider2D": { "size": [4, 1.5] } })", "Solid", errors);
+  ASSERT_TRUE(errors.empty());
+  templates.push_back(solid);
+  for (TypeEnemy kind : {TypeEnemy::SMALL, TypeEnemy::MEDIUM, TypeEnemy::BIG})
+    for (auto& entry : levels->dicEnemyTank[kind]) entry.Reset(solid->Root()->GetComponent<ProbeTank>());
+  spawner->waves[0].rate = 0.5f;
+  spawner->waveCD = 0.0f;
+  spawner->timeNextWave = 0.0f;
+  PlayerController::distanceMove = 1.0f;
+  RunSeconds(4.0);
+  PlayerController::distanceMove = 0.0f;
+
+  const auto released = Released(*spawner);
+  ASSERT_EQ(released.size(), 4u);
+  // The first drops where the ground probe says; nobody stood there.
+  const glm::vec3 probe = spawner->offsetSpawnEnemy;
+  EXPECT_NEAR(released[0]->Obj().Position().x, probe.x, 0.05f);
+  for (size_t i = 0; i < released.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Bounds2D box = released[i]->Obj().GetComponent<engine::BoxCollider2D>()->Bounds();
+    EXPECT_NEAR(box.min.y, 0.0f, 0.05f);  // resting on the ground, not on another enemy
+    if (i == 0) continue;
+    const engine::Bounds2D before = released[i - 1]->Obj().GetComponent<engine::BoxCollider2D>()->Bounds();
+    EXPECT_GE(box.min.x, before.max.x + 1.0f);  // a clear gap, to the right of the one before
+    EXPECT_LE(box.min.x, before.max.x + 2.0f);
+  }
 }
 
 TEST_F(SpawnerBattle, NothingRunsOutsideThePlayingState) {

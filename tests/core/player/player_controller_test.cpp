@@ -122,6 +122,7 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
   skill.delay = 5.0f;
   player->specialSkillConfig = {skill};
   player->damage = 120;
+  EXPECT_FLOAT_EQ(player->SpecialSKillReloadRate(), 1.0f);  // never used: ready, not 0 / 0
   player->SpecialSkill();
   ASSERT_EQ(special->shots.size(), 1u);
   EXPECT_EQ(special->shots[0], 120);
