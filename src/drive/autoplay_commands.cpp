@@ -20,7 +20,9 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/controller.h"
+#include "core/player/flame_gun_attack.h"
 #include "core/player/player_controller.h"
+#include "core/player/thunder_attack.h"
 #include "drive/driver.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -36,6 +38,11 @@ constexpr std::int64_t kBotFinger = 7;
 // within the player's own.
 constexpr float kBackAwayBelow = 14.0f;
 constexpr float kCloseInAbove = 17.0f;
+// A flame gun reaches only a few units; a lightning gun strikes within its search box ahead.
+constexpr float kFlameBackAwayBelow = 2.5f;
+constexpr float kFlameCloseInAbove = 4.0f;
+constexpr float kBoltBackAwayBelow = 8.0f;
+constexpr float kBoltCloseInAbove = 12.0f;
 // Degrees of barrel error that the bot lets stand.
 constexpr float kAimTolerance = 1.5f;
 // Where the bot lays its barrel when nothing is in sight: a little above level.
@@ -135,9 +142,35 @@ class AutoPlayBot : public engine::Component {
     }
     const glm::vec2 at(target->Position());
     const float gap = std::fabs(at.x - own.x);
-    Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
+    float low = kBackAwayBelow, high = kCloseInAbove;
+    if (player.flameGun.Get()) {
+      low = kFlameBackAwayBelow;
+      high = kFlameCloseInAbove;
+    } else if (player.thunder.Get()) {
+      low = kBoltBackAwayBelow;
+      high = kBoltCloseInAbove;
+    }
+    Drive(gap < low ? -1 : gap > high ? 1 : 0);
     AimAt(AngleDegrees(at - muzzle), barrel);
-    Hold(kKeyFire, true);
+    Hold(kKeyFire, PowerLeft(player));
+  }
+
+  /// Held fire of a flame or lightning gun burns its budget, which refills only while the key is
+  /// up: the bot lets go once it is empty and holds again once it is full.
+  bool PowerLeft(const PlayerController& player) {
+    float left = 0.0f, full = 0.0f;
+    if (const ThunderAttack* bolt = player.thunder.Get()) {
+      left = bolt->powerAttack();
+      full = bolt->power;
+    } else if (const FlameGunAttack* flame = player.flameGun.Get()) {
+      left = flame->powerAttack();
+      full = flame->power;
+    } else {
+      return true;
+    }
+    if (left <= 0.0f) recharging = true;
+    if (left >= full) recharging = false;
+    return !recharging;
   }
 
   /// The barrel's direction in the world: from the barrel's root toward its muzzle.
@@ -199,6 +232,7 @@ class AutoPlayBot : public engine::Component {
  private:
   std::vector<std::string> held;
   int sinceReviveLook = 0;
+  bool recharging = false;
   bool fingerDown = false;
   glm::vec2 pendingUp{0.0f};
 };

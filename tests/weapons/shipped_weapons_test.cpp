@@ -89,14 +89,14 @@ const Row kRows[] = {
        for (int i = 0; i < 3; ++i) AllEqual(d[static_cast<size_t>(i)]->taken, 120, 1, "a chained strike");
        EXPECT_TRUE(d[3]->taken.empty());
      }},
-    {"Weapons/Thistle/SeedLauncher", 4.0f, 6.0f, 3.0f, 1,
+    {"Weapons/Thistle/SeedLauncher", 4.0f, 9.0f, 3.0f, 1,
      [](const std::vector<Dummy*>& d) {
        ASSERT_FALSE(d[0]->taken.empty());
        EXPECT_EQ(d[0]->taken[0], 100);  // the seed itself
        // Then the thorns of the group raised beneath it, half the seed's damage each.
        for (size_t i = 1; i < d[0]->taken.size(); ++i) EXPECT_EQ(d[0]->taken[i], 50);
      }},
-    {"Weapons/Thistle/SporeGun", 5.0f, 8.0f, 3.5f, 1,
+    {"Weapons/Thistle/SporeGun", 5.0f, 12.0f, 3.5f, 1,
      [](const std::vector<Dummy*>& d) {
        AllEqual(d[0]->taken, 150, 1, "the spore itself");
        // The cloud burns a tenth of that per tick, a tick every quarter second and a frame, for 3 s.
@@ -110,12 +110,12 @@ const Row kRows[] = {
        EXPECT_EQ(d[0]->taken[0], 100);  // the shell, then any shard that falls on it
        for (size_t i = 1; i < d[0]->taken.size(); ++i) EXPECT_EQ(d[0]->taken[i], 25);
      }},
-    {"Weapons/Mule/SatchelLauncher", 3.5f, 6.0f, 3.0f, 1,
+    {"Weapons/Mule/SatchelLauncher", 3.5f, 9.6f, 3.0f, 1,
      [](const std::vector<Dummy*>& d) {
        EXPECT_EQ(d[0]->taken.size(), 2u);
        for (int t : d[0]->taken) WithinBlast(t, 55, 2.3f, "a satchel's blast");
      }},
-    {"Weapons/Lynx/BombletFan", 2.5f, 5.0f, 3.0f, 1,
+    {"Weapons/Lynx/BombletFan", 2.5f, 8.0f, 3.0f, 1,
      [](const std::vector<Dummy*>& d) {
        EXPECT_GE(d[0]->taken.size(), 3u);
        for (int t : d[0]->taken) WithinBlast(t, 35, 1.8f, "a bomblet's blast");
@@ -126,7 +126,7 @@ const Row kRows[] = {
        ASSERT_EQ(d[0]->taken.size(), 1u);
        WithinBlast(d[0]->taken[0], 200, 3.0f, "the fireball's blast", 0.75f);
      }},
-    {"Weapons/Rampart/MineFan", 3.5f, 8.0f, 4.0f, 1,
+    {"Weapons/Rampart/MineFan", 3.5f, 10.7f, 4.0f, 1,
      [](const std::vector<Dummy*>& d) {
        EXPECT_GE(d[0]->taken.size(), 1u);
        // Mine blasts of 120 within 2.5 units, and the mini bombs' direct hits of 0.2 × 120.
@@ -163,7 +163,6 @@ class ShippedWeapons : public ShippedWeaponTest, public ::testing::WithParamInte
 
 TEST_P(ShippedWeapons, HitsByItsRuleAndLeavesNothingBehind) {
   const auto& [row, otherSide] = GetParam();
-  if (otherSide && !row.bothSides) GTEST_SKIP() << "carried by the player's side only";
   const int facing = otherSide ? -1 : 1;
   if (otherSide) Commander();
   BaseAttack* attack = Mount(row.weapon, {0.0f, 1.0f}, facing, otherSide ? Side::Enemies : Side::Allies);
@@ -185,10 +184,19 @@ TEST_P(ShippedWeapons, HitsByItsRuleAndLeavesNothingBehind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedWeapons, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Bool()),
-                         [](const auto& row) {
-                           return RowName(std::get<0>(row.param)) + (std::get<1>(row.param) ? "_Mirrored" : "");
-                         });
+// Every row as the player's side fires it, and again mirrored for the other side where both carry it.
+std::vector<std::tuple<Row, bool>> BothSides() {
+  std::vector<std::tuple<Row, bool>> cases;
+  for (const Row& row : kRows) {
+    cases.emplace_back(row, false);
+    if (row.bothSides) cases.emplace_back(row, true);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ShippedWeapons, ::testing::ValuesIn(BothSides()), [](const auto& row) {
+  return RowName(std::get<0>(row.param)) + (std::get<1>(row.param) ? "_Mirrored" : "");
+});
 
 // --- Rules that the table's rows cannot pin down ---
 

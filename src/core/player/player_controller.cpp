@@ -69,8 +69,10 @@ class WorldSkeletonLook : public SkeletonTarget {
         engine::Assets::Exists<engine::SkeletonAsset>(look.skeleton)) {
       skeleton_.skeleton.path = look.skeleton;
       skeleton_.Initialize();
+      reinitialised = true;
     } else if (look.initialise || !skeleton_.Valid()) {
       skeleton_.Initialize();
+      reinitialised = true;
     }
     engine::Skeleton* body = skeleton_.GetSkeleton();
     if (!body) return;
@@ -83,6 +85,8 @@ class WorldSkeletonLook : public SkeletonTarget {
     }
     if (look.playIdle) skeleton_.SetAnimation(0, "Idle", true);
   }
+
+  bool reinitialised = false;  // the rig was built afresh, without its listeners
 
  private:
   engine::SkeletonAnimation& skeleton_;
@@ -124,6 +128,9 @@ void PlayerController::Initialized() {
     if (m_tankData) {
       WorldSkeletonLook look(*skeleton);
       PlayerTank::SetSkinTank(look, m_tankData->rewardType, tankInfor.evolveLevel, false);
+      // A model with a second skeleton is dressed by re-initialising the rig, which drops its
+      // listeners: the gun that fires on the clip's "Shoot" event must hear it again.
+      if (look.reinitialised) ListenToAnimationEvents();
     }
     if (engine::Skeleton* body = skeleton->GetSkeleton()) {
       for (const std::string& slot : inGameHideSlot) body->SetAttachment(slot, "");
@@ -164,6 +171,7 @@ void PlayerController::Initialized(int teamId_, const DataTankInfor& tankInfor_,
     if (m_tankData) {
       WorldSkeletonLook look(*skeleton);
       PlayerTank::SetSkinTank(look, m_tankData->rewardType, tankInfor.evolveLevel, false);
+      if (look.reinitialised) ListenToAnimationEvents();
     }
     if (engine::Skeleton* body = skeleton->GetSkeleton()) {
       for (const std::string& slot : inGameHideSlot) body->SetAttachment(slot, "");

@@ -391,10 +391,15 @@ void BaseTank::AttackInitialized() {
   StopRoutine(sequenceRoutine_);
   if (skeletonAnimation) {
     skeletonAnimation->Initialize();
-    skeletonAnimation->Events().Connect(
-        this, [this](const engine::AnimationEvent& e, engine::TrackEntry& entry) { OnEvent(entry, e); });
+    ListenToAnimationEvents();
   }
   turnAttack = 0;
+}
+
+void BaseTank::ListenToAnimationEvents() {
+  if (!skeletonAnimation) return;
+  skeletonAnimation->Events().Connect(
+      this, [this](const engine::AnimationEvent& e, engine::TrackEntry& entry) { OnEvent(entry, e); });
 }
 
 void BaseTank::NewAttack(int _evLevel) {

@@ -131,6 +131,8 @@ class BaseTank : public engine::Component, public CanTakeDamage {
 
   // Attack cycle helpers.
   void AttackInitialized();
+  /// Hears the rig's events ("Shoot" and the like); a re-initialised skeleton has forgotten its listeners.
+  void ListenToAnimationEvents();
   /// Plays a clip on a track, or queues it after the current one; none when it need not start.
   engine::TrackEntry* PlayAnimation(std::string_view animation, bool loop, float timeScale, int track, bool playAfter);
   void HandleNearSkill(int _skillIndex);

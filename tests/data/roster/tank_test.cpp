@@ -221,7 +221,7 @@ TEST_F(TankTemplateTest, TemplatesLoadByPathAndAMissingSecondFormIsNone) {
   Tank& pebble = TankAt(0);
   EXPECT_NE(pebble.prefabTank(), nullptr);
   EXPECT_EQ(pebble.prefabTankV2(), nullptr);
-  EXPECT_EQ(TankAt(1).prefabTank(), nullptr);
+  EXPECT_EQ(TankAt(8).prefabTank(), nullptr);  // Hornet has no unit template yet
   game->IsCacheLoad = true;
   const auto first = pebble.prefabTank();
   engine::Assets::ClearCache();
