@@ -17,6 +17,7 @@
 #include "screens/widgets/notification_popup.h"
 #include "screens/widgets/skeleton_graphic.h"
 #include "screens_fixture.h"
+#include "text_check.h"
 
 namespace {
 
@@ -158,37 +159,43 @@ TEST_F(HomeScreenTest, TheRankListHasARowARankAndTheFirstOffersTodaysGift) {
   EXPECT_EQ(ranks->allItems.size(), rankCount);
 }
 
-// Every text of the home screen and of its popups fits its box in every language.
+// Every text of the home screen and of its popups reads whole in every language and screen shape.
 class ScreenTexts : public HomeScreenTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ScreenTexts, NothingIsClipped) {
+TEST_P(ScreenTexts, NothingIsClippedOrTooSmall) {
   Start(GetParam());
   Tick();
   engine::UiSystem& ui = scene.System<engine::UiSystem>();
-  const auto check = [&](const char* what) {
-    ui.Layout();
-    EXPECT_EQ(ui.ClippedTexts(), Strings{}) << what << " in " << GetParam();
+  const auto only = [&](UIName id, bool shown) {
+    if (UIBase* screen = Manager().GetUI(id)) screen->Obj().SetActive(shown);
   };
-  check("home");
-  Manager().ShowUI(UIName::SETTING, false);
-  Tick();
-  check("settings");
-  Manager().GetUI(UIName::SETTING)->Obj().SetActive(false);
-  Manager().ShowUI(UIName::PAUSE, false);
-  Tick();
-  check("pause");
-  Manager().GetUI(UIName::PAUSE)->Obj().SetActive(false);
-  Manager().ShowUI<ui::MilitaryRankInfo>(UIName::MILITARYRANK)->Initialized();
-  Tick();
-  check("ranks");
-  Manager().GetUI(UIName::MILITARYRANK)->Obj().SetActive(false);
-  Manager().ShowUI(UIName::NOTIFICATION);
-  NotificationPopup::Initialized(MutilLanguage::getStringWithKeyNormal("noti_warning", ""),
-                                 MutilLanguage::getStringWithKey("noti_content_evolve", UIExtention::StateCapText::None,
-                                                                 UIExtention::FormatText::F_Int, 40, ""),
-                                 nullptr);
-  Tick();
-  check("notice");
+  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
+    ui.SetScreenSize(size);
+    const auto check = [&](const char* what) {
+      Tick();
+      ui.Layout();
+      for (const std::string& fault : text_check::Faults(*canvas))
+        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
+    };
+    check("home");
+    Manager().ShowUI(UIName::SETTING, false);
+    check("settings");
+    only(UIName::SETTING, false);
+    Manager().ShowUI(UIName::PAUSE, false);
+    check("pause");
+    only(UIName::PAUSE, false);
+    Manager().ShowUI<ui::MilitaryRankInfo>(UIName::MILITARYRANK)->Initialized();
+    check("ranks");
+    only(UIName::MILITARYRANK, false);
+    Manager().ShowUI(UIName::NOTIFICATION);
+    NotificationPopup::Initialized(
+        MutilLanguage::getStringWithKeyNormal("noti_warning", ""),
+        MutilLanguage::getStringWithKey("noti_content_evolve", UIExtention::StateCapText::None,
+                                        UIExtention::FormatText::F_Int, 40, ""),
+        nullptr);
+    check("notice");
+    only(UIName::NOTIFICATION, false);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("default", "es", "vi"));

@@ -6,6 +6,7 @@
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/player/game_res.h"
+#include "data/roster/player_tank.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -15,6 +16,7 @@
 #include "screens/battle/ui_motion.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
+#include "screens/widgets/skeleton_graphic.h"
 
 ENGINE_COMPONENT(UILose);
 
@@ -42,12 +44,8 @@ void UILose::Show() {
   battle_screens::SetActive(x2Coin, false);
   UIExtention::SetValue(coinTxt.Get(), 0);
   battle_screens::SetParentActive(coinTxt.Get(), false);
-  if (DataManager* hub = DataManager::Instance()) {
-    for (const HubTank& tank : HubTables::Installed().Tanks()) {
-      if (tank.keyData == hub->CurrentTank())
-        battle_screens::SetSpriteIfExists(skelGraphic.Get(), hub->GetTankAva(tank.rewardType, tank.evolveLevel));
-    }
-  }
+  if (SkeletonGraphic* graphic = skelGraphic.Get())
+    if (const Tank* tank = PlayerTank::GetCurrentTank()) graphic->ShowTank(*tank);
   UIManager* ui = UIManager::Instance();
   battle_screens::SetActive(upgrade, ui && ui->GetUI(UIName::UPGRADE) != nullptr);
   if (LevelManager* levels = LevelManager::Instance()) ++levels->countLose;

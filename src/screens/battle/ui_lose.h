@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Text;
 }  // namespace engine
+class SkeletonGraphic;
 
 class UILose : public UIBase {
  public:
@@ -33,7 +34,7 @@ class UILose : public UIBase {
 
   engine::Ref<engine::Object> upgradeTutorial;
   engine::Ref<engine::Button> upgrade;
-  engine::Ref<engine::Image> skelGraphic;  // the current tank
+  engine::Ref<SkeletonGraphic> skelGraphic;  // the current tank
   engine::Ref<engine::Button> home;
   engine::Ref<engine::Button> retry;
   engine::Ref<engine::Button> x2Coin;

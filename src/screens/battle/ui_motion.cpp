@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "engine/core/object.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 ENGINE_COMPONENT(PressedLook);
-ENGINE_COMPONENT(PopupIntro);
 ENGINE_COMPONENT(AttentionPulse);
 
 void PressedLook::Describe(engine::Fields& fields) { fields("pressedSprite", pressedSprite)("sink", sink); }
@@ -46,21 +44,6 @@ void PressedLook::Apply(bool pressed) {
     if (auto* rect = child->GetComponent<engine::RectTransform>()) {
       rect->SetAnchoredPositionY(rect->AnchoredPosition().y + offset);
     }
-  }
-}
-
-void PopupIntro::Describe(engine::Fields& fields) { fields("panel", panel)("fromScale", fromScale); }
-
-void PopupIntro::OnEnable() {
-  engine::Tweens::Kill(grow_);
-  engine::Tweens::Kill(fade_);
-  if (engine::Object* target = panel.Get()) {
-    target->SetLocalScale(glm::vec3(fromScale, fromScale, 1.0f));
-    grow_ = engine::Tweens::Scale(target, glm::vec3(1.0f), kGrowSeconds).Ease(engine::EaseKind::OutBack).RealTime();
-  }
-  if (auto* group = Obj().GetComponent<engine::CanvasGroup>()) {
-    group->alpha = 0.0f;
-    fade_ = engine::Tweens::Float(this, 0.0f, 1.0f, kFadeSeconds, [group](float a) { group->alpha = a; }).RealTime();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Small motions that the battle screens share: a held control that shows its pressed face, a popup
-// that grows in and blocks what lies under it, a button that pulses for attention, and a number
-// that counts up to what a screen grants. All run in real seconds, so they work while the battle is
-// paused.
+// Small motions that the battle screens share: a held control that shows its pressed face, a button
+// that pulses for attention, and a number that counts up to what a screen grants. All run in real
+// seconds, so they work while the battle is paused. Popups grow in through the kit's
+// PopupAnimation.
 
 #include <string>
 
@@ -32,23 +32,6 @@ class PressedLook : public engine::Component {
   std::string normalSprite_;
   bool pressed_ = false;
   bool started_ = false;
-};
-
-/// Grows `panel` in from `fromScale` each time this object is shown, while the whole popup fades in.
-class PopupIntro : public engine::Component {
- public:
-  static constexpr float kGrowSeconds = 0.28f;
-  static constexpr float kFadeSeconds = 0.18f;
-
-  void Describe(engine::Fields& fields) override;
-  void OnEnable() override;
-
-  engine::Ref<engine::Object> panel;
-  float fromScale = 0.7f;
-
- private:
-  engine::TweenHandle grow_;
-  engine::TweenHandle fade_;
 };
 
 /// Pulses its object's scale while it is shown.

@@ -65,13 +65,7 @@ bool ScreenReady(UIName id) {
   return dash != std::string::npos && engine::Assets::Exists<engine::Template>(text.substr(dash + 1));
 }
 
-/// The skeleton a model shows on screen: its table's, or else its battle rig, named after its key.
-std::string ScreenSkeleton(const Tank& tank, bool second) {
-  const std::string& path = second ? tank.skeletonDataVer2 : tank.skeletonData;
-  if (engine::Assets::Exists<engine::SkeletonAsset>(path)) return path;
-  const std::string rig = "Units/" + tank.keyData + (second ? "_v2" : "");
-  return engine::Assets::Exists<engine::SkeletonAsset>(rig) ? rig : std::string();
-}
+std::string ScreenSkeleton(const Tank& tank, bool second) { return SkeletonGraphic::ScreenSkeleton(tank, second); }
 
 void BindClick(const engine::Ref<engine::Button>& button, const engine::Lifetime& owner, std::function<void()> call) {
   if (engine::Button* b = button.Get()) b->onClick.AddListener(owner, std::move(call));
@@ -634,12 +628,7 @@ void MainUI::ChangeTank(int index) {
     }
   } else if (Tank* tank = PlayerTank::GetCurrentTank()) {
     if (SkeletonGraphic* single = mainTank.Get()) {
-      TankLook look;
-      look.skeleton = ScreenSkeleton(*tank, false);
-      look.skin = "Level_" + std::to_string(tank->evolveLevel());
-      look.initialise = true;
-      look.playIdle = true;
-      single->ShowLook(look);
+      single->ShowTank(*tank);
       const auto& roster = PlayerTank::Hub().playerTank;
       const auto at =
           std::find_if(roster.begin(), roster.end(), [&](const Tank& t) { return t.keyData == tank->keyData; });

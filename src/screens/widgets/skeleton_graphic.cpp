@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/roster/tank.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
@@ -92,6 +93,22 @@ void SkeletonGraphic::ShowLook(const TankLook& look) {
     SetSkin(look.skin);
   SetToSetupPose();
   if (look.playIdle) SetAnimation(0, "Idle", true);
+}
+
+std::string SkeletonGraphic::ScreenSkeleton(const Tank& tank, bool second) {
+  const std::string& path = second ? tank.skeletonDataVer2 : tank.skeletonData;
+  if (engine::Assets::Exists<engine::SkeletonAsset>(path)) return path;
+  const std::string rig = "Units/" + tank.keyData + (second ? "_v2" : "");
+  return engine::Assets::Exists<engine::SkeletonAsset>(rig) ? rig : std::string();
+}
+
+void SkeletonGraphic::ShowTank(const Tank& tank) {
+  TankLook look;
+  look.skeleton = ScreenSkeleton(tank, false);
+  look.skin = "Level_" + std::to_string(tank.evolveLevel());
+  look.initialise = true;
+  look.playIdle = true;
+  ShowLook(look);
 }
 
 bool SkeletonGraphic::SetSkin(std::string_view skinName) {

@@ -18,6 +18,8 @@
 #include "engine/drawing/sprite_asset.h"
 #include "engine/ui/graphic.h"
 
+class Tank;
+
 class SkeletonGraphic : public engine::Graphic, public SkeletonTarget {
  public:
   SkeletonGraphic() { raycastTarget = false; }
@@ -29,6 +31,11 @@ class SkeletonGraphic : public engine::Graphic, public SkeletonTarget {
 
   /// Takes a model's look: skeleton, skin, a fresh set-up and the looping "Idle" as it says.
   void ShowLook(const TankLook& look) override;
+  /// The skeleton a model shows on screen: its table's, or else its battle rig, named after its
+  /// key; empty when it has neither.
+  static std::string ScreenSkeleton(const Tank& tank, bool second);
+  /// Shows a model at its evolution's skin, idling.
+  void ShowTank(const Tank& tank);
   /// A fresh skeleton and animation state from `skeleton`; listeners of Events() end.
   void Initialize();
   bool Valid() const;
