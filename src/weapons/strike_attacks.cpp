@@ -27,8 +27,9 @@ constexpr float kMarkerRay = 100.0f;
 constexpr float kMarkerRaise = 1.0f;
 constexpr float kShellSpeedShare = 0.5f;
 constexpr float kSmashRay = 20.0f;
-// A ground marker stays this long after its shell was due, seconds.
-constexpr float kMarkerAfter = 0.6f;
+// A ground marker stays this long after its shell came down, seconds.
+constexpr float kMarkerAfter = 0.3f;
+constexpr float kSlowestShell = 1.0f;  // world units a second
 // The smash turns the attack down for the single smash and level for the row, degrees.
 constexpr float kSmashDown = -90.0f;
 
@@ -68,9 +69,7 @@ glm::vec3 CannonBarrageAttack::Hit(glm::vec3 _rayPoint) const {
 }
 
 void CannonBarrageAttack::ActiveWarning(glm::vec3 _target) {
-  // The marker lasts until its shell has come down.
-  const float life = shootDelay * static_cast<float>(bullTotal + 2) * 1.5f + kMarkerAfter;
-  weapons::SpawnMark(WarningPref.Get(), _target + glm::vec3(0.0f, kMarkerRaise, 0.0f), life);
+  weapons::SpawnMark(WarningPref.Get(), _target + glm::vec3(0.0f, kMarkerRaise, 0.0f), markerLife);
 }
 
 void CannonBarrageAttack::SpawnBulletCannon(glm::vec3 _startPos, int _damage, float _bulletSpeed,
@@ -97,6 +96,9 @@ engine::Routine CannonBarrageAttack::OnShootRoutine(int _damage, float _bulletSp
   // Indices run half, half - 1, ... -half: an even count gives one shell more.
   const int half = bullTotal / 2;
   auto start = [&](int i) { return ThisOriginal(ThisTarget(aim, i)); };
+  // A marker stays until its shell is down: the whole barrage's schedule and the fall from 50 up.
+  const float fall = kShellHeight / std::max(_bulletSpeed * kShellSpeedShare, kSlowestShell);
+  markerLife = shootDelay * static_cast<float>(2 * half + 1) * 1.5f + fall + kMarkerAfter;
   if (isPlaySound) weapons::PlayShootFx(shootFx);
   if (warningFirst) {
     for (int i = half; i >= -half; --i) {

@@ -41,6 +41,9 @@ class CannonBarrageAttack : public BaseAttack {
   engine::Ref<engine::Object> WarningPref;
   bool warningFirst = true;  // all markers before the first shell, or each just before its shell
   engine::Ref<PlayerController> player;
+
+ private:
+  float markerLife = 0.0f;  // seconds a marker of the running barrage stays
 };
 
 class ChaosMeteorAttack : public BaseAttack {
