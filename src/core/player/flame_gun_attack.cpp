@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/game_manager.h"
+#include "core/unit/base_tank.h"
 #include "core/unit/can_take_damage.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
@@ -12,6 +14,7 @@
 #include "engine/drawing/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
+#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(FlameGunAttack);
 
@@ -47,7 +50,11 @@ void FlameGunAttack::Describe(engine::Fields& fields) {
   fields("offset", offset);
 }
 
-void FlameGunAttack::Init(int /*dicMove*/, int bulletLayer) { m_bulletLayer = bulletLayer; }
+void FlameGunAttack::Init(int /*dicMove*/, int bulletLayer) {
+  m_bulletLayer = bulletLayer;
+  // Only a commander unit arms its flame so; it burns what its tank aims at, on either side.
+  if (const BaseTank* tank = Obj().GetComponentInParent<BaseTank>()) layerTarget = tank->layerTarget;
+}
 
 void FlameGunAttack::Initialized(int ownerDamage) {
   damage = engine::TruncToInt(dameRate * static_cast<float>(ownerDamage));
@@ -65,6 +72,8 @@ void FlameGunAttack::OnDisable() {
 }
 
 void FlameGunAttack::OnFrame() {
+  // A paused or finished battle burns nobody; the flame holds as it is until play goes on.
+  if (GameManager* game = weapons::Manager<GameManager>(); game && game->gameState != GameState::PLAYING) return;
   if (active)
     ActiveFlame();
   else
@@ -80,7 +89,9 @@ void FlameGunAttack::ActiveFlame() {
   currentArea.x = MoveTowards(currentArea.x, damageArea.x, smooth);
   currentArea.y = MoveTowards(currentArea.y, damageArea.y, smooth);
   engine::Object* anchor = FirePoint.Get() ? FirePoint.Get() : &Obj();
-  const glm::vec2 center = glm::vec2(anchor->Position()) + glm::vec2(offset);
+  // The offset is given facing right; a tank of the other side is mirrored.
+  const glm::vec2 ahead(anchor->LossyScale().x < 0.0f ? -offset.x : offset.x, offset.y);
+  const glm::vec2 center = glm::vec2(anchor->Position()) + ahead;
   const float angle = RootBarrel.Get() ? RootBarrel->Rotation() : 0.0f;
   if (currentArea.x <= 0.0f || currentArea.y <= 0.0f) return;
   const std::vector<engine::Collider*> found =

@@ -64,6 +64,10 @@ struct BodyRecord {
   int depth = 0;
   bool massDirty = true;
   bool nanLogged = false;
+  // The body's angle as last set from the object or written back to it, radians: a body that did not
+  // turn leaves the object's rotation as code set it, so degrees that do not survive the trip to
+  // radians and back are not taken for a move.
+  float knownAngle = 0.0f;
   std::vector<ColliderRecord*> colliders;  // attached, in creation order
   std::vector<JointRecord*> joints;        // joints on either side
   b2Joint* freezeJoint = nullptr;
@@ -290,6 +294,9 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   bool changed_ = true;    // a record, a pair or the world itself changed since the last sync
   uint64_t syncedAt_ = 0;  // Object::ChangeCount() when the last sync ended
   bool stepping_ = false;
+  // Whether a record changed since the last sync, and the objects' change stamp it saw.
+  bool touched_ = true;
+  uint64_t syncedStamp_ = 0;
   uint64_t serials_ = 0;
 };
 

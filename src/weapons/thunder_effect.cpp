@@ -1,0 +1,130 @@
+#include "weapons/thunder_effect.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
+#include "engine/core/component_types.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/drawing/line_renderer.h"
+#include "engine/drawing/sprite_renderer.h"
+#include "engine/physics/collider2d.h"
+
+ENGINE_COMPONENT(ThunderEffect);
+
+namespace {
+
+constexpr const char* kSortingLayer = "object";
+constexpr int kOrder = 5;
+constexpr const char* kBoxTag = "ShieldEnemy";
+constexpr int kBoxLayer = 10;  // the enemies' layer: the player's bullets stop at the arc
+constexpr float kBoxThickness = 0.5f;
+// The middle sprite is 350 art pixels long at 100 pixels a unit.
+constexpr float kLineSpriteLength = 3.5f;
+
+}  // namespace
+
+void ThunderEffect::Describe(engine::Fields& fields) {
+  fields("isCreateBox", isCreateBox);
+  fields("m_StartObject", m_StartObject);
+  fields("m_EndObject", m_EndObject);
+  fields("m_LineObject", m_LineObject);
+  fields("m_LineRenderer", m_LineRenderer);
+  fields("m_SpriteList", m_SpriteList);
+}
+
+void ThunderEffect::OnStart() {
+  if (!isCreateBox) return;
+  engine::LineRenderer* line = m_LineRenderer.Get();
+  engine::Object* box = GetScene().CreateObject("LineCollider", line ? &line->Obj() : &Obj());
+  box->SetTag(kBoxTag);
+  box->SetLayer(kBoxLayer);
+  auto* collider = box->AddComponent<engine::BoxCollider2D>();
+  collider->SetTrigger(true);
+  collider->SetEnabled(false);
+  lineCollider.Reset(collider);
+}
+
+void ThunderEffect::PickTexture() {
+  engine::LineRenderer* line = m_LineRenderer.Get();
+  if (!line || currentIndex < 0 || currentIndex >= static_cast<int>(m_SpriteList.size())) return;
+  line->sprite = m_SpriteList[static_cast<size_t>(currentIndex)];
+}
+
+void ThunderEffect::Restyle() {
+  m_Timer = kFlickerSeconds;
+  currentIndex = FxRng().Range(0, kTextures);
+  PickTexture();
+  SetOrderLayer(kSortingLayer, kOrder);
+}
+
+void ThunderEffect::OnFrame() {
+  m_Timer -= GetTime().deltaTime;
+  engine::LineRenderer* line = m_LineRenderer.Get();
+  engine::Object* a = m_StartObject.Get();
+  engine::Object* b = m_EndObject.Get();
+  if (line && a && b) {
+    line->useWorldSpace = true;
+    line->positions = {glm::vec2(a->Position()), glm::vec2(b->Position())};
+    if (isCreateBox) AddColliderToLine(*line, a->Position(), b->Position());
+  }
+  if (m_Timer > 0.0f) return;
+  m_Timer = kFlickerSeconds;
+  // A step of 1 or 2 always lands on another of the three textures.
+  currentIndex += FxRng().Range(1, 3);
+  if (currentIndex > kTextures - 1) currentIndex -= kTextures;
+  PickTexture();
+}
+
+void ThunderEffect::AddColliderToLine(engine::LineRenderer& /*line*/, glm::vec3 a, glm::vec3 b) {
+  engine::BoxCollider2D* box = lineCollider.Get();
+  if (!box) return;
+  const float length = glm::length(glm::vec2(b - a));
+  // A box of no length would be degenerate; the arc has none until its ends part.
+  if (length <= 0.0f) return;
+  if (!box->Enabled()) box->SetEnabled(true);
+  box->SetSize({length, kBoxThickness});
+  box->Obj().SetPosition((a + b) * 0.5f);
+  rotCollider = glm::vec3(0.0f, 0.0f, glm::degrees(std::atan2(b.y - a.y, b.x - a.x)));
+  if (rotCollider.z != saveRotCollider.z) {
+    box->Obj().SetLocalRotation(rotCollider.z);
+    saveRotCollider = rotCollider;
+  }
+}
+
+void ThunderEffect::Setup(glm::vec3 a, glm::vec3 b) {
+  if (engine::Object* start = m_StartObject.Get()) start->SetPosition(a);
+  if (engine::Object* end = m_EndObject.Get()) end->SetPosition(b);
+  const glm::vec3 d = b - a;
+  if (engine::Object* middle = m_LineObject.Get()) {
+    middle->SetPosition((a + b) * 0.5f);
+    const glm::vec2 along(d.x, d.y);
+    float theta = 0.0f;
+    if (glm::length(along) > 0.0f) {
+      theta = glm::degrees(std::acos(glm::clamp(glm::normalize(along).y, -1.0f, 1.0f)));
+      // The cross product of up and d points out of the screen when d leans left.
+      if (-d.x > 0.0f) theta = 360.0f - theta;
+    }
+    middle->SetRotation(90.0f - theta);
+    middle->SetLocalScale({glm::length(along) / kLineSpriteLength, 1.0f, 1.0f});
+  }
+  Restyle();
+}
+
+void ThunderEffect::ShowStartPoint(bool on) {
+  if (engine::Object* start = m_StartObject.Get()) start->SetActive(on);
+}
+
+void ThunderEffect::ShowEndPoint(bool on) {
+  if (engine::Object* end = m_EndObject.Get()) end->SetActive(on);
+}
+
+void ThunderEffect::SetOrderLayer(const std::string& layerName, int order) {
+  if (engine::LineRenderer* line = m_LineRenderer.Get()) {
+    line->sortingLayer = engine::SortingLayer(layerName);
+    line->order = order;
+  }
+}
