@@ -38,12 +38,16 @@ struct Shape {
 struct Scheme {
   int move, attack, barrel;
   const char* name;
+  bool boosters;  // the booster buttons, when chosen, have their room between the controls
 };
 
 const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}};
 const Scheme kSchemes[] = {
-    {1, 1, 2, "buttons"},      {0, 1, 1, "drive and aim sticks"},  {0, 0, 1, "sticks with auto-fire"},
-    {2, 1, 2, "circle stick"}, {1, 2, 1, "buttons and aim stick"},
+    {1, 1, 2, "buttons", true},
+    {0, 1, 1, "drive and aim sticks", false},
+    {0, 0, 1, "sticks with auto-fire", false},
+    {2, 1, 2, "circle stick", false},
+    {1, 2, 1, "buttons and aim stick", true},
 };
 
 struct Box {
@@ -93,10 +97,17 @@ class BattleFramingTest : public BattleScreensTest, public ::testing::WithParamI
     game->gameState = GameState::PLAYING;
     ui->ShowUI(UIName::GAMEPLAY, false);
     Run(kSettleSeconds);  // the tank lands and stands still
+    if (scheme.boosters) ShowBoosters(true);
     rig->target.Reset(&tank->Obj());
     rig->ResetPosition();
     Run(kFollowSeconds);
     scene.System<engine::UiSystem>().Layout();
+  }
+
+  /// The booster buttons, as they show when boosters were chosen for the battle.
+  void ShowBoosters(bool shown) {
+    if (engine::Object* boosters = hud->Obj().Find(kBoosterRow))
+      for (engine::Object* booster : boosters->Children()) booster->SetActive(shown);
   }
 
   /// Where the tank draws on the screen (its hull, wheels, barrel and health bar; not its dust).
@@ -148,9 +159,12 @@ class BattleFramingTest : public BattleScreensTest, public ::testing::WithParamI
       add(name, touchAreas ? &joystick->Obj() : &joystick->background->Obj());
     }
     add("ButtonPause", hud->ButtonPause.Get() ? &hud->ButtonPause->Obj() : nullptr);
+    if (const engine::Object* boosters = hud->Obj().Find(kBoosterRow))
+      for (const engine::Object* booster : boosters->Children()) add("booster", booster);
     return boxes;
   }
 
+  static constexpr const char* kBoosterRow = "Safe/Boosters";
   static constexpr float kDropHeight = 0.3f;
   static constexpr float kGroundWidth = 200.0f;  // world units
   static constexpr float kGroundDepth = 2.0f;
