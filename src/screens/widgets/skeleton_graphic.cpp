@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "data/roster/tank.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
@@ -49,7 +51,7 @@ std::vector<glm::vec2> Hull(std::vector<glm::vec2> points) {
 void SkeletonGraphic::Describe(engine::Fields& fields) {
   Graphic::Describe(fields);
   fields("skeleton", skeleton)("skin", skin)("animation", animation)("loop", loop);
-  fields("unitsToCanvas", unitsToCanvas)("drawBelt", drawBelt);
+  fields("unitsToCanvas", unitsToCanvas)("drawBelt", drawBelt)("fitSize", fitSize);
 }
 
 void SkeletonGraphic::OnCreate() {
@@ -130,7 +132,27 @@ bool SkeletonGraphic::SetSkinIndex(int index) {
 void SkeletonGraphic::SetToSetupPose() {
   if (!Valid()) return;
   runtime->skeleton->SetToSetupPose();
+  runtime->skeleton->UpdateWorldTransform();
+  Fit();
   Pose();
+}
+
+void SkeletonGraphic::Fit() {
+  fitScale_ = 1.0f;
+  if (fitSize.x <= 0.0f && fitSize.y <= 0.0f) return;
+  std::vector<engine::SkeletonDraw>& regions = *scratch_;
+  regions.clear();
+  runtime->skeleton->CollectDraws(regions);
+  if (regions.empty()) return;
+  glm::vec2 low(regions.front().corners[0]), high(low);
+  for (const engine::SkeletonDraw& region : regions)
+    for (const glm::vec2& corner : region.corners) {
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+  const glm::vec2 size = (high - low) * unitsToCanvas;
+  if (fitSize.x > 0.0f && size.x > fitSize.x) fitScale_ = std::min(fitScale_, fitSize.x / size.x);
+  if (fitSize.y > 0.0f && size.y > fitSize.y) fitScale_ = std::min(fitScale_, fitSize.y / size.y);
 }
 
 bool SkeletonGraphic::SetAnimation(int track, std::string_view animationName, bool loopIt) {
@@ -195,8 +217,9 @@ void SkeletonGraphic::Paint(const engine::UiPaintContext& context) const {
   const engine::Color tint = DrawColor(context.alpha);
   if (tint.a <= 0.0f) return;
   const glm::mat3& world = Obj().WorldMatrix();
-  const auto toCanvas = [&](glm::vec2 p) { return glm::vec2(world * glm::vec3(p * unitsToCanvas, 1.0f)); };
-  const float canvasPerUnit = glm::length(glm::vec2(world[0])) * unitsToCanvas;
+  const float scale = unitsToCanvas * fitScale_;
+  const auto toCanvas = [&](glm::vec2 p) { return glm::vec2(world * glm::vec3(p * scale, 1.0f)); };
+  const float canvasPerUnit = glm::length(glm::vec2(world[0])) * scale;
 
   // One sprite for a region whose four corners are the given points.
   const auto drawQuad = [&](std::string_view sprite, glm::vec2 bl, glm::vec2 br, glm::vec2 tl, engine::Color color,

@@ -57,6 +57,9 @@ class SkeletonGraphic : public engine::Graphic, public SkeletonTarget {
   bool loop = true;
   float unitsToCanvas = 100.0f;  // canvas units per skeleton unit, before the object's scale
   bool drawBelt = true;          // a track belt round the wheel bones, when the art set has one
+  // The largest box, in canvas units before the object's scale, that the set-up pose may fill:
+  // a bigger model is drawn smaller to fit, about its root. Zero in a direction leaves it free.
+  glm::vec2 fitSize{0.0f, 0.0f};
 
  private:
   struct Runtime {
@@ -76,4 +79,6 @@ class SkeletonGraphic : public engine::Graphic, public SkeletonTarget {
   engine::Uncopied<Runtime> runtime;
   engine::Uncopied<Belt> belt;
   mutable engine::Uncopied<std::vector<engine::SkeletonDraw>> scratch_;
+  float fitScale_ = 1.0f;  // from fitSize and the set-up pose's bounds
+  void Fit();
 };
