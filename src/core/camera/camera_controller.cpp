@@ -16,6 +16,7 @@
 #include "engine/drawing/camera.h"
 #include "engine/drawing/render_system.h"
 #include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
 #include "screens/battle/gameplay_ui.h"
 
 ENGINE_COMPONENT(CameraController);
@@ -25,7 +26,6 @@ namespace {
 
 const glm::vec3 kFollowOffset{5.5f, 3.0f, 0.0f};
 const glm::vec3 kBossOffset{0.0f, 2.0f, 0.0f};
-const glm::vec3 kTabletCameraShift{1.5f, 0.0f, 0.0f};
 const glm::vec3 kCommanderIntroLift{0.0f, 4.0f, -10.0f};
 constexpr float kFollowSmoothTime = 0.1f;   // seconds
 constexpr float kOffsetSettle = 0.1f;       // share of the way from the default offset to the target
@@ -38,6 +38,10 @@ constexpr float kBossSmoothDivisor = 2.1f;  // the swing's smoothing is the dura
 constexpr float kControlsDelay = 0.1f;      // seconds between the boss bar and the controls
 constexpr float kDragEaseSeconds = 2.0f;
 constexpr float kCutShortZoomSeconds = 0.3f;
+constexpr float kFramingSnap = 1e-4f;  // world units
+// The interface's layout shape when the scene has no canvas (interface units).
+const glm::vec2 kInterfaceReference{1280.0f, 720.0f};
+constexpr float kInterfaceMatch = 0.5f;
 
 PlayerController* PlayerTank(const engine::Scene& scene) {
   GameManager* game = scene.FindComponent<GameManager>();
@@ -99,12 +103,57 @@ void CameraController::OnStart() {
   engine::Camera* main = cameraMain.Get();
   if (main) reset = main->Obj().Position();
   offset = offsetTarget = offsetDefault;
-  if (mygame::sdk::SdkUtil::isiPad()) {
-    for (engine::Camera* camera : {cameraMain.Get(), uiCamera.Get()})
-      if (camera) camera->orthographicSize *= ipadScaleRate;
-    if (main) main->Obj().SetLocalPosition(kTabletCameraShift);
+  if (mygame::sdk::SdkUtil::isiPad())
+    if (engine::Camera* ui = uiCamera.Get()) ui->orthographicSize *= ipadScaleRate;
+  if (main) {
+    baseOrtho = main->orthographicSize;
+    orthographicSizeNormal = orthoDefault = baseOrtho * (mygame::sdk::SdkUtil::isiPad() ? ipadScaleRate : 1.0f);
+    main->orthographicSize = orthographicSizeNormal;
   }
-  if (main) orthographicSizeNormal = orthoDefault = main->orthographicSize;
+  FrameForScreen();
+}
+
+void CameraController::FrameForScreen() {
+  engine::Camera* main = cameraMain.Get();
+  auto* render = GetScene().FindSystem<engine::RenderSystem>();
+  if (!main || !render || baseOrtho <= 0.0f) return;
+  const glm::ivec2 screen = render->ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  framedFor = screen;
+
+  // The interface's reference shape is the shape the battle is framed for.
+  glm::vec2 reference = kInterfaceReference;
+  float match = kInterfaceMatch;
+  if (const engine::Canvas* canvas = GetScene().FindComponent<engine::Canvas>(true)) {
+    reference = canvas->referenceResolution;
+    match = canvas->matchWidthOrHeight;
+  }
+  const glm::vec2 pixels(static_cast<float>(screen.x), static_cast<float>(screen.y));
+  const float designAspect = reference.x / reference.y;
+  const float aspect = pixels.x / pixels.y;
+
+  // A screen narrower than the design shape sees no less width: the camera zooms out.
+  float size = baseOrtho * (mygame::sdk::SdkUtil::isiPad() ? ipadScaleRate : 1.0f);
+  if (aspect < designAspect) size = std::max(size, baseOrtho * designAspect / aspect);
+  const bool atNormal = !orthoTween.IsActive() && !introRunning;
+  orthographicSizeNormal = orthoDefault = size;
+  if (atNormal) main->orthographicSize = size;
+
+  // Where the standard follow puts the tank on the design screen, in interface units from the
+  // bottom-left corner.
+  const float designUnits = reference.y / (2.0f * baseOrtho);  // interface units per world unit
+  const glm::vec2 designPlace((baseOrtho * designAspect - kFollowOffset.x) * designUnits,
+                              (baseOrtho - kFollowOffset.y) * designUnits);
+  // The same place here: exactly as far from the left edge, and no nearer the bottom than there.
+  const glm::vec2 units = pixels / engine::Canvas::ScaleFor(pixels, reference, match);
+  const float worldPerUnit = 2.0f * size / units.y;
+  const float fromLeft = designPlace.x * worldPerUnit;
+  const float fromBottom = std::max(designPlace.y * worldPerUnit, size - kFollowOffset.y);
+  framing = glm::vec3(size * aspect - fromLeft - kFollowOffset.x, size - fromBottom - kFollowOffset.y, 0.0f);
+  // The design shape itself keeps the camera on the rig, not a rounding error away from it.
+  if (std::abs(framing.x) < kFramingSnap) framing.x = 0.0f;
+  if (std::abs(framing.y) < kFramingSnap) framing.y = 0.0f;
+  if (!TW_Shaking.IsActive()) main->Obj().SetLocalPosition(framing);
 }
 
 void CameraController::OnStep() {
@@ -120,6 +169,10 @@ void CameraController::OnStep() {
 }
 
 void CameraController::OnFrame() {
+  // A window that changes size is framed anew, once no shake is using the camera's place.
+  if (auto* render = GetScene().FindSystem<engine::RenderSystem>();
+      render && render->ScreenSize() != framedFor && !TW_Shaking.IsActive())
+    FrameForScreen();
   if (controlsPending && GetTime().Now() >= controlsAt) {
     controlsPending = false;
     if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
@@ -269,10 +322,11 @@ void CameraController::ShakeCamera(float dur, float stre, int32_t vib, int32_t r
   engine::Ref<engine::Object> shaken(&main->Obj());
   shakeHome = main->Obj().LocalPosition();
   (void)smooth;  // positions are never snapped to whole units here
-  TW_Shaking =
-      engine::Tweens::ShakePosition(&main->Obj(), dur, stre, vib, static_cast<float>(randness)).OnComplete([shaken] {
-        if (engine::Object* object = shaken.Get()) object->SetLocalPosition(glm::vec3(0.0f));
-      });
+  // The camera comes back to its place for this screen's shape.
+  TW_Shaking = engine::Tweens::ShakePosition(&main->Obj(), dur, stre, vib, static_cast<float>(randness))
+                   .OnComplete([shaken, home = framing] {
+                     if (engine::Object* object = shaken.Get()) object->SetLocalPosition(home);
+                   });
 }
 
 bool CameraController::IsOutOfScreen(float dx, float offsetLeft, float offsetRight) {

@@ -4,7 +4,17 @@
 // boss intro (freeze the tank, swing to the boss, zoom, swing back), shakes the battle camera on
 // hits and explosions, zooms both cameras out on tablets, and gives commander mode its intro
 // swings and drag limits. ScaleInIpad shrinks single objects on tablets.
+//
+// The battle is framed for one screen shape, the interface's reference shape. On
+// other shapes the battle camera adapts: a narrower screen never sees less width than the design
+// shape (the camera zooms out instead of cutting off the tank), and the battle camera moves inside
+// the rig so that the followed tank keeps the place it has on the design screen, measured in the
+// interface's units from the bottom-left corner, where the left-hand controls are anchored: on
+// every shape the tank stands as far from those controls as it does on the design screen, and a
+// wider screen shows the extra width ahead of it. Only the look changes: the rig itself follows
+// the tank exactly as on the design screen.
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <functional>
@@ -60,6 +70,12 @@ class CameraController : public Singleton<CameraController> {
                    glm::vec3 offset_);
   void SetTargetFollow(engine::Object* newTarget);
 
+  /// Fits the battle camera's zoom and its place inside the rig to the screen's shape. Runs when the
+  /// rig starts and again whenever the screen's size changes.
+  void FrameForScreen();
+  /// The battle camera's place inside the rig for this screen's shape (zero on the design shape).
+  glm::vec3 Framing() const { return framing; }
+
   /// True while a boss intro's routine runs (controls off).
   bool IntroRunning() const { return introRunning; }
   /// The intro's closing steps: the tank free, the follow back on the tank, the boss bar shown and,
@@ -96,6 +112,9 @@ class CameraController : public Singleton<CameraController> {
   engine::TweenHandle orthoTween;
   engine::TweenHandle moveTween;
   engine::Ref<engine::Object> introBoss;
+  glm::vec3 framing{0.0f};    // the battle camera's local position when it is not shaking
+  glm::ivec2 framedFor{0};    // the screen size, in pixels, that framing was made for
+  float baseOrtho = 0.0f;     // the battle camera's ortho size as placed, before any adapting
   glm::vec3 shakeHome{0.0f};  // the camera's local position when the running shake began
   bool introRunning = false;
   bool introClosed = true;

@@ -96,6 +96,30 @@ TEST_F(CameraControllerTest, SecondShakeIsDroppedAndTheCameraComesHome) {
   EXPECT_NE(rig->TW_Shaking.Id(), first.Id());
 }
 
+// Off the reference shape the battle camera has a place of its own inside the rig; a shake ends
+// there, and a square screen sees the reference width.
+TEST_F(CameraControllerTest, OtherScreenShapesKeepTheirFramingThroughAShake) {
+  struct Case {
+    glm::ivec2 screen;
+    float ortho;  // at least
+  };
+  for (const Case& shape : {Case{{2340, 1080}, 5.0f}, Case{{1024, 768}, 5.0f * (16.0f / 9.0f) / (4.0f / 3.0f)}}) {
+    scene.System<engine::RenderSystem>().SetScreenSize(shape.screen);
+    scene.Tick();
+    const glm::vec3 framing = rig->Framing();
+    EXPECT_GT(glm::length(framing), 0.1f) << shape.screen.x;
+    EXPECT_EQ(camera->Obj().LocalPosition(), framing);
+    EXPECT_GE(camera->orthographicSize, shape.ortho - 1e-4f);
+    rig->ShakeCamera(0.3f, 1.0f, 10, 90, true);
+    Run(0.5f);
+    EXPECT_EQ(camera->Obj().LocalPosition(), framing) << shape.screen.x;
+  }
+  scene.System<engine::RenderSystem>().SetScreenSize({1280, 720});
+  scene.Tick();
+  EXPECT_EQ(camera->Obj().LocalPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(camera->orthographicSize, 5.0f);
+}
+
 TEST_F(CameraControllerTest, OutOfScreenWidensByTheOffsetsAndNeverInCommander) {
   // Ortho size 5 on 16:9: the view spans 80/9 units either side of the rig at x 0.
   const float half = 5.0f * 1280.0f / 720.0f;
