@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "app/page_keeper.h"
+#include "app/run_report.h"
+#include "app/shown_screens.h"
+
 #include "engine/base/log.h"
 #include "engine/frame/frame.h"
 #include "engine/frame/renderer_painter.h"
@@ -12,6 +16,8 @@
 
 namespace app {
 namespace {
+
+constexpr const char* kSplash = "splash";  // what the run report calls the first picture
 
 std::string AtlasFolder(const std::vector<std::filesystem::path>& roots) {
   for (const auto& root : roots) {
@@ -29,20 +35,27 @@ std::string IconPath(const std::vector<std::filesystem::path>& roots) {
   return {};
 }
 
+constexpr engine::Color kSplashInk{0.106f, 0.082f, 0.2f, 1.0f};  // #1B1533, the game's ink
+
+/// One picture of the game's icon on its ink, while everything else loads.
+void ShowSplash(engine::Renderer& renderer, const std::string& iconPath) {
+  renderer.BeginFrame(kSplashInk);
+  if (!iconPath.empty()) {
+    const engine::Sprite icon = renderer.WholeTexture(renderer.AddTextureFile(iconPath));
+    const glm::ivec2 output = renderer.OutputSize();
+    if (icon.Valid()) renderer.Screen().AddSprite(icon, glm::vec2(output) * 0.5f);
+  }
+  renderer.EndFrame();
+}
+
 }  // namespace
 
 int RunProgram(const Options& options, const std::vector<std::filesystem::path>& assetRoots) {
-  SessionOptions sessionOptions;
-  sessionOptions.dataDir = options.dataDir;
-  sessionOptions.assetRoots = assetRoots;
+  std::unique_ptr<RunReport> report = RunReport::FromEnvironment();
+  if (report) report->Started(RunReport::NowMs());
+  // The window comes first and shows the splash while the game loads behind it: the player sees
+  // the program answer at once rather than an empty desktop for the second that loading takes.
   std::string error;
-  auto session = GameSession::Start(sessionOptions, error);
-  if (!session) {
-    std::fprintf(stderr, "treadline: %s\n", error.c_str());
-    return 1;
-  }
-  if (!session->StartNotice().empty()) std::fprintf(stderr, "treadline: %s\n", session->StartNotice().c_str());
-
   engine::WindowOptions windowOptions;
   if (options.size) windowOptions.size = {options.size->width, options.size->height};
   windowOptions.fullscreen = options.fullscreen;
@@ -52,21 +65,37 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
     std::fprintf(stderr, "treadline: cannot open a window: %s\n", error.c_str());
     return 1;
   }
+  if (report) report->WindowOpened();
   engine::RendererOptions rendererOptions;
   rendererOptions.atlasDir = AtlasFolder(assetRoots);
+  rendererOptions.textureScale = PageKeeper::TextureScaleFor(window->DrawableSize());
   auto renderer = engine::Renderer::Create(*window, rendererOptions, &error);
   if (!renderer) {
     std::fprintf(stderr, "treadline: cannot draw in the window: %s\n", error.c_str());
     return 1;
   }
+  ShowSplash(*renderer, windowOptions.iconPath);
+  if (report) report->Presented(kSplash, renderer->DrawCallCount());
+
+  SessionOptions sessionOptions;
+  sessionOptions.dataDir = options.dataDir;
+  sessionOptions.assetRoots = assetRoots;
+  auto session = GameSession::Start(sessionOptions, error);
+  if (!session) {
+    std::fprintf(stderr, "treadline: %s\n", error.c_str());
+    return 1;
+  }
+  if (!session->StartNotice().empty()) std::fprintf(stderr, "treadline: %s\n", session->StartNotice().c_str());
 
   session->SetScreen(window->DrawableSize(), window->DisplayDpi());
   if (!session->LoadMainScene()) engine::Log::Warn("no main scene ({}); the window stays empty", kMainScene);
+  if (report) report->SceneLoaded();
 
   {
     engine::EventPump pump(*window);
     engine::FramePacer pacer;
     engine::RendererPainter painter(*renderer);
+    PageKeeper pages(*renderer);
     bool running = true;
     while (running) {
       const int ticks = pacer.WaitForTicks();
@@ -75,12 +104,17 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
         running = pump.Poll(session->Input());
         session->SetPaused(session->Input().Paused());
         const glm::ivec2 drawable = window->DrawableSize();
+        pages.SetDrawableSize(drawable);
+        if (report) report->Input(session->Input().Events(), glm::vec2(drawable));
         engine::FeedInterface(session->GetScene(), session->Input().Events(),
                               glm::vec2(static_cast<float>(drawable.x), static_cast<float>(drawable.y)));
         if (running) session->Tick();
       }
       engine::DrawScene(session->GetScene(), *renderer, painter);
       renderer->Present();
+      const std::string screens = ShownScreens(session->GetScene());
+      pages.Presented(screens);
+      if (report) report->Presented(&session->GetScene(), screens, renderer->DrawCallCount());
     }
   }
   renderer.reset();  // before its window

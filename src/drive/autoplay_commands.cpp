@@ -1,10 +1,12 @@
-// autoplay on|off: a bot that plays the battle through the player's own controls. It holds the
-// keys that a player at a keyboard would (drive, aim, fire), so the tutorial's gates and held fire
-// apply to it as to anyone, and it declines the second chance with the screen's own button.
+// autoplay on|touch|off: a bot that plays the battle through the player's own controls. With `on`
+// it holds the keys that a player at a keyboard would (drive, aim, fire); with `touch` its fingers
+// hold the on-screen controls of the scheme in use (buttons, joysticks, the circle), through real
+// hit testing. Either way the tutorial's gates and held fire apply to it as to anyone, and it
+// declines the second chance with the screen's own button.
 //
 // Its plan is simple: drive right until an enemy is in reach, keep that enemy at a middle
-// distance, lay the barrel on it and keep the fire key down. During the first battle's lessons it
-// does what each hint asks.
+// distance, lay the barrel on it and keep the fire key down; fetch a dropped chest that lies nearer
+// than the enemy. During the first battle's lessons it does what each hint asks.
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -13,14 +15,17 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/drops/drop_item_mono.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/controller.h"
 #include "core/player/player_controller.h"
+#include "data/config/config_stats.h"
 #include "drive/driver.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -31,11 +36,17 @@
 namespace drive {
 namespace {
 
-constexpr std::int64_t kBotFinger = 7;
+// The bot's fingers: far above the driver's own, which count up from 1. One taps buttons on the
+// screens, the others hold the battle controls, one a control.
+constexpr std::int64_t kBotFinger = 1 << 20;
+constexpr std::int64_t kFirstTouchFinger = kBotFinger + 1;
 // World units between the player's tank and the enemy it fights: beyond the small tanks' reach,
 // within the player's own.
 constexpr float kBackAwayBelow = 14.0f;
 constexpr float kCloseInAbove = 17.0f;
+// Seconds without a hit on its target after which the bot closes in to this gap.
+constexpr float kStallSeconds = 6.0f;
+constexpr float kPressedGap = 6.0f;
 // Degrees of barrel error that the bot lets stand.
 constexpr float kAimTolerance = 1.5f;
 // Where the bot lays its barrel when nothing is in sight: a little above level.
@@ -43,6 +54,15 @@ constexpr float kRestAimDegrees = 4.0f;
 // Ticks between two looks for the second chance's decline button.
 constexpr int kReviveLookEvery = 10;
 constexpr const char* kDeclineButton = "noThanks";
+
+// Control schemes, as the remote settings number them.
+constexpr int kMoveJoystick = 0;
+constexpr int kMoveCircle = 2;
+constexpr int kAttackAuto = 0;
+constexpr int kBarrelJoystick = 1;
+constexpr int kBarrelButtons = 2;
+// Window pixels a finger pushes a joystick's handle: past the edge of every ring, so full travel.
+constexpr float kStickPush = 160.0f;
 
 constexpr const char* kKeyRight = "D";
 constexpr const char* kKeyLeft = "A";
@@ -63,11 +83,30 @@ class AutoPlayBot : public engine::Component {
   void ReleaseAll() {
     for (const std::string& key : held) Queue(engine::InputEventType::KeyUp, key);
     held.clear();
+    for (Touch& touch : touches) {
+      if (touch.down) Finger(engine::InputEventType::FingerUp, touch.finger, touch.at + touch.offset);
+      touch.down = false;
+    }
   }
 
+  bool touchControls = false;  // the on-screen controls rather than the keys
+
  private:
+  /// A finger of the touch bot on one control.
+  struct Touch {
+    std::string control;  // the object's name, as the controller's field names it
+    std::int64_t finger = 0;
+    bool down = false;
+    glm::vec2 at{0.0f};      // where it went down, as input events place fingers
+    glm::vec2 offset{0.0f};  // how far it has moved from there, y up
+  };
+
   void Queue(engine::InputEventType type, const std::string& key) {
     if (driver) driver->QueueInput(engine::InputEvent::Key(type, key));
+  }
+
+  void Finger(engine::InputEventType type, std::int64_t finger, glm::vec2 at) {
+    if (driver) driver->QueueInput(engine::InputEvent::Finger(type, finger, at));
   }
 
   void Hold(const std::string& key, bool down) {
@@ -81,41 +120,151 @@ class AutoPlayBot : public engine::Component {
     }
   }
 
-  void Drive(int direction) {
-    Hold(kKeyRight, direction > 0);
-    Hold(kKeyLeft, direction < 0);
+  /// Puts a finger on the control (where a finger reaches it), moves it by `offset`, or lifts it.
+  /// A control that no finger can reach is left alone, as a player would have to.
+  void Touching(const std::string& control, bool down, glm::vec2 offset = glm::vec2(0.0f)) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.control == control; });
+    if (it == touches.end()) {
+      touches.push_back({control, kFirstTouchFinger + static_cast<std::int64_t>(touches.size())});
+      it = touches.end() - 1;
+    }
+    Touch& touch = *it;
+    if (!down) {
+      if (touch.down) Finger(engine::InputEventType::FingerUp, touch.finger, touch.at + touch.offset);
+      touch.down = false;
+      return;
+    }
+    if (!touch.down) {
+      const auto at = TapPoint(control);
+      if (!at) return;
+      touch.down = true;
+      touch.at = *at;
+      touch.offset = glm::vec2(0.0f);
+      Finger(engine::InputEventType::FingerDown, touch.finger, touch.at);
+    }
+    if (offset != touch.offset) {
+      touch.offset = offset;
+      Finger(engine::InputEventType::FingerMove, touch.finger, touch.at + offset);
+    }
   }
 
-  void AimAt(float wanted, float now) {
-    Hold(kKeyUp, now < wanted - kAimTolerance);
-    Hold(kKeyDown, now > wanted + kAimTolerance);
+  bool Touched(const std::string& control) const {
+    for (const Touch& touch : touches)
+      if (touch.control == control) return touch.down;
+    return false;
+  }
+
+  /// Where a finger reaches the control now, as input events place fingers; none when it cannot.
+  std::optional<glm::vec2> TapPoint(const std::string& control) const {
+    if (!driver) return std::nullopt;
+    auto& ui = GetScene().System<engine::UiSystem>();
+    for (const auto& info : ui.Controls()) {
+      if (!info.Reachable() || !info.path.ends_with("/" + control)) continue;
+      const float height = static_cast<float>(driver->Options().height);
+      return glm::vec2(info.tapPoint.x, height - info.tapPoint.y);
+    }
+    return std::nullopt;
+  }
+
+  void Drive(int direction) {
+    wantDrive = direction;
+    if (!touchControls) {
+      Hold(kKeyRight, direction > 0);
+      Hold(kKeyLeft, direction < 0);
+      return;
+    }
+    const int scheme = ConfigStats::cfTypeMove();
+    if (scheme == kMoveCircle) return;  // the circle takes both hands' wishes at once, in Apply
+    if (scheme == kMoveJoystick) {
+      Touching("JoyMovement", direction != 0, glm::vec2(static_cast<float>(direction) * kStickPush, 0.0f));
+      return;
+    }
+    // Letting go of the right drive button also stops the barrel: press the aim button again.
+    if (Touched("moveRight") && direction <= 0) aimPressedAgain = true;
+    Touching("moveRight", direction > 0);
+    Touching("moveLeft", direction < 0);
+  }
+
+  void AimAt(float wanted, float now) { Aim(now < wanted - kAimTolerance ? 1 : now > wanted + kAimTolerance ? -1 : 0); }
+
+  void Aim(int direction) {
+    wantAim = direction;
+    if (!touchControls) {
+      Hold(kKeyUp, direction > 0);
+      Hold(kKeyDown, direction < 0);
+      return;
+    }
+    if (ConfigStats::cfTypeMove() == kMoveCircle) return;
+    const int scheme = ConfigStats::cfTypeBarrel();
+    if (scheme == kBarrelJoystick) {
+      Touching("JoyBarrel", direction != 0, glm::vec2(0.0f, static_cast<float>(direction) * kStickPush));
+    } else if (scheme == kBarrelButtons) {
+      if (aimPressedAgain) {
+        aimPressedAgain = false;
+        Touching("barrelUp", false);
+        Touching("barrelDown", false);
+        return;  // pressed again on the next frame
+      }
+      Touching("barrelUp", direction > 0);
+      Touching("barrelDown", direction < 0);
+    }
+  }
+
+  void Fire(bool down) {
+    if (!touchControls) {
+      Hold(kKeyFire, down);
+      return;
+    }
+    if (ConfigStats::cfTypeAttack() != kAttackAuto) Touching("buttonShoot", down);
+  }
+
+  /// The circle joystick drives with x and aims with y, so one finger carries both wishes.
+  void Apply() {
+    if (!touchControls || ConfigStats::cfTypeMove() != kMoveCircle) return;
+    const glm::vec2 push(static_cast<float>(wantDrive) * kStickPush, static_cast<float>(wantAim) * kStickPush);
+    Touching("CircleMoveJoystick", wantDrive != 0 || wantAim != 0, push);
   }
 
   void Think() {
+    Decide();
+    Apply();
+  }
+
+  void Decide() {
     GameManager* game = GetScene().FindComponent<GameManager>();
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (!game || !player || player->isDeath || game->gameState != GameState::PLAYING) {
-      Drive(0);
-      Hold(kKeyUp, false);
-      Hold(kKeyDown, false);
-      Hold(kKeyFire, false);
+      if (!held.empty() || std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.down; }))
+        ReleaseAll();
+      wantDrive = wantAim = 0;
       if (game && game->gameState == GameState::PAUSE && ++sinceReviveLook >= kReviveLookEvery) {
         sinceReviveLook = 0;
         DeclineSecondChance();
       }
       return;
     }
+    // Through the lessons it does what each hint asks, and only once the hint allows it: a button
+    // pressed too early does nothing until it is pressed again.
     switch (game->stepTutorial) {
       case Controller::kTutorialStarted:
       case Controller::kMoveHintShown: Drive(1); return;
       case Controller::kMovingDone:
+        Drive(0);
+        Aim(0);
+        return;
       case Controller::kAimHintShown:
         Drive(0);
-        Hold(kKeyUp, true);
+        Aim(1);
         return;
       case Controller::kAimingDone:
         Drive(0);
-        Hold(kKeyUp, false);
+        Aim(0);
+        return;
+      case Controller::kEnemyArrived:
+        // Fire first: until it ends the lessons the drive and aim controls do nothing.
+        Drive(0);
+        Aim(0);
+        Fire(true);
         return;
       default: break;
     }
@@ -124,20 +273,34 @@ class AutoPlayBot : public engine::Component {
 
   void Fight(PlayerController& player) {
     const glm::vec2 own(player.Obj().Position());
-    const engine::Object* target = NearestEnemy(own);
+    BaseTank* target = NearestEnemy(own);
     const glm::vec2 muzzle = player.FirePoint ? glm::vec2(player.FirePoint->Position()) : own;
     const float barrel = BarrelDegrees(player);
     if (!target) {
       Drive(1);
       AimAt(kRestAimDegrees, barrel);
-      Hold(kKeyFire, true);
+      Fire(true);
       return;
     }
-    const glm::vec2 at(target->Position());
+    const glm::vec2 at(target->Obj().Position());
     const float gap = std::fabs(at.x - own.x);
-    Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
+    // A target that takes no hit for a while is out of reach from where the tank stands (a rise
+    // between them, shots that pass over it): the bot closes in on it until it is hit again.
+    const float now = GetTime().Now();
+    if (target != lastTarget.Get() || target->currentHealth < lastTargetHealth) {
+      lastTarget.Reset(target);
+      lastTargetHealth = target->currentHealth;
+      lastHit = now;
+    }
+    if (const DropItemFlyIntoCharater* chest = NearestChest(own);
+        chest && std::fabs(chest->Obj().Position().x - own.x) < gap)
+      Drive(chest->Obj().Position().x > own.x ? 1 : -1);  // a chest on this side of the enemy: fetch it
+    else if (now - lastHit > kStallSeconds)
+      Drive(gap > kPressedGap ? 1 : 0);
+    else
+      Drive(gap < kBackAwayBelow ? -1 : gap > kCloseInAbove ? 1 : 0);
     AimAt(AngleDegrees(at - muzzle), barrel);
-    Hold(kKeyFire, true);
+    Fire(true);
   }
 
   /// The barrel's direction in the world: from the barrel's root toward its muzzle.
@@ -155,19 +318,32 @@ class AutoPlayBot : public engine::Component {
     return 0.0f;
   }
 
-  const engine::Object* NearestEnemy(glm::vec2 own) const {
+  BaseTank* NearestEnemy(glm::vec2 own) const {
     LevelManager* level = GetScene().FindComponent<LevelManager>();
     LevelData* map = level ? level->currentMap.Get() : nullptr;
     if (!map) return nullptr;
-    const engine::Object* best = nullptr;
+    BaseTank* best = nullptr;
     float bestGap = std::numeric_limits<float>::max();
     for (const auto& enemy : map->ListEnemy) {
-      const BaseTank* tank = enemy.Get();
+      BaseTank* tank = enemy.Get();
       if (!tank || tank->isDeath || !tank->Obj().ActiveInHierarchy()) continue;
       const float gap = std::fabs(tank->Obj().Position().x - own.x);
       if (gap < bestGap) {
         bestGap = gap;
-        best = &tank->Obj();
+        best = tank;
+      }
+    }
+    return best;
+  }
+
+  const DropItemFlyIntoCharater* NearestChest(glm::vec2 own) const {
+    const DropItemFlyIntoCharater* best = nullptr;
+    float bestGap = std::numeric_limits<float>::max();
+    for (const DropItemFlyIntoCharater* chest : GetScene().FindComponents<DropItemFlyIntoCharater>()) {
+      const float gap = std::fabs(chest->Obj().Position().x - own.x);
+      if (gap < bestGap) {
+        bestGap = gap;
+        best = chest;
       }
     }
     return best;
@@ -198,6 +374,12 @@ class AutoPlayBot : public engine::Component {
 
  private:
   std::vector<std::string> held;
+  std::vector<Touch> touches;
+  int wantDrive = 0, wantAim = 0;
+  bool aimPressedAgain = false;
+  engine::Ref<BaseTank> lastTarget;  // the enemy fought, its health when last hit, and when
+  int lastTargetHealth = 0;
+  float lastHit = 0.0f;
   int sinceReviveLook = 0;
   bool fingerDown = false;
   glm::vec2 pendingUp{0.0f};
@@ -206,21 +388,24 @@ class AutoPlayBot : public engine::Component {
 constexpr const char* kBotObject = "AutoPlay";
 
 void AutoPlay(Driver& driver, const std::vector<std::string>& args, Json& answer) {
-  if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) throw CommandError{"usage: autoplay on|off"};
+  if (args.size() != 1 || (args[0] != "on" && args[0] != "touch" && args[0] != "off"))
+    throw CommandError{"usage: autoplay on|touch|off"};
   engine::Scene& scene = driver.GetScene();
   AutoPlayBot* bot = scene.FindComponent<AutoPlayBot>(true);
-  if (args[0] == "on") {
+  if (args[0] != "off") {
     AutoPlayBot::driver = &driver;
     if (!bot) {
       engine::Object* holder = scene.CreateObject(kBotObject);
       holder->SetKeepOnReload(true);
-      holder->AddComponent<AutoPlayBot>();
+      bot = holder->AddComponent<AutoPlayBot>();
     }
+    if (bot->touchControls != (args[0] == "touch")) bot->ReleaseAll();
+    bot->touchControls = args[0] == "touch";
   } else if (bot) {
     bot->ReleaseAll();
     scene.DestroyImmediate(&bot->Obj());
   }
-  answer["autoplay"] = args[0] == "on";
+  answer["autoplay"] = args[0] != "off";
 }
 
 const bool registered = [] {

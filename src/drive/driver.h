@@ -75,6 +75,17 @@ class Driver {
   /// Draws the present frame (the game does not change) and returns the renderer.
   engine::Renderer& DrawFrame();
   int LastDrawCalls() const { return lastDrawCalls_; }
+  /// A finger that `press` or `drag` holds down: its number and where it went down (window
+  /// pixels, y up).
+  struct HeldFinger {
+    int64_t id = 0;
+    float x = 0.0f, y = 0.0f;
+  };
+  /// The fingers held down, by the path of the control they hold, so that several controls can be
+  /// held at once as on a phone.
+  std::map<std::string, HeldFinger>& HeldFingers() { return heldFingers_; }
+  /// A finger that has not touched the screen yet.
+  int64_t NewFinger() { return nextFinger_++; }
   int FailedCommands() const { return failed_; }
   const DriverOptions& Options() const { return options_; }
 
@@ -97,6 +108,8 @@ class Driver {
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RendererPainter> painter_;
   std::filesystem::path temporaryFolder_;
+  std::map<std::string, HeldFinger> heldFingers_;
+  int64_t nextFinger_ = 1;
   int lastDrawCalls_ = 0;
   int failed_ = 0;
 };

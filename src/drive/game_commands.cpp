@@ -161,10 +161,16 @@ void GameStateField(Driver& driver, Json& state) {
   game["mode"] = EnumName(manager->gameMode);
   game["subState"] = EnumName(manager->subState);
   game["stepTutorial"] = manager->stepTutorial;
+  // The battle's clock (game seconds, which stand still at time scale 0) and the scale itself.
+  game["clock"] = driver.GetScene().GetTime().time;
+  game["timeScale"] = driver.GetScene().GetTime().timeScale;
   if (GameplayCtrl* gameplay = driver.GetScene().FindComponent<GameplayCtrl>()) {
     game["enemyKill"] = gameplay->enemyKill;
     game["enemyCount"] = gameplay->enemyCount;
     game["isRevive"] = gameplay->isRevive;
+  }
+  if (LevelManager* levels = driver.GetScene().FindComponent<LevelManager>()) {
+    game["level"] = levels->levelIndex;
   }
   state["gameState"] = game;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -10,8 +11,6 @@
 
 namespace drive {
 namespace {
-
-constexpr std::int64_t kDriverFinger = 1;
 
 // The control whose path is `name` or ends with "/name"; fails unless exactly one matches.
 engine::UiSystem::ControlInfo FindControl(Driver& driver, const std::string& name) {
@@ -38,42 +37,82 @@ engine::UiSystem::ControlInfo FindControl(Driver& driver, const std::string& nam
   return control;
 }
 
-// A finger at a control's tap point, in the window's drawable pixels (y up).
-engine::InputEvent FingerAt(Driver& driver, engine::InputEventType type, const engine::UiSystem::ControlInfo& c) {
+// A finger event at a point that the interface reports (window pixels, y down).
+engine::InputEvent FingerAt(Driver& driver, engine::InputEventType type, int64_t finger, glm::vec2 at) {
   const float height = static_cast<float>(driver.Options().height);
-  return engine::InputEvent::Finger(type, kDriverFinger, glm::vec2(c.tapPoint.x, height - c.tapPoint.y));
+  return engine::InputEvent::Finger(type, finger, glm::vec2(at.x, height - at.y));
+}
+
+// The held finger on the control named `name` (any unique end of its path).
+std::map<std::string, Driver::HeldFinger>::iterator HeldOn(Driver& driver, const std::string& name) {
+  auto& held = driver.HeldFingers();
+  for (auto it = held.begin(); it != held.end(); ++it) {
+    if (it->first == name || it->first.ends_with("/" + name)) return it;
+  }
+  return held.end();
+}
+
+// Puts a new finger down on the control and keeps it there; a finger that held it already is
+// lifted first, as a player presses again.
+Driver::HeldFinger& PutDown(Driver& driver, const std::string& name, Json& answer) {
+  const auto control = FindControl(driver, name);
+  if (auto held = HeldOn(driver, name); held != driver.HeldFingers().end()) {
+    const Driver::HeldFinger old = held->second;
+    driver.HeldFingers().erase(held);
+    driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerUp, old.id, glm::vec2(old.x, old.y)));
+  }
+  Driver::HeldFinger& finger = driver.HeldFingers()[control.path];
+  finger = {driver.NewFinger(), control.tapPoint.x, control.tapPoint.y};
+  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerDown, finger.id, control.tapPoint));
+  answer["control"] = control.path;
+  return finger;
 }
 
 void Press(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 1) throw CommandError{"usage: press PATH"};
-  const auto control = FindControl(driver, args[0]);
-  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerDown, control));
+  PutDown(driver, args[0], answer);
   driver.RunTicks(1);
-  answer["control"] = control.path;
+}
+
+// drag PATH DX DY: a finger on the control (or the one already holding it) moves to DX, DY window
+// pixels (y up) from where it went down, and stays there until `release`: a joystick held over.
+void Drag(Driver& driver, const std::vector<std::string>& args, Json& answer) {
+  if (args.size() != 3) throw CommandError{"usage: drag PATH DX DY"};
+  const glm::vec2 by(static_cast<float>(ParseNumber(args[1], "dx")), static_cast<float>(ParseNumber(args[2], "dy")));
+  auto held = HeldOn(driver, args[0]);
+  Driver::HeldFinger* finger = nullptr;
+  if (held != driver.HeldFingers().end()) {
+    finger = &held->second;
+    answer["control"] = held->first;
+  } else {
+    finger = &PutDown(driver, args[0], answer);
+  }
+  engine::InputEvent move = FingerAt(driver, engine::InputEventType::FingerMove, finger->id, {finger->x, finger->y});
+  move.position += by;  // finger positions run with y up, as DY does
+  driver.QueueInput(move);
+  driver.RunTicks(1);
 }
 
 void Release(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 1) throw CommandError{"usage: release PATH"};
-  auto& ui = driver.GetScene().System<engine::UiSystem>();
-  ui.Layout();
-  // A held control may since be covered by what its press opened; release it where it is.
-  for (auto& control : ui.Controls()) {
-    if (control.path == args[0] || control.path.ends_with("/" + args[0])) {
-      driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerUp, control));
-      driver.RunTicks(1);
-      answer["control"] = control.path;
-      return;
-    }
-  }
-  throw CommandError{fmt::format("no control \"{}\"", args[0])};
+  // A held control may since be covered by what its press opened, or gone: the finger lifts where
+  // it went down all the same.
+  auto held = HeldOn(driver, args[0]);
+  if (held == driver.HeldFingers().end()) throw CommandError{fmt::format("no finger holds \"{}\"", args[0])};
+  const Driver::HeldFinger finger = held->second;
+  answer["control"] = held->first;
+  driver.HeldFingers().erase(held);
+  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerUp, finger.id, glm::vec2(finger.x, finger.y)));
+  driver.RunTicks(1);
 }
 
 void Tap(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 1) throw CommandError{"usage: tap PATH"};
   const auto control = FindControl(driver, args[0]);
-  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerDown, control));
+  const int64_t finger = driver.NewFinger();
+  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerDown, finger, control.tapPoint));
   driver.RunTicks(1);
-  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerUp, control));
+  driver.QueueInput(FingerAt(driver, engine::InputEventType::FingerUp, finger, control.tapPoint));
   driver.RunTicks(1);
   answer["control"] = control.path;
 }
@@ -82,6 +121,7 @@ const bool registered = [] {
   Driver::AddCommand("tap", Tap);
   Driver::AddCommand("press", Press);
   Driver::AddCommand("release", Release);
+  Driver::AddCommand("drag", Drag);
   Driver::AddStateField("controls", [](Driver& driver, Json& state) {
     state["controls"] = Json::array();
     if (auto* ui = driver.GetScene().FindSystem<engine::UiSystem>()) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/drops/drop_item_mono.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
 #include "drive/driver.h"
@@ -147,8 +148,23 @@ void UnitsField(Driver& driver, Json& state) {
   state["units"] = units;
 }
 
+// What lies on the map for the tank to pick up: dropped chests and event items.
+void DropsField(Driver& driver, Json& state) {
+  Json drops = Json::array();
+  for (DropItemMono* drop : driver.GetScene().FindComponents<DropItemMono>()) {
+    const glm::vec3 at = drop->Obj().Position();
+    Json entry = Json::object();
+    entry["gift"] = std::string(RewardTypeName(drop->giftData.rewardType));
+    entry["x"] = at.x;
+    entry["y"] = at.y;
+    drops.push_back(entry);
+  }
+  state["drops"] = drops;
+}
+
 const bool registered = [] {
   Driver::AddCommand("until", Until);
+  Driver::AddStateField("drops", DropsField);
   Driver::AddCommand("home", Home);
   Driver::AddStateField("screens", [](Driver& driver, Json& state) { state["screens"] = ShownNames(driver); });
   Driver::AddStateField("units", UnitsField);

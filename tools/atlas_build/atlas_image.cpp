@@ -64,6 +64,37 @@ void Blit(const RgbaImage& source, RgbaImage& target, int x, int y) {
   }
 }
 
+RgbaImage HalfSize(const RgbaImage& image) {
+  RgbaImage out((image.width + 1) / 2, (image.height + 1) / 2);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      int weighted[3] = {0, 0, 0};
+      int plain[3] = {0, 0, 0};
+      int alpha = 0;
+      int count = 0;
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const std::uint8_t* texel =
+              image.At(std::min(2 * x + dx, image.width - 1), std::min(2 * y + dy, image.height - 1));
+          for (int c = 0; c < 3; ++c) {
+            weighted[c] += texel[c] * texel[3];
+            plain[c] += texel[c];
+          }
+          alpha += texel[3];
+          ++count;
+        }
+      }
+      std::uint8_t* target = out.At(x, y);
+      for (int c = 0; c < 3; ++c) {
+        target[c] =
+            static_cast<std::uint8_t>(alpha > 0 ? (weighted[c] + alpha / 2) / alpha : (plain[c] + count / 2) / count);
+      }
+      target[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+    }
+  }
+  return out;
+}
+
 std::string WritePng(const RgbaImage& image, const std::string& path) {
   // RGBA32 names the byte order r, g, b, a on every machine.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,

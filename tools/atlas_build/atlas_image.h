@@ -36,6 +36,11 @@ RgbaImage Extrude(const RgbaImage& image, int extrude);
 /// Copies source into target with its top-left at (x, y).
 void Blit(const RgbaImage& source, RgbaImage& target, int x, int y);
 
+/// The picture at half its width and height (odd sides round up), each texel the average of the
+/// two-by-two block it covers, weighted by alpha so that transparent texels add no colour. A block
+/// that is wholly transparent keeps the average of its bled colours.
+RgbaImage HalfSize(const RgbaImage& image);
+
 /// Writes a PNG; returns an error text or an empty string.
 std::string WritePng(const RgbaImage& image, const std::string& path);
 

@@ -3,12 +3,16 @@
 //   atlas_build --set NAME --source FOLDER --output FOLDER
 //
 // Writes OUTPUT/NAME.png (the first page), OUTPUT/NAME/page-N.png (further pages),
-// OUTPUT/NAME/PART.png (parts too big for a page) and, last, OUTPUT/NAME.json. Any fault names
-// the file and exits with status 1, so the build stops at a broken SVG.
+// OUTPUT/NAME/PART.png (parts too big for a page), a copy of each at half the texels beside it
+// (NAME.half.png, NAME/page-N.half.png, ...) for small windows, and, last, OUTPUT/NAME.json. Any
+// fault names the file and exits with status 1, so the build stops at a broken SVG.
+//
+// Pages are cut to the area their sprites use. Every sprite sits on even texels with an even
+// cell, so the half copy keeps each sprite on whole texels with a ring of its own colour.
 //
 // The index:
 //   {"set": "tank",
-//    "pages": [{"file": "tank.png", "width": 1024, "height": 512}, ...],
+//    "pages": [{"file": "tank.png", "width": 1024, "height": 512, "half": "tank.half.png"}, ...],
 //    "sprites": {"hull": {"page": 0, "rect": [x, y, w, h], "size": [w, h], "pivot": [px, py],
 //                         "slice": [left, bottom, right, top]}}}
 // rect: texels on the page from its top-left corner, without the extruded ring. size: SVG
@@ -38,7 +42,7 @@ namespace {
 
 constexpr int kMaxStandaloneSize = 8192;  // texels; beyond this many devices cannot hold the texture
 constexpr int kBleedPasses = 2;           // linear filtering reaches one texel; one more for rotation
-constexpr int kMinPageSize = 64;
+constexpr int kPageSideStep = 4;          // texels; page sides are a multiple, so the half copy's are even
 
 struct Placement {
   int page = 0;
@@ -55,10 +59,12 @@ struct Page {
   bool standalone = false;
 };
 
-int RoundUpToPowerOfTwo(int value, int cap) {
-  int size = kMinPageSize;
-  while (size < value && size < cap) size *= 2;
-  return std::min(size, cap);
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+/// NAME.png -> NAME.half.png
+std::string HalfFile(const std::string& file) {
+  const size_t dot = file.rfind('.');
+  return file.substr(0, dot) + ".half" + file.substr(dot);
 }
 
 std::string Fail(const std::string& message) {
@@ -103,7 +109,7 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
 
   // Each packed cell is the extruded sprite plus padding on its right and bottom; the page keeps
   // the same padding along its top and left edges.
-  const int pad = config.padding;
+  const int pad = RoundUp(config.padding, 2);
   const int grow = 2 * config.extrude + pad;
   const int binSize = config.pageSize - pad;
   std::vector<size_t> order(parts.size());
@@ -123,8 +129,8 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
   std::vector<size_t> standaloneParts;
   for (size_t index : order) {
     const RgbaImage& image = parts[index].image;
-    const int cellW = image.width + grow;
-    const int cellH = image.height + grow;
+    const int cellW = RoundUp(image.width + grow, 2);
+    const int cellH = RoundUp(image.height + grow, 2);
     if (cellW > binSize || cellH > binSize) {
       if (image.width > kMaxStandaloneSize || image.height > kMaxStandaloneSize) {
         Fail(parts[index].path + ": " + std::to_string(image.width) + "x" + std::to_string(image.height) +
@@ -153,8 +159,8 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
   for (size_t p = 0; p < pages.size(); ++p) {
     Page& page = pages[p];
     page.file = p == 0 ? set + ".png" : set + "/page-" + std::to_string(p) + ".png";
-    page.width = RoundUpToPowerOfTwo(pad + page.packer.UsedWidth(), config.pageSize);
-    page.height = RoundUpToPowerOfTwo(pad + page.packer.UsedHeight(), config.pageSize);
+    page.width = std::min(RoundUp(pad + page.packer.UsedWidth(), kPageSideStep), config.pageSize);
+    page.height = std::min(RoundUp(pad + page.packer.UsedHeight(), kPageSideStep), config.pageSize);
   }
   for (size_t index : standaloneParts) {
     Page page{set + "/" + parts[index].name + ".png",
@@ -174,17 +180,18 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
   for (const Page& page : pages) {
     const fs::path file = output / page.file;
     fs::create_directories(file.parent_path(), ec);
-    std::string error;
+    RgbaImage canvas;
     if (page.standalone) {
-      error = WritePng(parts[page.parts.front()].image, file.string());
+      canvas = parts[page.parts.front()].image;
     } else {
-      RgbaImage canvas(page.width, page.height);
+      canvas = RgbaImage(page.width, page.height);
       for (size_t index : page.parts) {
         const RgbaImage cell = Extrude(parts[index].image, config.extrude);
         Blit(cell, canvas, placements[index].x - config.extrude, placements[index].y - config.extrude);
       }
-      error = WritePng(canvas, file.string());
     }
+    std::string error = WritePng(canvas, file.string());
+    if (error.empty()) error = WritePng(HalfSize(canvas), (output / HalfFile(page.file)).string());
     if (!error.empty()) {
       Fail(error);
       return 1;
@@ -195,7 +202,8 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
   root["set"] = set;
   root["pages"] = nlohmann::ordered_json::array();
   for (const Page& page : pages) {
-    root["pages"].push_back({{"file", page.file}, {"width", page.width}, {"height", page.height}});
+    root["pages"].push_back(
+        {{"file", page.file}, {"width", page.width}, {"height", page.height}, {"half", HalfFile(page.file)}});
   }
   nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
   for (size_t i = 0; i < parts.size(); ++i) {

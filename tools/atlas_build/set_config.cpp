@@ -37,8 +37,10 @@ std::string ReadSetConfig(const std::string& path, SetConfig& config) {
     } else if (key == "extrude") {
       error = ReadCount(value, "extrude", config.extrude);
     } else if (key == "pageSize") {
-      if (value != kDefaultPageSize && value != kLargePageSize) {
-        error = "pageSize must be 2048 or 4096";
+      const bool powerOfTwo = value.is_number_integer() && value.get<int>() >= kSmallestPageSize &&
+                              value.get<int>() <= kLargePageSize && (value.get<int>() & (value.get<int>() - 1)) == 0;
+      if (!powerOfTwo) {
+        error = "pageSize must be a power of two from 256 to 4096";
       } else {
         config.pageSize = value.get<int>();
       }

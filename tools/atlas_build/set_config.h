@@ -9,9 +9,13 @@ namespace atlas {
 
 inline constexpr float kDefaultScale = 2.0f;  // atlas texels per SVG pixel
 inline constexpr int kDefaultPadding = 2;     // empty texels between two sprites
-inline constexpr int kDefaultExtrude = 1;     // edge texels repeated around each sprite
+// Edge texels repeated around each sprite: two, so that the half copy of a page keeps one.
+inline constexpr int kDefaultExtrude = 2;
 inline constexpr int kDefaultPageSize = 2048;
 inline constexpr int kLargePageSize = 4096;
+// Small pages split a set whose screens show one part at a time (a badge of many), so showing one
+// loads a page of a few.
+inline constexpr int kSmallestPageSize = 256;
 
 struct SetConfig {
   float scale = kDefaultScale;

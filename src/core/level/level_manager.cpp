@@ -302,6 +302,9 @@ Module* LevelManager::SpawnModule(int32_t idx, glm::vec3 point, int32_t dir) {
 void LevelManager::GenerateModule() {
   activeModule.clear();
   leftWall.Reset();
+  // Every battle's clock starts again at the same head start, so a stamp of the last battle may lie
+  // ahead of it: the new terrain may grow at once.
+  lastMoveCheck = GetTime().Now() - kExtendGate;
   if (allModule.size() < 2) return;
   LevelData* map = currentMap.Get();
   engine::Object* spawn = map ? map->PointSpawn.Get() : nullptr;

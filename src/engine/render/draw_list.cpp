@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -237,7 +238,7 @@ void CutAtRepeats(float fromU, float toU, std::vector<RepeatPiece>& pieces) {
   }
 }
 
-void DrawList::Build(const Affine2& view) {
+void DrawList::Build(const Affine2& view, glm::vec2 outputSize) {
   sorted.resize(commands.size());
   for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<int>(i);
   std::stable_sort(sorted.begin(), sorted.end(), [&](int x, int y) {
@@ -247,6 +248,7 @@ void DrawList::Build(const Affine2& view) {
     return a.order < b.order;
   });
 
+  const bool cull = outputSize.x > 0.0f && outputSize.y > 0.0f;
   batches.clear();
   builtVertices.clear();
   builtIndices.clear();
@@ -261,15 +263,29 @@ void DrawList::Build(const Affine2& view) {
       clip.min = glm::min(a, b);
       clip.max = glm::max(a, b);
     }
-    if (batches.empty() || batches.back().texture != command.texture || batches.back().blend != command.blend ||
-        !(batches.back().clip == clip)) {
-      batches.push_back({command.texture, command.blend, static_cast<int>(builtIndices.size()), 0, clip});
-    }
     const int base = static_cast<int>(builtVertices.size());
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     for (int i = 0; i < command.vertexCount; ++i) {
       PixelVertex vertex = vertices[static_cast<size_t>(command.firstVertex + i)];
       vertex.position = view.Apply(vertex.position);
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
       builtVertices.push_back(vertex);
+    }
+    if (cull) {
+      glm::vec2 shownLow{0.0f, 0.0f}, shownHigh = outputSize;
+      if (clip.on) {
+        shownLow = glm::max(shownLow, clip.min);
+        shownHigh = glm::min(shownHigh, clip.max);
+      }
+      if (high.x <= shownLow.x || high.y <= shownLow.y || low.x >= shownHigh.x || low.y >= shownHigh.y) {
+        builtVertices.resize(static_cast<size_t>(base));
+        continue;
+      }
+    }
+    if (batches.empty() || batches.back().texture != command.texture || batches.back().blend != command.blend ||
+        !(batches.back().clip == clip)) {
+      batches.push_back({command.texture, command.blend, static_cast<int>(builtIndices.size()), 0, clip});
     }
     for (int i = 0; i < command.indexCount; ++i) {
       builtIndices.push_back(base + indices[static_cast<size_t>(command.firstIndex + i)]);

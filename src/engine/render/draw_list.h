@@ -135,8 +135,10 @@ class DrawList {
   int CommandCount() const { return static_cast<int>(commands.size()); }
 
   /// Orders the commands and joins them into batches; view maps pass units to pixels. The
-  /// result stays valid until the next Build or Clear.
-  void Build(const Affine2& view);
+  /// result stays valid until the next Build or Clear. With an output size, a shape that lies
+  /// wholly outside the output (or its clip) is left out, so art beside the picture neither
+  /// loads its page nor splits a batch.
+  void Build(const Affine2& view, glm::vec2 outputSize = {0.0f, 0.0f});
   const std::vector<Batch>& Batches() const { return batches; }
   const std::vector<PixelVertex>& BuiltVertices() const { return builtVertices; }
   const std::vector<int>& BuiltIndices() const { return builtIndices; }

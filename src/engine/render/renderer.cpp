@@ -5,10 +5,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/render/window.h"
@@ -35,6 +38,28 @@ void PrepareTexture(SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+constexpr size_t kMostParallelReads = 4;  // page files read at once when a frame misses several
+constexpr float kHalfScale = 0.5f;
+constexpr int kGlyphRowStep = 64;  // texel rows; a glyph page's texture grows by this much
+
+double MillisecondsSince(std::uint64_t start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// A file read into memory, off the main thread; the device upload comes after, on it.
+struct ReadFile {
+  SDL_Surface* surface = nullptr;
+  std::string error;
+};
+
+ReadFile Read(const std::string& file) {
+  ReadFile read;
+  read.surface = IMG_Load(file.c_str());
+  if (!read.surface) read.error = IMG_GetError();
+  return read;
+}
+
 SDL_Texture* TextureFromImage(SDL_Renderer* device, const Image& image) {
   SDL_Texture* texture =
       SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -59,6 +84,8 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, const RendererOptions
     if (error) *error = std::string("renderer: ") + SDL_GetError();
     return nullptr;
   }
+  // Pages are read on several threads; the image library sets up its PNG reader here, once.
+  IMG_Init(IMG_INIT_PNG);
   std::unique_ptr<Renderer> renderer(new Renderer(device, options));
   if (options.targetSize.x > 0 && options.targetSize.y > 0) {
     renderer->target = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, options.targetSize.x,
@@ -110,6 +137,8 @@ Renderer::AtlasSet Renderer::LoadSet(const std::string& set) {
     for (const auto& page : *pages) {
       TextureEntry entry;
       entry.path = (folder / page.at("file").get<std::string>()).string();
+      if (const auto half = page.find("half"); half != page.end())
+        entry.halfPath = (folder / half->get<std::string>()).string();
       entry.size = {page.at("width").get<int>(), page.at("height").get<int>()};
       pageSizes.push_back(entry.size);
       pageTextures.push_back(NewEntry(std::move(entry)));
@@ -182,6 +211,7 @@ TextureId Renderer::CreateTexture(const Image& image) {
     return kNoTexture;
   }
   entry.size = {image.width, image.height};
+  entry.loadedSize = entry.size;
   return NewEntry(std::move(entry));
 }
 
@@ -197,7 +227,9 @@ bool Renderer::UpdateTexture(TextureId texture, const Image& image) {
   if (entry.texture) SDL_DestroyTexture(entry.texture);
   entry.texture = replacement;
   entry.size = {image.width, image.height};
+  entry.loadedSize = entry.size;
   entry.path.clear();
+  entry.halfPath.clear();
   return true;
 }
 
@@ -223,31 +255,114 @@ Sprite Renderer::WholeTexture(TextureId texture, glm::vec2 pivot, float texelsPe
   return sprite;
 }
 
+const std::string& Renderer::SourceFile(const TextureEntry& entry) const {
+  return options.textureScale <= kHalfScale && !entry.halfPath.empty() ? entry.halfPath : entry.path;
+}
+
 bool Renderer::EnsureLoaded(TextureId texture) {
   if (texture < 0 || texture >= static_cast<TextureId>(textures.size())) return false;
   TextureEntry& entry = textures[static_cast<size_t>(texture)];
   if (entry.texture) return true;
   if (entry.failed || entry.released || entry.path.empty()) return false;
-  SDL_Surface* surface = IMG_Load(entry.path.c_str());
+  const std::uint64_t loadStart = SDL_GetPerformanceCounter();
+  ReadFile read = Read(SourceFile(entry));
+  return Upload(entry, read.surface, read.error, loadStart);
+}
+
+bool Renderer::Upload(TextureEntry& entry, SDL_Surface* surface, const std::string& readError,
+                      std::uint64_t loadStart) {
+  const std::string& file = SourceFile(entry);
   if (surface) {
     entry.texture = SDL_CreateTextureFromSurface(device, surface);
     SDL_FreeSurface(surface);
   }
   if (!entry.texture) {
     entry.failed = true;
-    Log::Error("texture {}: {}", entry.path, surface ? SDL_GetError() : IMG_GetError());
+    Log::Error("texture {}: {}", file, surface ? std::string(SDL_GetError()) : readError);
     return false;
   }
   PrepareTexture(entry.texture);
   glm::ivec2 loaded{0, 0};
   SDL_QueryTexture(entry.texture, nullptr, nullptr, &loaded.x, &loaded.y);
-  if (entry.size.x != 0 && entry.size != loaded) {
+  const bool half = &file == &entry.halfPath;
+  if (entry.size.x == 0) entry.size = loaded;
+  const glm::ivec2 expected = half ? (entry.size + 1) / 2 : entry.size;
+  if (loaded != expected) {
     // Sprites already hold texture coordinates for the size the index gave.
-    Log::Error("texture {}: {}x{} where its atlas says {}x{}", entry.path, loaded.x, loaded.y, entry.size.x,
-               entry.size.y);
+    Log::Error("texture {}: {}x{} where its atlas says {}x{}", file, loaded.x, loaded.y, expected.x, expected.y);
   }
-  entry.size = loaded;
+  entry.loadedSize = loaded;
+  entry.lastDrawn = frame;
+  Log::Debug("texture {}: {}x{} in {:.1f} ms", file, loaded.x, loaded.y, MillisecondsSince(loadStart));
   return true;
+}
+
+void Renderer::LoadMissing(const DrawList& first, const DrawList& second) {
+  std::vector<TextureId> missing;
+  std::set<TextureId> seen;
+  for (const DrawList* list : {&first, &second}) {
+    for (const Batch& batch : list->Batches()) {
+      if (batch.texture < 0 || batch.texture >= static_cast<TextureId>(textures.size())) continue;
+      const TextureEntry& entry = textures[static_cast<size_t>(batch.texture)];
+      if (entry.texture || entry.failed || entry.released || entry.path.empty()) continue;
+      if (seen.insert(batch.texture).second) missing.push_back(batch.texture);
+    }
+  }
+  if (missing.size() < 2) return;  // one file is read where it is drawn
+  // Reading and unpacking a page takes far longer than handing it to the device, and pages do
+  // not depend on one another: a screen's first frame reads its pages side by side.
+  for (size_t from = 0; from < missing.size(); from += kMostParallelReads) {
+    const size_t to = std::min(missing.size(), from + kMostParallelReads);
+    const std::uint64_t loadStart = SDL_GetPerformanceCounter();
+    std::vector<std::future<ReadFile>> reads;
+    for (size_t i = from; i < to; ++i) {
+      reads.push_back(std::async(std::launch::async, Read, SourceFile(textures[static_cast<size_t>(missing[i])])));
+    }
+    for (size_t i = from; i < to; ++i) {
+      ReadFile read = reads[i - from].get();
+      Upload(textures[static_cast<size_t>(missing[i])], read.surface, read.error, loadStart);
+    }
+  }
+}
+
+int Renderer::ReleaseIdlePages(int idleFrames) {
+  int released = 0;
+  std::size_t bytes = 0;
+  for (TextureEntry& entry : textures) {
+    if (!entry.texture || entry.path.empty()) continue;
+    if (entry.lastDrawn + static_cast<std::uint64_t>(std::max(idleFrames, 0)) > frame) continue;
+    bytes += static_cast<std::size_t>(entry.loadedSize.x) * static_cast<std::size_t>(entry.loadedSize.y) * 4;
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    entry.loadedSize = {0, 0};
+    ++released;
+  }
+  if (released > 0) {
+    Log::Debug("textures: {} idle pages let go, {:.1f} MB; {:.1f} MB stay", released,
+               static_cast<double>(bytes) / 1.0e6, static_cast<double>(TextureBytes()) / 1.0e6);
+  }
+  return released;
+}
+
+void Renderer::SetTextureScale(float scale) {
+  if (scale == options.textureScale) return;
+  options.textureScale = scale;
+  for (TextureEntry& entry : textures) {
+    if (!entry.texture || entry.halfPath.empty()) continue;
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    entry.loadedSize = {0, 0};
+  }
+}
+
+std::size_t Renderer::TextureBytes() const {
+  std::size_t bytes = 0;
+  for (const TextureEntry& entry : textures) {
+    if (entry.texture) {
+      bytes += static_cast<std::size_t>(entry.loadedSize.x) * static_cast<std::size_t>(entry.loadedSize.y) * 4;
+    }
+  }
+  return bytes;
 }
 
 glm::ivec2 Renderer::OutputSize() const {
@@ -258,6 +373,7 @@ glm::ivec2 Renderer::OutputSize() const {
 }
 
 void Renderer::BeginFrame(const Color& clear) {
+  ++frame;
   world.Clear();
   screen.Clear();
   drawCalls = 0;
@@ -268,8 +384,7 @@ void Renderer::BeginFrame(const Color& clear) {
   SDL_RenderClear(device);
 }
 
-void Renderer::Emit(DrawList& list, const Affine2& view) {
-  list.Build(view);
+void Renderer::Emit(DrawList& list) {
   const auto& vertices = list.BuiltVertices();
   const auto& indices = list.BuiltIndices();
   bool clipping = false;
@@ -288,7 +403,9 @@ void Renderer::Emit(DrawList& list, const Affine2& view) {
     SDL_Texture* texture = nullptr;
     if (batch.texture != kNoTexture) {
       if (!EnsureLoaded(batch.texture)) continue;
-      texture = textures[static_cast<size_t>(batch.texture)].texture;
+      TextureEntry& entry = textures[static_cast<size_t>(batch.texture)];
+      entry.lastDrawn = frame;
+      texture = entry.texture;
       SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
     } else {
       SDL_SetRenderDrawBlendMode(device, ToSdl(batch.blend));
@@ -313,8 +430,11 @@ void Renderer::Flush() {
     screen.Clear();
     return;
   }
-  Emit(world, camera.WorldToPixels(output));
-  Emit(screen, ScreenToPixels(output));
+  world.Build(camera.WorldToPixels(output), glm::vec2(output));
+  screen.Build(ScreenToPixels(output), glm::vec2(output));
+  LoadMissing(world, screen);
+  Emit(world);
+  Emit(screen);
 }
 
 void Renderer::Present() {
@@ -350,13 +470,36 @@ const Sprite* PageTextures::Page(Renderer& renderer, int page, int width, int he
                                  const std::vector<std::uint8_t>& rgba, std::uint64_t version) {
   Entry& entry = pages[page];
   if (entry.sprite.Valid() && entry.version == version) return &entry.sprite;
-  Image image(width, height);
-  if (rgba.size() != image.pixels.size()) return entry.sprite.Valid() ? &entry.sprite : nullptr;
-  image.pixels = rgba;
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    return entry.sprite.Valid() ? &entry.sprite : nullptr;
+  }
+  // A page fills from the top; only the rows that hold glyphs go to the device, in steps so that
+  // a growing page is made anew only now and then. The sprite still spans the whole page, so
+  // glyph coordinates stay those of the page.
+  int used = height;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  auto rowEmpty = [&](int row) {
+    for (size_t i = static_cast<size_t>(row) * rowBytes + 3; i < static_cast<size_t>(row + 1) * rowBytes; i += 4) {
+      if (rgba[i] != 0) return false;
+    }
+    return true;
+  };
+  while (used > 0 && rowEmpty(used - 1)) --used;
+  // A step of slack below the last inked row: a glyph's quad reaches a little past its ink, and a
+  // texture coordinate past the texture would fail the whole draw.
+  used = std::min(height, (used + 2 * kGlyphRowStep - 1) / kGlyphRowStep * kGlyphRowStep);
+  Image image(width, used);
+  std::copy(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(used) * rowBytes),
+            image.pixels.begin());
   if (!entry.sprite.Valid()) {
     entry.sprite = renderer.WholeTexture(renderer.CreateTexture(image));
-  } else {
-    renderer.UpdateTexture(entry.sprite.texture, image);
+  } else if (!renderer.UpdateTexture(entry.sprite.texture, image)) {
+    return &entry.sprite;
+  }
+  if (entry.sprite.Valid()) {
+    entry.sprite.sourceSize = {width, height};
+    entry.sprite.textureSize = {width, used};
+    entry.sprite.size = glm::vec2(static_cast<float>(width), static_cast<float>(height));
   }
   entry.version = version;
   return entry.sprite.Valid() ? &entry.sprite : nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 // Draws a frame: the world pass through the camera, then the screen pass for the interface, each
 // batched by a DrawList into as few device draw calls as order allows. Owns every texture:
-// atlas pages load on the first draw of one of their sprites, so naming a sprite costs nothing.
+// atlas pages load on the first draw of one of their sprites, so naming a sprite costs nothing,
+// and the pages a frame is missing are read side by side. Pages that have not been drawn for a
+// while can be let go (ReleaseIdlePages); a sprite of theirs loads them again when it is drawn,
+// so memory holds the art of what shows rather than of all that ever showed.
 //
 //   renderer->BeginFrame(sky);
 //   renderer->World().AddSprite(hull, position, degrees);
@@ -12,6 +15,8 @@
 // at scale 1. The screen pass takes output pixels from the bottom-left (y up); a sprite covers
 // its size in SVG pixels at scale 1.
 
+#include <cstddef>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -27,6 +32,7 @@
 #include "engine/render/sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -42,6 +48,9 @@ struct RendererOptions {
   /// the window (the driver's pictures, tests), and Present shows it scaled into the window.
   glm::ivec2 targetSize{0, 0};
   float pixelsPerUnit = kDefaultPixelsPerUnit;
+  /// Share of an atlas page's texels to load: 0.5 reads the half copies that the atlas tool
+  /// writes, for outputs too small to show the full ones. Sprites keep their sizes either way.
+  float textureScale = 1.0f;
 };
 
 /// Destroy it before its window.
@@ -79,6 +88,15 @@ class Renderer {
   bool PreloadSet(std::string_view set);
   /// Whether a texture's pixels are on the device yet.
   bool IsLoaded(TextureId texture) const;
+  /// Lets go of the pages read from files (atlas pages, image files) that no frame has drawn
+  /// in the last `idleFrames` frames; they load again on their next draw. Textures made from
+  /// pixels stay. Answers how many went.
+  int ReleaseIdlePages(int idleFrames);
+  /// Changes the share of texels loaded from now on; loaded pages go and load again as needed.
+  void SetTextureScale(float scale);
+  float TextureScale() const { return options.textureScale; }
+  /// Bytes of texels on the device, all textures together.
+  std::size_t TextureBytes() const;
 
   /// A texture from an image file, loaded on first draw like atlas pages.
   TextureId AddTextureFile(const std::string& path);
@@ -117,9 +135,12 @@ class Renderer {
 
  private:
   struct TextureEntry {
-    std::string path;  // empty for textures made from pixels
+    std::string path;      // empty for textures made from pixels
+    std::string halfPath;  // the same at half the texels, when the atlas has one
     SDL_Texture* texture = nullptr;
-    glm::ivec2 size{0, 0};
+    glm::ivec2 size{0, 0};        // texels of the full texture, which sprites' coordinates use
+    glm::ivec2 loadedSize{0, 0};  // texels on the device
+    std::uint64_t lastDrawn = 0;  // frame number
     bool failed = false;
     bool released = false;
   };
@@ -133,7 +154,12 @@ class Renderer {
   AtlasSet LoadSet(const std::string& set);
   const AtlasSet& FindSet(std::string_view set);
   bool EnsureLoaded(TextureId texture);
-  void Emit(DrawList& list, const Affine2& view);
+  /// Reads every file texture that the built lists draw and that is not loaded yet, in parallel.
+  void LoadMissing(const DrawList& first, const DrawList& second);
+  /// The file to read for a texture at the present scale.
+  const std::string& SourceFile(const TextureEntry& entry) const;
+  bool Upload(TextureEntry& entry, SDL_Surface* surface, const std::string& readError, std::uint64_t loadStart);
+  void Emit(DrawList& list);
   TextureId NewEntry(TextureEntry entry);
 
   SDL_Renderer* device;
@@ -146,6 +172,7 @@ class Renderer {
   std::vector<TextureEntry> textures;
   std::map<std::string, AtlasSet, std::less<>> sets;
   int drawCalls = 0;
+  std::uint64_t frame = 0;
 };
 
 }  // namespace engine

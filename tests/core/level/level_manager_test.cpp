@@ -143,6 +143,31 @@ TEST_F(LevelManagerTest, TerrainGrowsAtMostOnceEveryThreeSecondsAndKeepsItsLengt
   ExpectJointsMeet(levels->activeModule);
 }
 
+// The battle clock starts again at each battle: the last extension of a long battle must not hold
+// the next battle's terrain back until its clock catches up.
+TEST_F(LevelManagerTest, ANewBattlesTerrainGrowsAtOnceAfterALongBattle) {
+  ConfigStats::SetCfUnlimitBackward(false);
+  auto rightEnd = [&] {
+    const Module* last = levels->activeModule.back().Get();
+    return last->Obj().Position().x + last->topRight.x;
+  };
+  LevelData* map = EmptyMap(GameMode::ADVENTURE);
+  scene.ResetGameTime(1000.0);
+  levels->GenerateModule();
+  scene.ResetGameTime(1600.0);  // ten minutes later
+  float right = rightEnd();
+  levels->OnPlayerMove(glm::vec3(right - 10.0f, 0.0f, 0.0f));
+  ASSERT_GT(rightEnd(), right);
+  scene.DestroyImmediate(map->ObjPtr());
+
+  EmptyMap(GameMode::ADVENTURE);
+  scene.ResetGameTime(1000.0);
+  levels->GenerateModule();
+  right = rightEnd();
+  levels->OnPlayerMove(glm::vec3(right - 10.0f, 0.0f, 0.0f));
+  EXPECT_GT(rightEnd(), right);
+}
+
 TEST_F(LevelManagerTest, WithBackwardDrivingTheTerrainAlsoGrowsToTheLeft) {
   ConfigStats::SetCfUnlimitBackward(true);
   EmptyMap(GameMode::ADVENTURE);

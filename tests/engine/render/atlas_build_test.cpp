@@ -97,7 +97,7 @@ TEST(AtlasBuild, SpritesArePaddedExtrudedAndMarkersNotDrawn) {
   ASSERT_TRUE(page) << error;
   EXPECT_EQ(page->width, index["pages"][0]["width"]);
 
-  constexpr int kExtrude = 1;
+  constexpr int kExtrude = 2;
   constexpr int kPadding = 2;
   // Each sprite with its extruded ring, which must stay clear of every other one by the padding.
   struct Box {
@@ -109,6 +109,9 @@ TEST(AtlasBuild, SpritesArePaddedExtrudedAndMarkersNotDrawn) {
     boxes.push_back({rect[0].get<int>() - kExtrude, rect[1].get<int>() - kExtrude,
                      rect[0].get<int>() + rect[2].get<int>() + kExtrude,
                      rect[1].get<int>() + rect[3].get<int>() + kExtrude});
+    // Even texels, so the half copy keeps every sprite on whole texels.
+    EXPECT_EQ(rect[0].get<int>() % 2, 0) << name;
+    EXPECT_EQ(rect[1].get<int>() % 2, 0) << name;
     EXPECT_GE(boxes.back().x0, kPadding) << name;
     EXPECT_GE(boxes.back().y0, kPadding) << name;
     EXPECT_LE(boxes.back().x1, page->width) << name;
@@ -147,6 +150,47 @@ TEST(AtlasBuild, SpritesArePaddedExtrudedAndMarkersNotDrawn) {
   const Color beside = page->At(half[0].get<int>() + 8, half[1].get<int>() + 4);
   EXPECT_EQ(beside.a, 0.0f);
   EXPECT_GT(beside.g, 0.9f);
+}
+
+TEST(AtlasBuild, PagesAreCutToTheirSpritesWithAHalfCopy) {
+  TempDir dir;
+  WriteMixedSet(dir);
+  ASSERT_EQ(RunTool(dir, "mixed").status, 0);
+  const Json index = ReadIndex(dir, "mixed");
+  const Json& entry = index["pages"][0];
+  std::string error;
+  const auto page = Image::Load((dir.path / "out" / entry["file"].get<std::string>()).string(), &error);
+  ASSERT_TRUE(page) << error;
+  const auto half = Image::Load((dir.path / "out" / entry["half"].get<std::string>()).string(), &error);
+  ASSERT_TRUE(half) << error;
+  // The page holds its four cells (part, ring and padding) with little to spare, where rounding
+  // its sides up to powers of two would give 256x128.
+  int cells = 0;
+  for (const auto& [name, sprite] : index["sprites"].items()) {
+    cells += (sprite["rect"][2].get<int>() + 6) * (sprite["rect"][3].get<int>() + 6);
+  }
+  EXPECT_LT(page->width * page->height, 2 * cells);
+  EXPECT_EQ(page->width % 4, 0);
+  EXPECT_EQ(page->height % 4, 0);
+  EXPECT_EQ(half->width, page->width / 2);
+  EXPECT_EQ(half->height, page->height / 2);
+
+  // The solid part is red across its half-size rectangle and in the ring around it.
+  const Json& solid = index["sprites"]["solid"]["rect"];
+  const int x0 = solid[0].get<int>() / 2 - 1;
+  const int y0 = solid[1].get<int>() / 2 - 1;
+  const int x1 = (solid[0].get<int>() + solid[2].get<int>()) / 2;
+  const int y1 = (solid[1].get<int>() + solid[3].get<int>()) / 2;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) EXPECT_EQ(half->At(x, y), Color::FromBytes(255, 0, 0, 255)) << x << "," << y;
+  }
+  // Where "half" turns transparent the copy keeps its green and lets alpha fall, with no black.
+  const Json& soft = index["sprites"]["half"]["rect"];
+  const Color edge = half->At((soft[0].get<int>() + 6) / 2, (soft[1].get<int>() + 4) / 2);
+  const Color beyond = half->At((soft[0].get<int>() + 8) / 2, (soft[1].get<int>() + 4) / 2);
+  EXPECT_GT(edge.a, 0.9f);
+  EXPECT_EQ(beyond.a, 0.0f);
+  EXPECT_GT(beyond.g, 0.9f);
 }
 
 TEST(AtlasBuild, BigPartsGetPagesAndStandaloneImages) {

@@ -82,6 +82,38 @@ TEST(DrawList, BatchesFollowTextureBlendAndLayer) {
   }
 }
 
+TEST(DrawList, ShapesBesideTheOutputAreLeftOut) {
+  // A 100 x 50 sprite (pivot at its centre) in a 400 x 300 output, at each place.
+  const glm::vec2 output{400.0f, 300.0f};
+  struct Case {
+    const char* where;
+    glm::vec2 at;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"inside", {200, 150}, true}, Case{"over the left edge", {-40, 150}, true},
+                        Case{"over the bottom corner", {420, 320}, true}, Case{"left of it", {-60, 150}, false},
+                        Case{"right of it", {460, 150}, false}, Case{"below it", {200, 330}, false},
+                        Case{"above it", {200, -30}, false}}) {
+    DrawList list(1.0f);
+    list.AddSprite(TestSprite(1), c.at);
+    list.Build(Affine2{}, output);
+    EXPECT_EQ(list.Batches().size(), c.drawn ? 1u : 0u) << c.where;
+  }
+
+  // Outside its clip counts as outside, and what is left out no longer splits the batch around it.
+  DrawList list(1.0f);
+  list.AddSprite(TestSprite(1), glm::vec2{100.0f, 100.0f});
+  list.AddSprite(TestSprite(2), glm::vec2{1000.0f, 100.0f});
+  list.AddSprite(TestSprite(3), glm::vec2{300.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, {.clip = {true, {0, 0}, {200, 300}}});
+  list.AddSprite(TestSprite(1), glm::vec2{150.0f, 200.0f});
+  list.Build(Affine2{}, output);
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(list.Batches()[0].indexCount, 12);
+  // Without an output size nothing is left out.
+  list.Build(Affine2{});
+  EXPECT_EQ(list.Batches().size(), 4u);
+}
+
 TEST(DrawList, EqualKeysKeepSubmissionOrder) {
   // Three sprites on one layer and order, told apart by position: they must come out as added,
   // however the sort treats equal keys.

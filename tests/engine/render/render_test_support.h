@@ -49,7 +49,8 @@ class TempDir {
 
 /// A hidden window and a renderer drawing into an offscreen target of `size` pixels.
 struct OffscreenRenderer {
-  explicit OffscreenRenderer(glm::ivec2 size, std::string atlasDir = BuiltAtlasDir().string()) {
+  explicit OffscreenRenderer(glm::ivec2 size, std::string atlasDir = BuiltAtlasDir().string(),
+                             float textureScale = 1.0f) {
     WindowOptions windowOptions;
     windowOptions.size = size;
     windowOptions.hidden = true;
@@ -60,6 +61,7 @@ struct OffscreenRenderer {
     options.atlasDir = std::move(atlasDir);
     options.vsync = false;
     options.targetSize = size;
+    options.textureScale = textureScale;
     renderer = Renderer::Create(*window, options, &error);
     if (!renderer) throw std::runtime_error(error);
   }

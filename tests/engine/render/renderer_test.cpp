@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "render_test_support.h"
@@ -57,6 +59,123 @@ TEST(Renderer, PreloadsASetWhole) {
   EXPECT_TRUE(renderer.PreloadSet("sample"));
   EXPECT_TRUE(renderer.IsLoaded(renderer.FindSprite("sample/glow").texture));
   EXPECT_FALSE(renderer.PreloadSet("no-such-set"));
+}
+
+// The upright quarters sprite (red, green / blue, yellow) filling most of a 160x120 picture.
+Image DrawQuarters(Renderer& renderer) {
+  CameraView& camera = renderer.GetCamera();
+  camera.position = {0.0f, 0.0f};
+  camera.orthoSize = 0.3f;
+  renderer.BeginFrame(colors::kBlack);
+  renderer.World().AddSprite(renderer.FindSprite("sample/quarters"), glm::vec2{0.0f, 0.0f});
+  std::optional<Image> image = renderer.ReadPixels();
+  return image ? *image : Image{};
+}
+
+void ExpectQuarters(const Image& image) {
+  ASSERT_EQ(image.width, kShotSize.x);
+  // 200 pixels a world unit: the sprite spans 48..112 across and 28..92 down, 32 pixels a quarter.
+  ExpectPixel(image, 64, 44, *Color::FromHex("#ff0000"));
+  ExpectPixel(image, 96, 44, *Color::FromHex("#00ff00"));
+  ExpectPixel(image, 64, 76, *Color::FromHex("#0000ff"));
+  ExpectPixel(image, 96, 76, *Color::FromHex("#ffff00"));
+  ExpectPixel(image, 49, 29, *Color::FromHex("#ff0000"));  // at the corners: no bleed from a neighbour
+  ExpectPixel(image, 111, 91, *Color::FromHex("#ffff00"));
+}
+
+TEST(Renderer, HalfPagesDrawTheSameSpritesWithAQuarterOfTheTexels) {
+  OffscreenRenderer full(kShotSize);
+  ExpectQuarters(DrawQuarters(*full.renderer));
+  OffscreenRenderer half(kShotSize, BuiltAtlasDir().string(), 0.5f);
+  ExpectQuarters(DrawQuarters(*half.renderer));
+  EXPECT_EQ(half.renderer->TextureBytes() * 4, full.renderer->TextureBytes());
+
+  // Turning the scale up lets the half pages go; the next draw reads the full ones.
+  half.renderer->SetTextureScale(1.0f);
+  EXPECT_EQ(half.renderer->TextureBytes(), 0u);
+  ExpectQuarters(DrawQuarters(*half.renderer));
+  EXPECT_EQ(half.renderer->TextureBytes(), full.renderer->TextureBytes());
+}
+
+TEST(Renderer, IdlePagesGoAndLoadAgainWhenDrawn) {
+  OffscreenRenderer offscreen(kShotSize);
+  Renderer& renderer = *offscreen.renderer;
+  Image made(4, 4);
+  const TextureId text = renderer.CreateTexture(made);
+  const Sprite quarters = renderer.FindSprite("sample/quarters");
+  const Sprite square = renderer.FindSprite("test/white");
+  ASSERT_TRUE(quarters.Valid() && square.Valid());
+  ASSERT_NE(quarters.texture, square.texture);
+
+  // One frame needs two pages: both load before anything is drawn.
+  renderer.BeginFrame(colors::kBlack);
+  renderer.World().AddSprite(quarters, glm::vec2{0.0f, 0.0f});
+  renderer.World().AddSprite(square, glm::vec2{0.5f, 0.0f});
+  renderer.Flush();
+  EXPECT_TRUE(renderer.IsLoaded(quarters.texture));
+  EXPECT_TRUE(renderer.IsLoaded(square.texture));
+
+  // Three more frames draw the quarters alone: the square's page has been idle for four.
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.BeginFrame(colors::kBlack);
+    renderer.World().AddSprite(quarters, glm::vec2{0.0f, 0.0f});
+    renderer.Flush();
+  }
+  EXPECT_EQ(renderer.ReleaseIdlePages(4), 0);
+  EXPECT_EQ(renderer.ReleaseIdlePages(3), 1);
+  EXPECT_TRUE(renderer.IsLoaded(quarters.texture));
+  EXPECT_FALSE(renderer.IsLoaded(square.texture));
+  EXPECT_TRUE(renderer.IsLoaded(text));  // made from pixels: nothing to load it from again
+
+  // Nothing drawn for a while: every page goes, and comes back as it was when drawn.
+  for (int frame = 0; frame < 2; ++frame) renderer.BeginFrame(colors::kBlack);
+  EXPECT_EQ(renderer.ReleaseIdlePages(1), 1);
+  EXPECT_FALSE(renderer.IsLoaded(quarters.texture));
+  ExpectQuarters(DrawQuarters(renderer));
+  EXPECT_TRUE(renderer.IsLoaded(text));
+}
+
+TEST(Renderer, GlyphPagesHoldOnlyTheRowsInUse) {
+  constexpr int kSide = 256;
+  OffscreenRenderer offscreen({kSide, kSide});
+  Renderer& renderer = *offscreen.renderer;
+  std::vector<std::uint8_t> page(static_cast<size_t>(kSide) * kSide * 4, 0);
+  auto block = [&](int left, int top) {
+    for (int y = top; y < top + 8; ++y) {
+      for (int x = left; x < left + 8; ++x) std::fill_n(&page[(static_cast<size_t>(y) * kSide + x) * 4], 4, 255);
+    }
+  };
+  // The page's top `rows` drawn over the picture's: picture rows are page rows.
+  auto draw = [&](std::uint64_t version, int rows) {
+    const Sprite* sprite = renderer.Glyphs().Page(renderer, 0, kSide, kSide, page, version);
+    EXPECT_TRUE(sprite != nullptr);
+    renderer.BeginFrame(colors::kBlack);
+    const float side = static_cast<float>(kSide);
+    const float bottom = side - static_cast<float>(rows);
+    const float v = bottom / side;
+    const std::array<Vertex, 4> corners{
+        Vertex{{0.0f, bottom}, {0.0f, v}, colors::kWhite}, Vertex{{side, bottom}, {1.0f, v}, colors::kWhite},
+        Vertex{{side, side}, {1.0f, 1.0f}, colors::kWhite}, Vertex{{0.0f, side}, {0.0f, 1.0f}, colors::kWhite}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    if (sprite) renderer.Screen().AddTriangles(sprite, corners, indices);
+    std::optional<Image> image = renderer.ReadPixels();
+    return image ? *image : Image{};
+  };
+
+  block(20, 10);
+  const Image first = draw(1, 128);
+  // The inked rows and a step of slack, rounded up to a step: half the page.
+  EXPECT_EQ(renderer.TextureBytes(), static_cast<size_t>(kSide) * 128 * 4);
+  ExpectPixel(first, 23, 13, colors::kWhite);
+  ExpectPixel(first, 23, 40, colors::kBlack);
+
+  // The page fills further down: the texture grows with it, and the first glyph stays in place.
+  block(60, 200);
+  const Image second = draw(2, kSide);
+  EXPECT_EQ(renderer.TextureBytes(), static_cast<size_t>(kSide) * kSide * 4);
+  ExpectPixel(second, 23, 13, colors::kWhite);
+  ExpectPixel(second, 63, 203, colors::kWhite);
+  ExpectPixel(second, 63, 150, colors::kBlack);
 }
 
 TEST(Renderer, CountsOneDrawCallPerBatch) {

@@ -317,14 +317,19 @@ void WriteUntilKilled(const std::filesystem::path& db) {
 
 TEST_F(SettingsStoreTest, EveryKillLeavesOneWholeCommit) {
   constexpr int kRounds = 25;
+  // On a loaded machine a child may be killed before its first commit round after round; extra
+  // rounds with longer lives then make sure the kills also land among commits.
+  constexpr int kMaxRounds = 100;
+  constexpr int kExtraLifeUs = 100000;
   std::mt19937 random(2024);
   int32_t seen = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < kRounds || (seen <= kRounds && round < kMaxRounds); ++round) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) WriteUntilKilled(Db());
     // Short waits kill it while it opens and copies; longer ones while it commits.
     int waitUs = round % 3 == 0 ? static_cast<int>(random() % 3000) : 2000 + static_cast<int>(random() % 40000);
+    if (round >= kRounds) waitUs += kExtraLifeUs;
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
