@@ -68,6 +68,8 @@ class WorldSkeletonLook : public SkeletonTarget {
     if (!look.skeleton.empty() && skeleton_.skeleton.path != look.skeleton &&
         engine::Assets::Exists<engine::SkeletonAsset>(look.skeleton)) {
       skeleton_.skeleton.path = look.skeleton;
+      // The template's skin belongs to its own rig: the new one starts from the look's, or its own.
+      skeleton_.skin = look.skinIndex ? std::string() : look.skin;
       skeleton_.Initialize();
       reinitialised = true;
     } else if (look.initialise || !skeleton_.Valid()) {
