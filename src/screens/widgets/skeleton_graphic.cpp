@@ -88,6 +88,8 @@ void SkeletonGraphic::Initialize() {
 void SkeletonGraphic::ShowLook(const TankLook& look) {
   const bool newSkeleton = look.skeleton != skeleton.path;
   skeleton.path = look.skeleton;
+  // A skin of the old rig may not exist on the new one: start from the look's, or the rig's own.
+  if (newSkeleton) skin = look.skinIndex ? std::string() : look.skin;
   if (newSkeleton || look.initialise || !Valid()) Initialize();
   if (look.skinIndex)
     SetSkinIndex(*look.skinIndex);
