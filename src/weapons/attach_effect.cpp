@@ -10,11 +10,20 @@ ENGINE_COMPONENT(AttachEffect);
 void AttachEffect::Describe(engine::Fields& fields) { fields("effect", effect); }
 
 void AttachEffect::OnEnable() {
-  if (attached || !effect.Get()) return;
+  if (attached) {
+    if (engine::Object* copy = made.Get()) copy->SetActive(true);
+    return;
+  }
+  if (!effect.Get()) return;
   attached = true;
-  engine::Object* made = engine::Instantiate(*effect.Get(), &Obj());
-  made->SetLocalPosition(glm::vec3(0.0f));
-  made->SetLocalRotation(0.0f);
+  engine::Object* copy = engine::Instantiate(*effect.Get(), &Obj());
+  copy->SetLocalPosition(glm::vec3(0.0f));
+  copy->SetLocalRotation(0.0f);
+  made.Reset(copy);
+}
+
+void AttachEffect::Hide() {
+  if (engine::Object* copy = made.Get()) copy->SetActive(false);
 }
 
 namespace weapons {

@@ -16,11 +16,15 @@ class AttachEffect : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void OnEnable() override;
+  /// Hides the attached copy until the object is enabled again: a bullet that has struck keeps
+  /// no trail while it waits to be removed.
+  void Hide();
 
   engine::Ref<engine::Object> effect;  // the effect template
 
  private:
   bool attached = false;
+  engine::Ref<engine::Object> made;  // the copy under this object
 };
 
 namespace weapons {

@@ -229,6 +229,7 @@ void Projectile::StopFlight() {
   if (engine::Rigidbody2D* body = rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
   if (engine::Collider* own = Obj().GetComponent<engine::Collider>()) own->SetEnabled(false);
   if (engine::SpriteRenderer* sprite = sprBullet.Get()) sprite->SetEnabled(false);
+  if (AttachEffect* trail = Obj().GetComponent<AttachEffect>()) trail->Hide();
 }
 
 void Projectile::Oncolision(engine::Collider* col) {
