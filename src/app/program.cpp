@@ -34,6 +34,7 @@ std::string IconPath(const std::vector<std::filesystem::path>& roots) {
 int RunProgram(const Options& options, const std::vector<std::filesystem::path>& assetRoots) {
   SessionOptions sessionOptions;
   sessionOptions.dataDir = options.dataDir;
+  sessionOptions.remoteConfig = options.remoteConfig;
   sessionOptions.assetRoots = assetRoots;
   std::string error;
   auto session = GameSession::Start(sessionOptions, error);
