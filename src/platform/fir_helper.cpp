@@ -465,7 +465,7 @@ void FIRhelper::parserConfig() {
     if (ParseUpdateGame()) checkUpdate();
     ParseMoreGame();
     ParseCfGame();
-    FIRParserOtherConfig::parserInGameConfig([](std::string_view key) { return RemoteText(key); });
+    FIRParserOtherConfig::parserInGameConfig();
   } catch (const std::exception& error) {
     engine::Log::Warn("Remote configuration not applied past this point: {}", error.what());
     return;
