@@ -5,10 +5,15 @@
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
+#include "engine/core/assets.h"
 #include "engine/core/component_types.h"
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
 #include "platform/adjust_helper.h"
+#include "platform/splash_loading_ctr.h"
 
 ENGINE_COMPONENT(SDKManager);
 
@@ -62,13 +67,33 @@ void SDKManager::OnCreate() {
   flagNewDay = IsNewDay(now.Year(), month, day);
 }
 
+void SDKManager::Describe(engine::Fields& fields) { fields("isShowSplashLoading", isShowSplashLoading); }
+
 void SDKManager::OnStart() {
   if (instance_ != this) return;
+  engine::Scene* scene = Obj().GetScene();
+  engine::Canvas* canvas = scene ? scene->FindComponent<engine::Canvas>() : nullptr;
+  auto splash = isShowSplashLoading && canvas ? engine::Assets::Load<engine::Template>(kSplashTemplate) : nullptr;
+  SplashLoadingCtr* bar = nullptr;
+  if (splash) {
+    engine::Object* made = engine::Instantiate(*splash, &canvas->Obj());
+    bar = made ? made->GetComponent<SplashLoadingCtr>() : nullptr;
+  }
+  if (bar) {
+    bar->showLoading(kSplashSeconds, 0, kSplashMinimumSeconds);
+  } else {
+    onSplashFinishLoding();
+  }
   loadMoreGame();
   if (flagNewDay && !isLogRetenrion) {
     isLogRetenrion = true;
     AdjustHelper::LogEvent(AdjustEventName::Retention, {});
   }
+}
+
+void SDKManager::onSplashFinishLoding() {
+  splashDone_ = true;
+  CBFinishloadDing.Emit();
 }
 
 void SDKManager::OnDestroy() {

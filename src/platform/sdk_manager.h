@@ -35,9 +35,22 @@ class SDKManager : public engine::Component {
  public:
   /// The registered root: the first one created; null while there is none.
   static SDKManager* Instance() { return instance_; }
+  void Describe(engine::Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+
+  /// The end of the splash: from the splash bar, or at once when there is none.
+  void onSplashFinishLoding();
+  /// Whether the splash has not finished yet: from creation until its end.
+  bool SplashShowing() const { return !splashDone_; }
+  /// Raised when the splash finishes.
+  static inline engine::Signal<> CBFinishloadDing;
+  /// The splash's template, placed over the interface canvas.
+  static constexpr const char* kSplashTemplate = "Popup/PopupSplashLoading";
+  /// Seconds the splash bar runs; it never waits for remote configuration.
+  static constexpr float kSplashSeconds = 3.0f;
+  static constexpr float kSplashMinimumSeconds = 2.0f;
 
   /// The version number of this build, recorded as the installed one on the first launch.
   static constexpr int32_t kVersion = 35;
@@ -50,6 +63,10 @@ class SDKManager : public engine::Component {
   /// Adds every entry of my_more_game_data_mem that reads as one to listMoreGame.
   static void loadMoreGame();
 
+  /// Whether the splash bar is shown at all.
+  bool isShowSplashLoading = true;
+  /// Whether the first app-open ad may be polled for; the splash holds it false while it runs.
+  bool isAllowShowFirstOpen = true;
   /// This launch is the first on a new calendar day.
   bool flagNewDay = false;
   int32_t mediaType = kUnknownMedia;
@@ -82,4 +99,5 @@ class SDKManager : public engine::Component {
 
  private:
   static inline SDKManager* instance_ = nullptr;
+  bool splashDone_ = false;
 };
