@@ -18,7 +18,9 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
 #include "host/desktop_analytics.h"
+#include "host/desktop_device.h"
 #include "host/desktop_remote_config.h"
+#include "platform/device_service.h"
 #include "platform/outside_services.h"
 
 namespace app {
@@ -79,6 +81,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   services.analytics = session->analytics_.get();
   services.attribution = session->analytics_.get();
   platform::OutsideServices::Install(services);
+  session->device_ = std::make_unique<host::DesktopDevice>(options.locale);
+  platform::DeviceService::Install(session->device_.get());
 
   engine::Assets::SetRoots(options.assetRoots);
   // Interface texts by key come from the current language's table.
@@ -108,6 +112,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
   platform::OutsideServices::Install({});
+  platform::DeviceService::Install(nullptr);
   data::tables::GameTables::Use(nullptr);
   engine::Texts::SetLookup({});
   store_.Commit();
@@ -130,6 +135,7 @@ void GameSession::Tick() {
   if (suspended_) return;
   // The services' answers reach the game at the start of a frame, also at time scale 0.
   platform::OutsideServices::Update();
+  device_->Update();
   scene_->Tick();
   ++ticks_;
   // The driver's clock moves with the ticks, 1/60 s each, without drifting.

@@ -19,6 +19,7 @@
 
 namespace host {
 class DesktopAnalytics;
+class DesktopDevice;
 class DesktopRemoteConfig;
 }  // namespace host
 
@@ -36,6 +37,8 @@ struct SessionOptions {
   /// The remote configuration: a file or an http(s) address; the data folder's
   /// remote_config.json when empty.
   std::string remoteConfig;
+  /// The device's locale, as "en_US"; the environment's when empty.
+  std::string locale;
 };
 
 class GameSession {
@@ -76,6 +79,7 @@ class GameSession {
   engine::InputState input_;
   std::unique_ptr<host::DesktopRemoteConfig> remoteConfig_;
   std::unique_ptr<host::DesktopAnalytics> analytics_;
+  std::unique_ptr<host::DesktopDevice> device_;
   std::unique_ptr<engine::Scene> scene_;
   std::shared_ptr<engine::ManualClock> manualClock_;
   int64_t clockStart_ = 0;

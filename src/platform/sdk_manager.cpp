@@ -13,6 +13,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "platform/adjust_helper.h"
+#include "platform/game_helper.h"
 #include "platform/splash_loading_ctr.h"
 
 ENGINE_COMPONENT(SDKManager);
@@ -51,6 +52,7 @@ void SDKManager::OnCreate() {
     return;
   }
   instance_ = this;
+  GameHelper::Instance().Start();
   engine::SettingsStore& prefs = engine::Prefs();
   const int32_t launches = prefs.GetInt("mem_gl_count_play", 0);
   prefs.SetInt("mem_gl_count_play", launches + 1);
