@@ -1,12 +1,19 @@
 #pragma once
-// The game's calls into advertising. Without an ad service or a server, every request fails as it
-// does offline: no interstitial or banner is ever shown.
+// AdsHelper: the one place through which the game asks for advertising. It is a scene singleton
+// that holds the advertising policy of every country from remote configuration and the policy in
+// force for the player's country, and the network adapters. Until interstitials and rewarded ads
+// are served through the adapters, every request fails as it does offline.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "ads/object_ads_cf.h"
+#include "engine/core/component.h"
 #include "engine/core/signal.h"
+
+class AdsBase;
 
 /// The result of an ad request. AD_SHOW_FAIL and AD_CLOSE end an interstitial; AD_REWARD_OK is a
 /// rewarded ad that paid out.
@@ -16,8 +23,27 @@ using AdCallBack = std::function<void(AD_State)>;
 enum class AD_BANNER_POS : int32_t { TOP = 0, BOTTOM = 1 };
 enum class App_Open_ad_Orien : int32_t { Portrait = 0, Landscape = 1 };
 
-class AdsHelper {
+class AdsHelper : public engine::Component {
  public:
+  /// The registered controller: the first one created; null while there is none.
+  static AdsHelper* Instance() { return instance_; }
+  /// Forgets the registered controller: advertising stops for this run.
+  static void ClearInstance() { instance_ = nullptr; }
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  /// Picks the policy of the player's country, else "default" (else keeps the one in force), and
+  /// stores it as the copy that the next launch starts with.
+  void configWithRegion();
+
+  ObjectAdsCf currConfig{"default"};
+  /// Policies by country code, with an entry "default"; remote configuration fills it.
+  std::map<std::string, ObjectAdsCf> adsConfigAllRegion;
+  // The network adapters that remote configuration hands unit ids; null while absent.
+  AdsBase* adsAdmobMy = nullptr;
+  AdsBase* adsApplovinMax = nullptr;
+  AdsBase* adsIron = nullptr;
+
   /// Starts a timed ad removal of that many hours, counted from the online time. Reports whether
   /// it started; offline (no online time) it reports failure at once.
   static void removeAdsWithTimeInterval(int timeIntervalInHour, const std::function<void(bool)>& result);
@@ -43,4 +69,7 @@ class AdsHelper {
   static inline GiftProvider giftProvider;
   /// Each rewarded-ad request with its placement, for tools and tests.
   static inline engine::Signal<std::string> onShowGiftRequest;
+
+ private:
+  static inline AdsHelper* instance_ = nullptr;
 };

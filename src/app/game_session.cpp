@@ -17,6 +17,11 @@
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
+#include "host/desktop_analytics.h"
+#include "host/desktop_device.h"
+#include "host/desktop_remote_config.h"
+#include "platform/device_service.h"
+#include "platform/outside_services.h"
 
 namespace app {
 namespace {
@@ -66,6 +71,19 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   engine::InstallPrefs(&session->store_);
   engine::InstallInput(&session->input_);
 
+  // The outside services of a desktop: remote configuration from a file or an address the player
+  // gave, analytics into a file of the data folder.
+  session->remoteConfig_ = std::make_unique<host::DesktopRemoteConfig>(
+      options.remoteConfig.empty() ? session->folder_.File(kRemoteConfigFile).string() : options.remoteConfig);
+  session->analytics_ = std::make_unique<host::DesktopAnalytics>(session->folder_.File("analytics.jsonl"));
+  platform::OutsideServices services;
+  services.remoteConfig = session->remoteConfig_.get();
+  services.analytics = session->analytics_.get();
+  services.attribution = session->analytics_.get();
+  platform::OutsideServices::Install(services);
+  session->device_ = std::make_unique<host::DesktopDevice>(options.locale);
+  platform::DeviceService::Install(session->device_.get());
+
   engine::Assets::SetRoots(options.assetRoots);
   // Interface texts by key come from the current language's table.
   engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
@@ -93,6 +111,8 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
+  platform::OutsideServices::Install({});
+  platform::DeviceService::Install(nullptr);
   data::tables::GameTables::Use(nullptr);
   engine::Texts::SetLookup({});
   store_.Commit();
@@ -113,6 +133,9 @@ bool GameSession::LoadMainScene() {
 
 void GameSession::Tick() {
   if (suspended_) return;
+  // The services' answers reach the game at the start of a frame, also at time scale 0.
+  platform::OutsideServices::Update();
+  device_->Update();
   scene_->Tick();
   ++ticks_;
   // The driver's clock moves with the ticks, 1/60 s each, without drifting.

@@ -17,7 +17,16 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings_store.h"
 
+namespace host {
+class DesktopAnalytics;
+class DesktopDevice;
+class DesktopRemoteConfig;
+}  // namespace host
+
 namespace app {
+
+/// The remote configuration file that the data folder holds unless another source is given.
+inline constexpr const char* kRemoteConfigFile = "remote_config.json";
 
 struct SessionOptions {
   std::optional<std::filesystem::path> dataDir;  // the player's default folder when empty
@@ -25,6 +34,11 @@ struct SessionOptions {
   std::optional<int64_t> clockUtcMs;  // a clock that moves only with game ticks (the driver)
   std::optional<uint32_t> seed;       // the scene's generator; fresh when empty
   bool sound = true;
+  /// The remote configuration: a file or an http(s) address; the data folder's
+  /// remote_config.json when empty.
+  std::string remoteConfig;
+  /// The device's locale, as "en_US"; the environment's when empty.
+  std::string locale;
 };
 
 class GameSession {
@@ -52,6 +66,7 @@ class GameSession {
   engine::Scene& GetScene() { return *scene_; }
   engine::SettingsStore& Store() { return store_; }
   engine::InputState& Input() { return input_; }
+  host::DesktopRemoteConfig& RemoteConfig() { return *remoteConfig_; }
   const engine::DataFolder& Folder() const { return folder_; }
   /// Said once when the settings had to be restored; empty otherwise.
   const std::string& StartNotice() const { return notice_; }
@@ -62,6 +77,9 @@ class GameSession {
   engine::DataFolder folder_;
   engine::SettingsStore store_;
   engine::InputState input_;
+  std::unique_ptr<host::DesktopRemoteConfig> remoteConfig_;
+  std::unique_ptr<host::DesktopAnalytics> analytics_;
+  std::unique_ptr<host::DesktopDevice> device_;
   std::unique_ptr<engine::Scene> scene_;
   std::shared_ptr<engine::ManualClock> manualClock_;
   int64_t clockStart_ = 0;

@@ -43,6 +43,11 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv) {
           },
           ""));
   cli.add_flag("--fullscreen", fullscreen, "Fill the screen instead of opening a window");
+  std::string remoteConfig;
+  cli.add_option("--remote-config", remoteConfig,
+                 "Remote configuration: a JSON file or an http(s) address (default: remote_config.json in the data "
+                 "folder)")
+      ->type_name("FILE-OR-URL");
 
   OptionsOutcome outcome;
   try {
@@ -63,6 +68,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv) {
   if (!dataDir.empty()) options.dataDir = std::filesystem::path(dataDir);
   if (!size.empty()) options.size = ParseWindowSize(size);
   options.fullscreen = fullscreen;
+  options.remoteConfig = remoteConfig;
   return outcome;
 }
 

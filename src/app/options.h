@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   std::optional<WindowSize> size;
   bool fullscreen = false;
+  std::string remoteConfig;  // a file or an http(s) address; empty for the data folder's file
 };
 
 /// Either options to run with, or text to print and the code to exit with: 0 after --help and

@@ -79,6 +79,7 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
 
   SessionOptions sessionOptions;
   sessionOptions.dataDir = options.dataDir;
+  sessionOptions.remoteConfig = options.remoteConfig;
   sessionOptions.assetRoots = assetRoots;
   auto session = GameSession::Start(sessionOptions, error);
   if (!session) {

@@ -159,6 +159,9 @@ std::unique_ptr<Driver> Driver::Start(const DriverOptions& options, std::string&
   session.seed = options.seed.value_or(1);
   session.clockUtcMs = options.clockUtcMs.value_or(0);
   session.sound = false;
+  session.remoteConfig = options.remoteConfig;
+  // One device for every run, whatever the machine's locale.
+  session.locale = "en_US";
   if (options.dataDir) {
     session.dataDir = options.dataDir;
   } else {

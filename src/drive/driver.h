@@ -41,6 +41,7 @@ struct DriverOptions {
   int height = 720;
   std::vector<std::filesystem::path> assetRoots;
   bool loadMainScene = true;
+  std::string remoteConfig;  // a file or an http(s) address; empty for the data folder's file
 };
 
 /// Thrown by a command to answer {"ok": false, "error": what}.

@@ -12,12 +12,15 @@
 
 int main(int argc, char** argv) {
   CLI::App cli{"Runs Treadline without a window from a script of commands, one a line."};
-  std::string dataDir, size, script;
+  std::string dataDir, size, script, remoteConfig;
   int64_t seed = 1, clock = 0;
   cli.add_option("--data-dir", dataDir, "Data folder (a new temporary one by default)");
   cli.add_option("--seed", seed, "Seed of the game's generator");
   cli.add_option("--clock", clock, "Wall clock at the start, in milliseconds since 1970 (UTC)");
   cli.add_option("--size", size, "Picture size for shot, WxH");
+  cli.add_option("--remote-config", remoteConfig,
+                 "Remote configuration: a JSON file or an http(s) address (default: remote_config.json in the data "
+                 "folder)");
   cli.add_option("script", script, "Script file (standard input when left out)");
   try {
     cli.parse(argc, argv);
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) options.dataDir = dataDir;
   options.seed = static_cast<uint32_t>(seed);
   options.clockUtcMs = clock;
+  options.remoteConfig = remoteConfig;
   if (!size.empty()) {
     auto parsed = app::ParseWindowSize(size);
     if (!parsed) {

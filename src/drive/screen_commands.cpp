@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/selectable.h"
+#include "platform/sdk_manager.h"
 #include "screens/top_ui.h"
 #include "screens/ui_manager.h"
 
@@ -95,6 +96,8 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
 void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (!args.empty()) throw CommandError{"usage: home"};
   auto homeShows = [&] {
+    // The splash bar covers everything until it has run.
+    if (const SDKManager* root = SDKManager::Instance(); root && root->SplashShowing()) return false;
     for (UIBase* screen : ShownScreens(driver)) {
       if (screen->uiName == UIName::MAIN) return true;
     }

@@ -1,82 +1,18 @@
 #include "platform/fir_parser_other_config.h"
 
-#include <array>
+#include <nlohmann/json.hpp>
 
-#include "core/framework/parse_string.h"
+#include <fmt/format.h>
+#include <array>
+#include <charconv>
+
 #include "data/config/config_stats.h"
 #include "data/roster/player_tank.h"
+#include "platform/outside_services.h"
 
 namespace {
 
-using Master::StringUtils::S_ParseString;
-
-struct FlagKey {
-  const char* remote;
-  void (*set)(bool);
-};
-struct IntKey {
-  const char* remote;
-  void (*set)(int);
-};
-struct FloatKey {
-  const char* remote;
-  void (*set)(float);
-};
-struct TextKey {
-  const char* remote;
-  void (*set)(std::string_view);
-};
-
 constexpr float kPerMille = 1000.0f;
-
-const std::array<FlagKey, 11> kFlags = {{
-    {"cf_enable_booster", ConfigStats::SetCfEnableBooster},
-    {"cf_enable_slot_machine", ConfigStats::SetCfEnableSlotMachine},
-    {"cf_enable_event", ConfigStats::SetCfEnableEvent},
-    {"cf_login_fb", ConfigStats::SetCfLoginFb},
-    {"cf_map_level_ui_in_main", ConfigStats::SetCfMapLevelUIInMain},
-    {"cf_unlimited_backward", ConfigStats::SetCfUnlimitBackward},
-    {"cf_map_level_ui_in_win", ConfigStats::SetCfMapLevelUIInWin},
-    {"cf_auto_mode", ConfigStats::SetCfAutoMode},
-    {"cf_default_disable_music", ConfigStats::SetCfDefaultDisableMusic},
-    {"cf_reset_month_gift", ConfigStats::SetCfResetMonthGiftByTime},
-    {"cf_can_drop_item", ConfigStats::SetCfCanDropChest},
-}};
-
-const std::array<IntKey, 18> kInts = {{
-    {"cf_ads_free_chest", ConfigStats::SetCfAdsFreeChest},
-    {"cf_ads_free_chest_in_day", ConfigStats::SetCfAdsFreeChestInDay},
-    {"cf_enemy_base_dmg", ConfigStats::SetEnemyBaseDmg},
-    {"cf_max_count_x4_win_in_day", ConfigStats::SetCfMaxCountX4WinInDay},
-    {"cf_enemy_base_hp", ConfigStats::SetEnemyBaseHp},
-    {"cf_default_gold_pass", ConfigStats::SetDefaultGoldPass},
-    {"cf_remove_ads_interval", ConfigStats::SetCfRemoveAdsInterval},
-    {"cf_time_remove_ads_interval", ConfigStats::SetCfTimeRemoveAdsInterval},
-    {"cf_gold_upgrade_level", ConfigStats::SetGoldUpgradeLevel},
-    {"cf_type_move", ConfigStats::SetCfTypeMove},
-    {"cf_auto_attack", ConfigStats::SetCfTypeAttack},
-    {"cf_type_barrel", ConfigStats::SetCfTypeBarrel},
-    {"cf_step_level_drop_chest_min", ConfigStats::SetCfStepLevelDropChestMin},
-    {"cf_step_level_drop_chest_max", ConfigStats::SetCfStepLevelDropChestMax},
-    {"cf_level_drop_chest", ConfigStats::SetCfLevelDropChest},
-    {"cf_turn_watch_ads_attack_cm_in_day", ConfigStats::SetCfTurnWatchAdsAttackCMInDay},
-    {"cf_turn_free_attack_cm_in_day", ConfigStats::SetCfTurnFreeAttackCMInDay},
-    {"cf_time_out_social_login", ConfigStats::SetCfTimeOutSocialLogin},
-}};
-
-const std::array<FloatKey, 4> kPerMilleValues = {{
-    {"cf_enemy_hp_level_multiple", ConfigStats::SetEnemyHpLevelMultiple},
-    {"cf_enemy_hp_wave_multiple", ConfigStats::SetEnemyHpWaveMultiple},
-    {"cf_enemy_dmg_wave_multiple", ConfigStats::SetEmemyDmgWaveMultiple},
-    {"cf_enemy_dmg_level_multiple", ConfigStats::SetEnemyDmgLevelMultiple},
-}};
-
-const std::array<TextKey, 4> kTexts = {{
-    {"cf_gold_in_milestone", ConfigStats::SetGoldInMileStone},
-    {"cf_gold_rate_in_milestone", ConfigStats::SetGoldRateInMileStone},
-    {"cf_gold_upgrade_in_milestone", ConfigStats::SetGoldUpgradeInMileStone},
-    {"cf_data_promo", ConfigStats::SetPromoData},
-}};
 
 // The rarities that remote configuration feeds, in this order; none feeds SSS.
 constexpr std::array<Rality, 5> kRemoteRarities = {Rality::D, Rality::C, Rality::B, Rality::A, Rality::S};
@@ -86,50 +22,147 @@ std::string Lower(std::string text) {
   return text;
 }
 
+/// Reads the keys of one parse, converting as the balancing values want them.
+class Reader {
+ public:
+  explicit Reader(const FIRParserOtherConfig::RemoteValues& remote) : remote_(remote) {}
+
+  std::string Text(std::string_view key) const { return remote_(key); }
+
+  /// The value cut to 32 bits; false when the key is absent or empty.
+  bool Whole(std::string_view key, int32_t& value) const {
+    const std::string text = remote_(key);
+    if (text.empty()) return false;
+    std::string_view digits = text;
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int64_t wide = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+      throw FIRParserOtherConfig::BadValue(fmt::format("{} is not a whole number: \"{}\"", key, text));
+    value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(wide)));
+    return true;
+  }
+
+  void Int(std::string_view key, void (*set)(int)) const {
+    int32_t value = 0;
+    if (Whole(key, value)) set(value);
+  }
+  void Flag(std::string_view key, void (*set)(bool)) const {
+    int32_t value = 0;
+    if (Whole(key, value)) set(value == 1);
+  }
+  void PerMille(std::string_view key, void (*set)(float)) const {
+    int32_t value = 0;
+    if (Whole(key, value)) set(static_cast<float>(value) / kPerMille);
+  }
+  void Texts(std::string_view key, void (*set)(std::string_view)) const {
+    const std::string text = remote_(key);
+    if (!text.empty()) set(text);
+  }
+
+ private:
+  const FIRParserOtherConfig::RemoteValues& remote_;
+};
+
+/// The promotion list must be a JSON list of records with whole-number members.
+void CheckPromoList(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  auto bad = [] { return FIRParserOtherConfig::BadValue("cf_data_promo is not a list of promotion records"); };
+  if (!json.is_array()) throw bad();
+  for (const auto& record : json) {
+    if (!record.is_object()) throw bad();
+    for (const char* member : {"promoType", "valueCheck", "typeCf"}) {
+      auto found = record.find(member);
+      if (found == record.end()) continue;
+      const bool named = member == std::string_view("promoType") && found->is_string();
+      if (!found->is_number_integer() && !named) throw bad();
+    }
+  }
+}
+
 }  // namespace
 
-void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
-  auto number = [&](const std::string& key, int& value) {
-    const std::string text = remote(key);
-    return !text.empty() && S_ParseString::ParseInt(text, value);
-  };
-  int value = 0;
-  for (const FlagKey& flag : kFlags) {
-    if (number(flag.remote, value)) flag.set(value == 1);
-  }
-  for (const IntKey& whole : kInts) {
-    if (number(whole.remote, value)) whole.set(value);
-  }
-  for (const FloatKey& perMille : kPerMilleValues) {
-    if (number(perMille.remote, value)) perMille.set(static_cast<float>(value) / kPerMille);
-  }
-  for (int n = 1; n <= ConfigStats::kRemoteBossCount; ++n) {
-    if (number("cf_boss_damage_rate_" + std::to_string(n), value))
-      ConfigStats::SetBossDamageRate(n, static_cast<float>(value) / kPerMille);
-    if (number("cf_boss_hp_rate_" + std::to_string(n), value))
-      ConfigStats::SetBossHpRate(n, static_cast<float>(value) / kPerMille);
-  }
+void FIRParserOtherConfig::parserInGameConfig() {
+  parserInGameConfig([](std::string_view key) {
+    platform::RemoteConfigService* remote = platform::OutsideServices::Installed().remoteConfig;
+    return remote ? remote->GetText(key) : std::string();
+  });
+}
 
-  const std::string tankTable = remote("cf_tank_data_v1.0");
-  if (!tankTable.empty()) {
+void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
+  const Reader read(remote);
+  read.Int("cf_ads_free_chest", ConfigStats::SetCfAdsFreeChest);
+  read.Flag("cf_enable_booster", ConfigStats::SetCfEnableBooster);
+  read.Flag("cf_enable_slot_machine", ConfigStats::SetCfEnableSlotMachine);
+  read.Flag("cf_enable_event", ConfigStats::SetCfEnableEvent);
+  read.Flag("cf_login_fb", ConfigStats::SetCfLoginFb);
+  read.Int("cf_ads_free_chest_in_day", ConfigStats::SetCfAdsFreeChestInDay);
+  // Stored before the roster takes it, so a table that fails to apply is still there next start.
+  if (const std::string tankTable = read.Text("cf_tank_data_v1.0"); !tankTable.empty()) {
     ConfigStats::SetTankDataConfig(tankTable);
     PlayerTank::UpdateTankData();
   }
-  for (const TextKey& text : kTexts) {
-    const std::string received = remote(text.remote);
-    if (!received.empty()) text.set(received);
-  }
+  read.Int("cf_enemy_base_dmg", ConfigStats::SetEnemyBaseDmg);
+  read.Int("cf_max_count_x4_win_in_day", ConfigStats::SetCfMaxCountX4WinInDay);
+  read.Int("cf_enemy_base_hp", ConfigStats::SetEnemyBaseHp);
+  read.PerMille("cf_enemy_hp_level_multiple", ConfigStats::SetEnemyHpLevelMultiple);
+  read.PerMille("cf_enemy_hp_wave_multiple", ConfigStats::SetEnemyHpWaveMultiple);
+  read.PerMille("cf_enemy_dmg_wave_multiple", ConfigStats::SetEmemyDmgWaveMultiple);
+  read.PerMille("cf_enemy_dmg_level_multiple", ConfigStats::SetEnemyDmgLevelMultiple);
+  read.Int("cf_default_gold_pass", ConfigStats::SetDefaultGoldPass);
+  read.Texts("cf_gold_in_milestone", ConfigStats::SetGoldInMileStone);
+  read.Texts("cf_gold_rate_in_milestone", ConfigStats::SetGoldRateInMileStone);
+  read.Flag("cf_map_level_ui_in_main", ConfigStats::SetCfMapLevelUIInMain);
+  read.Flag("cf_unlimited_backward", ConfigStats::SetCfUnlimitBackward);
+  read.Flag("cf_map_level_ui_in_win", ConfigStats::SetCfMapLevelUIInWin);
+  read.Int("cf_remove_ads_interval", ConfigStats::SetCfRemoveAdsInterval);
+  read.Int("cf_time_remove_ads_interval", ConfigStats::SetCfTimeRemoveAdsInterval);
 
+  int32_t value = 0;
+  // The three price families run through every rarity in turn; their keys join "cf_tank", the
+  // rarity and the suffix with no separator.
+  for (Rality rality : kRemoteRarities)
+    if (read.Whole("cf_tank" + Lower(RalityName(rality)) + "_milestone_gold_upgrade", value))
+      ConfigStats::SetGemUpgradeMilestone(rality, value);
+  for (Rality rality : kRemoteRarities)
+    if (read.Whole("cf_tank" + Lower(RalityName(rality)) + "_default_gem_upgrade", value))
+      ConfigStats::SetDefaultGemUpgrade(rality, value);
+  for (Rality rality : kRemoteRarities)
+    if (read.Whole("cf_tank" + Lower(RalityName(rality)) + "_default_gold_upgrade", value))
+      ConfigStats::SetDefaultGoldUpgrade(rality, value);
+
+  read.Texts("cf_gold_upgrade_in_milestone", ConfigStats::SetGoldUpgradeInMileStone);
+  read.Int("cf_gold_upgrade_level", ConfigStats::SetGoldUpgradeLevel);
+  if (const std::string promo = read.Text("cf_data_promo"); !promo.empty()) {
+    ConfigStats::SetPromoData(promo);
+    CheckPromoList(promo);
+  }
   for (Rality rality : kRemoteRarities) {
     const std::string letter = Lower(RalityName(rality));
-    if (number("cf_tank" + letter + "_milestone_gold_upgrade", value))
-      ConfigStats::SetGemUpgradeMilestone(rality, value);
-    if (number("cf_tank" + letter + "_default_gem_upgrade", value)) ConfigStats::SetDefaultGemUpgrade(rality, value);
-    if (number("cf_tank" + letter + "_default_gold_upgrade", value)) ConfigStats::SetDefaultGoldUpgrade(rality, value);
-    const std::string levelRates = remote("cf_tank_" + letter + "_rate_in_up_level");
+    const std::string levelRates = read.Text("cf_tank_" + letter + "_rate_in_up_level");
     if (!levelRates.empty()) ConfigStats::SetTankStatsRateInUpLevel(rality, levelRates);
-    const std::string milestoneRates = remote("cf_tank_" + letter + "_rate_in_up_milestone");
+    const std::string milestoneRates = read.Text("cf_tank_" + letter + "_rate_in_up_milestone");
     if (!milestoneRates.empty()) ConfigStats::SetTankStatsRateInUpMileStone(rality, milestoneRates);
   }
-  remote("cf_game_mode");  // read, and nothing is done with it
+  read.Flag("cf_auto_mode", ConfigStats::SetCfAutoMode);
+  read.Int("cf_type_move", ConfigStats::SetCfTypeMove);
+  read.Int("cf_auto_attack", ConfigStats::SetCfTypeAttack);
+  read.Int("cf_type_barrel", ConfigStats::SetCfTypeBarrel);
+  read.Flag("cf_default_disable_music", ConfigStats::SetCfDefaultDisableMusic);
+  read.Flag("cf_reset_month_gift", ConfigStats::SetCfResetMonthGiftByTime);
+  read.Int("cf_step_level_drop_chest_min", ConfigStats::SetCfStepLevelDropChestMin);
+  read.Int("cf_step_level_drop_chest_max", ConfigStats::SetCfStepLevelDropChestMax);
+  read.Flag("cf_can_drop_item", ConfigStats::SetCfCanDropChest);
+  read.Int("cf_level_drop_chest", ConfigStats::SetCfLevelDropChest);
+  read.Int("cf_turn_watch_ads_attack_cm_in_day", ConfigStats::SetCfTurnWatchAdsAttackCMInDay);
+  read.Int("cf_turn_free_attack_cm_in_day", ConfigStats::SetCfTurnFreeAttackCMInDay);
+  read.Int("cf_time_out_social_login", ConfigStats::SetCfTimeOutSocialLogin);
+  for (int n = 1; n <= ConfigStats::kRemoteBossCount; ++n) {
+    if (read.Whole("cf_boss_damage_rate_" + std::to_string(n), value))
+      ConfigStats::SetBossDamageRate(n, static_cast<float>(value) / kPerMille);
+    if (read.Whole("cf_boss_hp_rate_" + std::to_string(n), value))
+      ConfigStats::SetBossHpRate(n, static_cast<float>(value) / kPerMille);
+  }
 }

@@ -1,11 +1,16 @@
 #pragma once
-// The parser of remote configuration into the balancing values: the only writer of ConfigStats'
-// settings. For each remote key it knows, a value whose text is not empty is stored through the
-// matching setter: flags as (value == 1), whole numbers as they are, per-mille values divided by
-// 1000 in single precision, texts as received. A number that does not read as one is skipped; a
-// text is stored as received, and its readers fall back to their defaults when it is unreadable.
+// The last parser of remote configuration: it copies the balancing values and feature switches into
+// ConfigStats, whose setters store them, and is their only writer apart from ConfigStats' defaults.
+// Keys are applied in a fixed order, each only when its text is not empty. Conversions: a whole
+// number is read in 64 bits and cut to its low 32 bits; a flag is true exactly when that number is
+// 1; a per-mille value is the number divided by 1000 in single precision; a text is taken as it is.
+//
+// A number that does not read as one, or a promotion list that is not a JSON list of promotion
+// records, throws: the remote configuration chain ends there, and the keys applied before it keep
+// their new values.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,5 +19,13 @@ class FIRParserOtherConfig {
   /// The remote text of a key; empty when the service has none.
   using RemoteValues = std::function<std::string(std::string_view key)>;
 
+  /// A remote value that cannot be used.
+  class BadValue : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  /// Reads the installed remote configuration service.
+  static void parserInGameConfig();
   static void parserInGameConfig(const RemoteValues& remote);
 };

@@ -1,6 +1,160 @@
 #include "platform/sdk_manager.h"
 
+#include <charconv>
+
+#include "data/player/game_res.h"
+#include "data/player/sdk_util.h"
+#include "data/store/player_prefs_base.h"
+#include "engine/core/assets.h"
+#include "engine/core/component_types.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "platform/adjust_helper.h"
+#include "platform/game_helper.h"
+#include "platform/splash_loading_ctr.h"
+
+ENGINE_COMPONENT(SDKManager);
+
+namespace {
+
+constexpr int64_t kMsPerSecond = 1000;
+constexpr size_t kShortestMoreGame = 10;
+constexpr size_t kFewestMoreGameParts = 5;
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+/// The month (1..12) and day of the month of a day of the year (1..366).
+void MonthAndDay(int year, int dayOfYear, int& month, int& day) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  month = 1;
+  day = dayOfYear;
+  for (int m = 0; m < 12; ++m) {
+    const int length = kDays[m] + (m == 1 && IsLeap(year) ? 1 : 0);
+    if (day <= length) return;
+    day -= length;
+    ++month;
+  }
+}
+
+bool ReadInt(std::string_view text, int32_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+void SDKManager::OnCreate() {
+  if (instance_) {
+    if (engine::Scene* scene = engine::Scene::Current()) scene->Destroy(&Obj());
+    return;
+  }
+  instance_ = this;
+  GameHelper::Instance().Start();
+  engine::SettingsStore& prefs = engine::Prefs();
+  const int32_t launches = prefs.GetInt("mem_gl_count_play", 0);
+  prefs.SetInt("mem_gl_count_play", launches + 1);
+  if (launches == 0) prefs.SetInt("mem_ver_app_ins", kVersion);
+  auto& store = mygame::sdk::PlayerPrefsBase::Instance();
+  mediaType = store.getInt("mem_mediatype", kUnknownMedia);
+  mediaCampain = store.getString("mem_mediacampain", "");
+  mygame::sdk::GameRes::transLevelOld2New();
+  const auto now =
+      mygame::sdk::SdkUtil::DateTimeFromTimeStamp(mygame::sdk::SdkUtil::systemCurrentMiliseconds() / kMsPerSecond);
+  int month = 0;
+  int day = 0;
+  MonthAndDay(now.Year(), now.DayOfYear(), month, day);
+  flagNewDay = IsNewDay(now.Year(), month, day);
+}
+
+void SDKManager::Describe(engine::Fields& fields) { fields("isShowSplashLoading", isShowSplashLoading); }
+
+void SDKManager::OnStart() {
+  if (instance_ != this) return;
+  engine::Scene* scene = Obj().GetScene();
+  engine::Canvas* canvas = scene ? scene->FindComponent<engine::Canvas>() : nullptr;
+  auto splash = isShowSplashLoading && canvas ? engine::Assets::Load<engine::Template>(kSplashTemplate) : nullptr;
+  SplashLoadingCtr* bar = nullptr;
+  if (splash) {
+    engine::Object* made = engine::Instantiate(*splash, &canvas->Obj());
+    bar = made ? made->GetComponent<SplashLoadingCtr>() : nullptr;
+  }
+  if (bar) {
+    bar->showLoading(kSplashSeconds, 0, kSplashMinimumSeconds);
+  } else {
+    onSplashFinishLoding();
+  }
+  loadMoreGame();
+  if (flagNewDay && !isLogRetenrion) {
+    isLogRetenrion = true;
+    AdjustHelper::LogEvent(AdjustEventName::Retention, {});
+  }
+}
+
+void SDKManager::onSplashFinishLoding() {
+  splashDone_ = true;
+  CBFinishloadDing.Emit();
+}
+
+void SDKManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool SDKManager::IsNewDay(int year, int month, int day) {
+  engine::SettingsStore& prefs = engine::Prefs();
+  const int storedYear = prefs.GetInt("mem_year_4new", -1);
+  const int storedMonth = prefs.GetInt("mem_month_4new", -1);
+  const int storedDay = prefs.GetInt("mem_day_4new", -1);
+  const bool later = year != storedYear     ? year > storedYear
+                     : month != storedMonth ? month > storedMonth
+                                            : day > storedDay;
+  if (!later) return false;
+  prefs.SetInt("mem_day_4new", day);
+  prefs.SetInt("mem_month_4new", month);
+  prefs.SetInt("mem_year_4new", year);
+  return true;
+}
+
+void SDKManager::loadMoreGame() {
+  const std::string data = engine::Prefs().GetString("my_more_game_data_mem", "");
+  size_t begin = 0;
+  while (begin <= data.size()) {
+    const size_t end = std::min(data.find(';', begin), data.size());
+    MoreGameOb game;
+    if (game.fromString(std::string_view(data).substr(begin, end - begin))) listMoreGame.push_back(std::move(game));
+    begin = end + 1;
+  }
+}
+
+bool MoreGameOb::fromString(std::string_view text) {
+  if (text.size() <= kShortestMoreGame) return false;
+  std::vector<std::string_view> parts;
+  for (size_t begin = 0; begin <= text.size();) {
+    const size_t end = std::min(text.find(',', begin), text.size());
+    parts.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  if (parts.size() < kFewestMoreGameParts) return false;
+  for (std::string_view part : parts) {
+    if (part.starts_with("name:"))
+      gameName = part.substr(5);
+    else if (part.starts_with("icon:"))
+      icon = part.substr(5);
+    else if (part.starts_with("gid:"))
+      gameId = part.substr(4);
+    else if (part.starts_with("play:"))
+      ReadInt(part.substr(5), playOnClient);
+    else if (part.starts_with("stic:"))
+      ReadInt(part.substr(5), isStatic);
+    else if (part.starts_with("ads:"))
+      playAbleAds = part.substr(4);
+    else if (part.starts_with("link:"))
+      linkStore = part.substr(5);
+  }
+  return true;
+}
 
 bool SDKManager::isShowRate(int32_t level) {
   if (engine::Prefs().GetInt(kRatedKey, 0) == 1) return false;
@@ -11,4 +165,25 @@ bool SDKManager::isShowRate(int32_t level) {
 void SDKManager::showRate() {
   if (engine::Prefs().GetInt(kRatedKey, 0) == 1) return;
   onShowRate.Emit();
+}
+
+void SDKManager::showUpdate(int verup, int status, const std::string&, const std::string&, const std::string&,
+                            const std::string&) {
+  onShowUpdate.Emit(verup, status);
+}
+
+std::string MoreGameOb::ToString() const {
+  std::string text = "name:" + gameName + ",icon:" + icon + ",gid:" + gameId + ",play:" + std::to_string(playOnClient) +
+                     ",stic:" + std::to_string(isStatic) + ",ads:" + playAbleAds;
+  if (!linkStore.empty()) text += ",link:" + linkStore;
+  return text;
+}
+
+void SDKManager::saveMoreGame() {
+  std::string data;
+  for (size_t i = 0; i < listMoreGame.size(); ++i) {
+    if (i > 0) data += ';';
+    data += listMoreGame[i].ToString();
+  }
+  engine::Prefs().SetString("my_more_game_data_mem", data);
 }

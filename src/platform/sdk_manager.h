@@ -1,17 +1,81 @@
 #pragma once
-// The platform start-up's rate-the-game prompt as the result screens see it. The prompt is due at
+// SDKManager: the root of the platform layer, a scene singleton. When created it counts the
+// launch, records the version first installed, reads the stored install source and decides whether
+// this launch is the first on a new calendar day; when it starts it loads the other-games list and
+// logs the retention event once per new day.
+//
+// It also answers for the rate-the-game prompt as the result screens see it. The prompt is due at
 // the configured levels; showing it asks the store's review flow, which a desktop does not have, so
 // offline a request goes only to the listeners of onShowRate (tools and tests).
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/signal.h"
 
-class SDKManager {
+/// One other game of the maker, from remote configuration's more-games list.
+struct MoreGameOb {
+  std::string gameName;
+  std::string icon;
+  std::string gameId;
+  int32_t playOnClient = 0;
+  int32_t isStatic = 0;
+  std::string playAbleAds;
+  std::string linkStore;
+
+  std::string ToString() const;
+  /// Reads an entry written by ToString; false for a text that cannot be one.
+  bool fromString(std::string_view text);
+};
+
+class SDKManager : public engine::Component {
  public:
+  /// The registered root: the first one created; null while there is none.
+  static SDKManager* Instance() { return instance_; }
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  /// The end of the splash: from the splash bar, or at once when there is none.
+  void onSplashFinishLoding();
+  /// Whether the splash has not finished yet: from creation until its end.
+  bool SplashShowing() const { return !splashDone_; }
+  /// Raised when the splash finishes.
+  static inline engine::Signal<> CBFinishloadDing;
+  /// The splash's template, placed over the interface canvas.
+  static constexpr const char* kSplashTemplate = "Popup/PopupSplashLoading";
+  /// Seconds the splash bar runs; it never waits for remote configuration.
+  static constexpr float kSplashSeconds = 3.0f;
+  static constexpr float kSplashMinimumSeconds = 2.0f;
+
+  /// The version number of this build, recorded as the installed one on the first launch.
+  static constexpr int32_t kVersion = 35;
+  /// The value of mediaType while the install source is unknown.
+  static constexpr int32_t kUnknownMedia = 10;
+
+  /// Whether a launch on this local date is the first on a new day, against the stored date; stores
+  /// the date when it is. A date earlier than the stored one is not a new day.
+  static bool IsNewDay(int year, int month, int day);
+  /// Adds every entry of my_more_game_data_mem that reads as one to listMoreGame.
+  static void loadMoreGame();
+
+  /// Whether the splash bar is shown at all.
+  bool isShowSplashLoading = true;
+  /// Whether the first app-open ad may be polled for; the splash holds it false while it runs.
+  bool isAllowShowFirstOpen = true;
+  /// This launch is the first on a new calendar day.
+  bool flagNewDay = false;
+  int32_t mediaType = kUnknownMedia;
+  std::string mediaCampain;
+  /// The retention event was logged in this process.
+  static inline bool isLogRetenrion = false;
+
   /// Plain setting of the levels at which the prompt is due, as ",6,10,30,".
-  static constexpr const char* kRateLevelsKey = "cf_level_show_rate";
+  static constexpr const char* kRateLevelsKey = "mem_lv_showrate";
   static constexpr const char* kDefaultRateLevels = ",6,10,30,35,40,";
   /// Plain setting set once the player has rated.
   static constexpr const char* kRatedKey = "mem_is_rated";
@@ -21,4 +85,19 @@ class SDKManager {
   /// Shows the prompt unless the player already rated.
   static void showRate();
   static inline engine::Signal<> onShowRate;
+
+  /// Offers the update to version `verup`; status 2 is an update that cannot be declined. Until the
+  /// update popup is built, a request goes only to the listeners of onShowUpdate.
+  static void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                         const std::string& title, const std::string& des);
+  static inline engine::Signal<int, int> onShowUpdate;
+
+  /// The other games to promote, from remote configuration.
+  static inline std::vector<MoreGameOb> listMoreGame;
+  /// Writes listMoreGame to the plain setting my_more_game_data_mem, the entries joined by ";".
+  static void saveMoreGame();
+
+ private:
+  static inline SDKManager* instance_ = nullptr;
+  bool splashDone_ = false;
 };

@@ -103,10 +103,14 @@ void FeedRemoteLists(std::string_view input) {
   const std::vector<int> results = ListResults();
   if (!data::config::BandList::TryParse(text) && results != defaults)
     Broken("remote lists", "an unreadable list did not read as the default");
-  FIRParserOtherConfig::parserInGameConfig([&](std::string_view key) {
-    // Numbers and flags get the input too; the tank table keeps its own kind.
-    return key == "cf_tank_data_v1.0" ? std::string() : text;
-  });
+  try {
+    FIRParserOtherConfig::parserInGameConfig([&](std::string_view key) {
+      // Numbers and flags get the input too; the tank table keeps its own kind.
+      return key == "cf_tank_data_v1.0" ? std::string() : text;
+    });
+  } catch (const FIRParserOtherConfig::BadValue&) {
+    // A value that does not read ends the remote chain there, as the game's own parse does.
+  }
   ListResults();
   engine::Prefs().DeleteKey("cf_time_span_save_login");
   CheckQuiet("remote lists");

@@ -80,6 +80,8 @@ int DateTime::DayOfYear() const {
 
 void SdkUtil::SetDeviceFacts(const DeviceFacts& facts) { device = facts; }
 
+int SdkUtil::SystemMemoryMb() { return device.systemMemoryMb; }
+
 int64_t SdkUtil::systemCurrentMiliseconds() {
   if (engine::Scene* scene = engine::Scene::Current()) return scene->Clock().NowUtcMs();
   return engine::SystemClock().NowUtcMs();

@@ -29,6 +29,8 @@ struct DeviceFacts {
 class SdkUtil {
  public:
   static void SetDeviceFacts(const DeviceFacts& facts);
+  /// The device's memory in MB; 0 when unknown.
+  static int SystemMemoryMb();
 
   /// The device clock, in whole milliseconds since 1970-01-01 UTC (the scene's injected clock).
   static int64_t systemCurrentMiliseconds();

@@ -64,13 +64,34 @@ TEST_F(ConfigStatsTest, RemoteValuesAreStoredByTheirKindsRules) {
         {"cf_auto_attack", "0"},
         {"cf_boss_hp_rate_30", "2500"},
         {"cf_boss_hp_rate_31", "2500"},
-        {"cf_type_barrel", "not a number"}});
+        {"cf_enemy_base_hp", "4294968296"},
+        {"cf_enemy_dmg_level_multiple", "-500"}});
   EXPECT_FLOAT_EQ(ConfigStats::enemyHpWaveMultiple(), 1.5f);
   EXPECT_FALSE(ConfigStats::cfEnableBooster());
   EXPECT_EQ(ConfigStats::cfTypeAttack(), 0);
   EXPECT_FLOAT_EQ(ConfigStats::GetBossHpRate(30), 2.5f);
   EXPECT_FLOAT_EQ(ConfigStats::GetBossHpRate(31), 1.0f);
+  // Past the 32-bit range only the low 32 bits count: 2^32 + 1000.
+  EXPECT_EQ(ConfigStats::enemyBaseHp(), 1000);
+  EXPECT_FLOAT_EQ(ConfigStats::enemyDmgLevelMultiple(), -0.5f);
+}
+
+TEST_F(ConfigStatsTest, ANumberThatIsNotOneStopsTheRestOfTheKeys) {
+  const auto feed = [](const std::map<std::string, std::string, std::less<>>& values) {
+    FIRParserOtherConfig::parserInGameConfig([&](std::string_view key) {
+      auto found = values.find(key);
+      return found == values.end() ? std::string() : found->second;
+    });
+  };
+  EXPECT_THROW(feed({{"cf_enemy_base_hp", "900"}, {"cf_type_move", "fast"}, {"cf_type_barrel", "1"}}),
+               FIRParserOtherConfig::BadValue);
+  EXPECT_EQ(ConfigStats::enemyBaseHp(), 900);
   EXPECT_EQ(ConfigStats::cfTypeBarrel(), 2);
+  EXPECT_THROW(feed({{"cf_data_promo", R"({"promoType": 1})"}, {"cf_type_barrel", "1"}}),
+               FIRParserOtherConfig::BadValue);
+  EXPECT_EQ(ConfigStats::cfTypeBarrel(), 2);
+  feed({{"cf_data_promo", R"([{"promoType": 1, "valueCheck": 20, "typeCf": 0}])"}, {"cf_type_barrel", "1"}});
+  EXPECT_EQ(ConfigStats::cfTypeBarrel(), 1);
 }
 
 TEST_F(ConfigStatsTest, RemotePerRarityKeysReachTheirRarity) {

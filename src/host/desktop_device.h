@@ -1,0 +1,55 @@
+#pragma once
+// The desktop as a device. It presents itself as an Android phone, the platform that the game's
+// device rules are written for; its language and country come from the locale, links open in the
+// system's browser (started directly, without a shell), and the consent form answers at once
+// with stage 0, then stage 1. Tests can make it fail, stay silent or answer late, and can take the
+// links in place of the browser.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/device_service.h"
+
+namespace host {
+
+class DesktopDevice : public platform::DeviceService {
+ public:
+  enum class Behaviour { Normal, Fail, Silent, Slow };
+
+  /// `locale` as "vi_VN.UTF-8"; empty reads the environment's.
+  explicit DesktopDevice(const std::string& locale = {});
+
+  std::string LanguageCode() override;
+  void RequestCountryCode(std::function<void(const std::string& code)> done) override;
+  void Vibrate(int amplitude, int lengthMs) override;
+  void OpenLink(const std::string& url) override;
+  void ShowConsent(std::function<void(int stage, const std::string& text)> answer) override;
+  void Update() override;
+
+  void SetBehaviour(Behaviour behaviour, int slowFrames = kDefaultSlowFrames);
+  /// Takes every link in place of the system's browser (tests).
+  std::function<void(const std::string& url)> linkHandler;
+
+  /// The language and the country of a locale name such as "vi_VN.UTF-8"; empty for "C" and "POSIX".
+  static void ReadLocale(const std::string& locale, std::string& language, std::string& country);
+
+  static constexpr int kDefaultSlowFrames = 600;
+  /// The consent text of a desktop: nothing is asked of the player, nothing is personalised.
+  static constexpr const char* kConsentText = "desktop";
+
+ private:
+  void Later(std::function<void()> call, int frames = 1);
+
+  std::string language_;
+  std::string country_;
+  Behaviour behaviour_ = Behaviour::Normal;
+  int slowFrames_ = kDefaultSlowFrames;
+  struct Pending {
+    int frames;
+    std::function<void()> call;
+  };
+  std::vector<Pending> pending_;
+};
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#pragma once
+// The device as the platform layer asks it: its language and country, vibration, links and the
+// consent form. A phone port implements it anew; the desktop's version lives in the host. Answers
+// come on a later frame, never inside the call.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class DeviceService {
+ public:
+  virtual ~DeviceService() = default;
+  /// The device's language, lower case ("en"); empty when it has none.
+  virtual std::string LanguageCode() = 0;
+  /// Asks for the device's country; `done` gets its lower-case code later.
+  virtual void RequestCountryCode(std::function<void(const std::string& code)> done) = 0;
+  /// Amplitude 1..100, or -1 for the device's own; length in ms.
+  virtual void Vibrate(int amplitude, int lengthMs) = 0;
+  /// Opens a link that the game has checked (see IsOpenableLink) in the system's handler.
+  virtual void OpenLink(const std::string& url) = 0;
+  /// Shows the consent form; `answer` gets stage 0 when it shows and stage 1 with the result.
+  virtual void ShowConsent(std::function<void(int stage, const std::string& text)> answer) = 0;
+  /// Moves pending answers on; the loop calls it once a frame.
+  virtual void Update() {}
+
+  static DeviceService* Installed();
+  static void Install(DeviceService* device);
+};
+
+/// Whether a link may be handed to the system: http, https, or the store's page of an application.
+bool IsOpenableLink(const std::string& url);
+
+}  // namespace platform
