@@ -221,7 +221,9 @@ TEST_F(TankTemplateTest, TemplatesLoadByPathAndAMissingSecondFormIsNone) {
   Tank& pebble = TankAt(0);
   EXPECT_NE(pebble.prefabTank(), nullptr);
   EXPECT_EQ(pebble.prefabTankV2(), nullptr);
-  EXPECT_EQ(TankAt(8).prefabTank(), nullptr);  // Hornet has no unit template yet
+  Tank& unbuilt = TankAt(8);
+  unbuilt.prefabTankDir = "Units/Tanks/NotBuilt";  // a model whose unit template is not there
+  EXPECT_EQ(unbuilt.prefabTank(), nullptr);
   game->IsCacheLoad = true;
   const auto first = pebble.prefabTank();
   engine::Assets::ClearCache();
