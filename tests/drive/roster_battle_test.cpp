@@ -57,8 +57,8 @@ TEST_P(RosterBattle, WinsAdventureSevenAtFirstAndLastEvolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, RosterBattle, ::testing::ValuesIn(kRoster),
-                         [](const ::testing::TestParamInfo<RosterCase>& info) {
-                           return fmt::format("Tank_{}", info.param.number);
+                         [](const ::testing::TestParamInfo<RosterCase>& param) {
+                           return fmt::format("Tank_{}", param.param.number);
                          });
 
 }  // namespace
