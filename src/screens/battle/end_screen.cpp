@@ -1,10 +1,14 @@
 #include "screens/battle/end_screen.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
+#include "data/hub/data_manager.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "platform/fir_helper.h"
 #include "screens/battle/result_screen.h"
+#include "screens/battle/ui_motion.h"
+#include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
 void EndScreen::Describe(engine::Fields& fields) {
@@ -40,4 +44,23 @@ void EndScreen::ClickReplay() {
   if (!Ready()) return;
   Hide(false);
   if (GameManager* game = GameManager::Instance()) game->Retry();
+}
+
+void EndScreen::PayOut(int coin, int gem, int adMultiplier, const char* where) {
+  RewardCounter::CountUp(*this, coinTxt.Get(), coin);
+  UIExtention::SetValue(x2CoinTxt.Get(), coin * adMultiplier);
+  battle_screens::SetParentActive(gemTxt.Get(), gem > 0);
+  RewardCounter::CountUp(*this, gemTxt.Get(), gem, RewardCounter::kStagger);
+  currentCoin = coin;
+  if (DataManager* hub = DataManager::Instance()) {
+    hub->AddCoin(coin, 0.0f, where, true);
+    hub->AddGem(gem, 0.0f, where, true);
+  }
+}
+
+void EndScreen::StopBattleSounds() {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->StopSoundFx();
+    audio->PlayGameplayBg(0);
+  }
 }

@@ -25,6 +25,9 @@ class EndScreen : public UIBase {
   void ClickHome();
   void ClickReplay();
   virtual void ClickX2Coin() = 0;
+  /// Leaving a battle's result screen (the lose screen too) silences its effects and brings back the
+  /// first music track.
+  static void StopBattleSounds();
 
   engine::Ref<engine::Button> upgrade;
   engine::Ref<engine::Button> next;
@@ -42,4 +45,7 @@ class EndScreen : public UIBase {
   /// Whether a button may act now: after the opening delay, and not while a tutorial holds the
   /// screen to its upgrade button.
   bool Ready() const { return isActive && !lockUpgradeAction; }
+  /// Counts the pay-out up on screen, offers the ad multiple of the gold, and grants both, booked
+  /// under `where`.
+  void PayOut(int coin, int gem, int adMultiplier, const char* where);
 };

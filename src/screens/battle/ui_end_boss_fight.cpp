@@ -1,6 +1,5 @@
 #include "screens/battle/ui_end_boss_fight.h"
 
-#include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/hub/data_manager.h"
@@ -59,24 +58,11 @@ void UIEndBossFight::Show() {
 }
 
 void UIEndBossFight::Hide(bool hasShowOutAnim) {
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->StopSoundFx();
-    audio->PlayGameplayBg(0);
-  }
+  StopBattleSounds();
   UIBase::Hide(hasShowOutAnim);
 }
 
-void UIEndBossFight::SetCoinEarn(int coin, int gem) {
-  RewardCounter::CountUp(*this, coinTxt.Get(), coin);
-  UIExtention::SetValue(x2CoinTxt.Get(), coin * kAdMultiplier);
-  battle_screens::SetParentActive(gemTxt.Get(), gem > 0);
-  RewardCounter::CountUp(*this, gemTxt.Get(), gem, RewardCounter::kStagger);
-  currentCoin = coin;
-  if (DataManager* hub = DataManager::Instance()) {
-    hub->AddCoin(coin, 0.0f, kWhere, true);
-    hub->AddGem(gem, 0.0f, kWhere, true);
-  }
-}
+void UIEndBossFight::SetCoinEarn(int coin, int gem) { PayOut(coin, gem, kAdMultiplier, kWhere); }
 
 void UIEndBossFight::Active() {
   isActive = true;

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/audio/audio_manager.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/framework/random_utils.h"
 #include "core/game_manager.h"
@@ -104,24 +103,11 @@ void UIEndSurvival::Hide(bool hasShowOutAnim) {
     if (GiftDataMonoUI* cell = item.Get()) GetScene().Destroy(&cell->Obj());
   }
   listItem.clear();
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->StopSoundFx();
-    audio->PlayGameplayBg(0);
-  }
+  StopBattleSounds();
   UIBase::Hide(hasShowOutAnim);
 }
 
-void UIEndSurvival::SetCoinEarn(int coin, int gem) {
-  RewardCounter::CountUp(*this, coinTxt.Get(), coin);
-  UIExtention::SetValue(x2CoinTxt.Get(), coin * kAdMultiplier);
-  battle_screens::SetParentActive(gemTxt.Get(), gem > 0);
-  RewardCounter::CountUp(*this, gemTxt.Get(), gem, RewardCounter::kStagger);
-  currentCoin = coin;
-  if (DataManager* hub = DataManager::Instance()) {
-    hub->AddCoin(coin, 0.0f, kWhere, true);
-    hub->AddGem(gem, 0.0f, kWhere, true);
-  }
-}
+void UIEndSurvival::SetCoinEarn(int coin, int gem) { PayOut(coin, gem, kAdMultiplier, kWhere); }
 
 void UIEndSurvival::Active() {
   isActive = true;

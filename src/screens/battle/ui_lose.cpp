@@ -1,6 +1,5 @@
 #include "screens/battle/ui_lose.h"
 
-#include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/hub/data_manager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "platform/fir_helper.h"
+#include "screens/battle/end_screen.h"
 #include "screens/battle/result_screen.h"
 #include "screens/battle/ui_motion.h"
 #include "screens/ui_extention.h"
@@ -55,10 +55,7 @@ void UILose::Show() {
 }
 
 void UILose::Hide(bool hasShowOutAnim) {
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->StopSoundFx();
-    audio->PlayGameplayBg(0);
-  }
+  EndScreen::StopBattleSounds();
   UIBase::Hide(hasShowOutAnim);
 }
 

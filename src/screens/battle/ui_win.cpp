@@ -1,6 +1,5 @@
 #include "screens/battle/ui_win.h"
 
-#include "core/audio/audio_manager.h"
 #include "core/framework/random_utils.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
@@ -89,10 +88,7 @@ void UIWin::Show() {
 }
 
 void UIWin::Hide(bool hasShowOutAnim) {
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->StopSoundFx();
-    audio->PlayGameplayBg(0);
-  }
+  EndScreen::StopBattleSounds();
   clearEventCollection();
   UIBase::Hide(hasShowOutAnim);
 }
