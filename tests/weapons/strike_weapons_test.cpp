@@ -534,6 +534,25 @@ TEST_F(StrikeWeapons, ARowOfSmashesRunsAheadOfItsFacingOnTheGroundAndAMaceOverAG
   EXPECT_EQ(mace->Hit(mace->Obj().Position()), mace->Obj().Position());
 }
 
+TEST_F(StrikeWeapons, ASlamDownAtTheGroundStrikesTheFoeBesideItAndEverySlamStandsUpright) {
+  // The claw slams down to the ground: its box reaches into the ground as well as into the foe.
+  auto* slam = Mount<GorillaSmashAttack>("Weapons/Badger/Slam", {0.0f, kGroundTop + 0.2f});
+  ASSERT_TRUE(slam);
+  slam->shootOrigin->SetRotation(30.0f);  // a tilted arm
+  Dummy* foe = AddDummy({2.2f, kGroundTop}, {1.5f, 1.5f});
+  Run(0.5f);
+  for (int use = 0; use < 2; ++use) {
+    Fire(slam, kDamage);
+    Run(0.05f);
+    for (GorillaSmash* smash : scene.FindComponents<GorillaSmash>()) {
+      EXPECT_NEAR(smash->Obj().Rotation(), 0.0f, 1e-3f);
+    }
+    Run(2.5f);
+  }
+  EXPECT_EQ(foe->taken, (std::vector<int>{Trunc(slam->dameRate, kDamage), Trunc(slam->dameRate, kDamage)}));
+  EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
+}
+
 TEST_F(StrikeWeapons, ALightningArcKeepsToItsEndsFlickersAndCarriesItsShieldBoxAlong) {
   // A look on a unit, not a skill of its attack cycle.
   auto* arc = PlaceOnShooter("Weapons/Bosses/ShieldArc")->GetComponent<ThunderEffect>();
