@@ -428,8 +428,11 @@ void PlayerController::ScheduleIdle(float seconds) {
 
 void PlayerController::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {
   if (e.name != "Shoot" && e.name != "shoot") return;
-  // The special skill's clip may raise the event before any ordinary attack chose a skill.
-  const std::optional<SkillConfig>& skill = currentSkill ? currentSkill : currentSpecialSkill;
+  // A clip fires the skill that played it: the special skill's clip fires the special skill, also
+  // after an ordinary attack chose a skill of its own (else the special button would fire the gun).
+  const bool fromSpecial = currentSpecialSkill && trackEntry.AnimationName() == currentSpecialSkill->animationName &&
+                           (!currentSkill || currentSkill->animationName != currentSpecialSkill->animationName);
+  const std::optional<SkillConfig>& skill = fromSpecial || !currentSkill ? currentSpecialSkill : currentSkill;
   if (skill) {
     if (BaseAttack* attack = skill->attackType.Get()) {
       // The bullets take the evolution of the player's current model, in commander mode too.
