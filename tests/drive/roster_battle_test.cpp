@@ -45,6 +45,7 @@ class RosterBattle : public ::testing::TestWithParam<RosterCase> {
     options.assetRoots = test_assets::GameRoots();
     options.seed = 7;
     std::string error;
+    driver.reset();  // one game at a time: the last battle's ends before the next one starts
     driver = drive::Driver::Start(options, error);
     ASSERT_TRUE(driver) << error;
     ASSERT_TRUE(engine::Assets::Exists<engine::Template>(unit)) << "no template " << unit;
