@@ -1,4 +1,4 @@
-// Every tank of the roster that has its battle template fights adventure level 7 at tank level 15,
+// Every tank of the roster fights adventure level 7 at tank level 15,
 // at its first and at its last evolution, with the bot at the controls: each must win, and none may
 // log an error on the way (the test runner fails a test that logs one). In the fight, its special
 // skill fires its own weapon.
@@ -31,9 +31,9 @@ struct RosterCase {
   int evolutions;  // how many evolution levels the tank has
 };
 
-// The tanks whose battle template exists, with their evolution counts from the tank table.
-constexpr RosterCase kRoster[] = {{1, 3},  {2, 3},  {3, 4},  {5, 4},  {7, 5},  {8, 3},  {9, 4}, {10, 6},
-                                  {11, 3}, {12, 4}, {13, 4}, {14, 4}, {15, 5}, {16, 6}, {17, 3}};
+// All seventeen tanks of the roster, with their evolution counts from the tank table.
+constexpr RosterCase kRoster[] = {{1, 3},  {2, 3},  {3, 4},  {4, 4},  {5, 4},  {6, 5},  {7, 5},  {8, 3}, {9, 4},
+                                  {10, 6}, {11, 3}, {12, 4}, {13, 4}, {14, 4}, {15, 5}, {16, 6}, {17, 3}};
 
 class RosterBattle : public ::testing::TestWithParam<RosterCase> {
  protected:

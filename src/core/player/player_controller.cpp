@@ -428,11 +428,13 @@ void PlayerController::ScheduleIdle(float seconds) {
 
 void PlayerController::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {
   if (e.name != "Shoot" && e.name != "shoot") return;
-  // A clip fires the skill that played it: the special skill's clip fires the special skill, also
-  // after an ordinary attack chose a skill of its own (else the special button would fire the gun).
-  const bool fromSpecial = currentSpecialSkill && trackEntry.AnimationName() == currentSpecialSkill->animationName &&
-                           (!currentSkill || currentSkill->animationName != currentSpecialSkill->animationName);
-  const std::optional<SkillConfig>& skill = fromSpecial || !currentSkill ? currentSpecialSkill : currentSkill;
+  // The clip that raised the event tells whose shot it is: the special skill's own clip fires the
+  // special skill, not the ordinary attack chosen last. The special skill's clip may also raise it
+  // before any ordinary attack chose a skill.
+  const std::string_view clip = trackEntry.AnimationName();
+  const bool specialClip = currentSpecialSkill && clip == currentSpecialSkill->animationName &&
+                           !(currentSkill && clip == currentSkill->animationName);
+  const std::optional<SkillConfig>& skill = specialClip || !currentSkill ? currentSpecialSkill : currentSkill;
   if (skill) {
     if (BaseAttack* attack = skill->attackType.Get()) {
       // The bullets take the evolution of the player's current model, in commander mode too.

@@ -144,41 +144,40 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
   EXPECT_EQ(special->shots.size(), 2u);
 }
 
-TEST_F(PlayerControllerTest, EachClipsShootEventFiresTheSkillThatPlayedIt) {
-  // The gun fires by its "Shoot" clip, the special skill by a clip of its own.
-  CountingAttack* gun = AddAttack("Gun");
-  CountingAttack* special = AddAttack("Special");
-  SkillConfig main;
-  main.attackType = gun;
-  main.animationName = "Shoot";
-  main.trackIndex = 1;  // both on the attack track, as the roster's tanks have them
-  SkillConfig skill;
-  skill.attackType = special;
-  skill.animationName = "Emotion";
-  skill.trackIndex = 1;
-  player->skillCf = {main};
-  player->specialSkillConfig = {skill};
+TEST_F(PlayerControllerTest, TheSpecialSkillsClipFiresTheSpecialSkillAfterOrdinaryAttacks) {
   auto* skeleton = scene.CreateObject("Skeleton", &player->Obj())->AddComponent<engine::SkeletonAnimation>();
   skeleton->skeleton.path = "Units/Tank_1";
   skeleton->Initialize();
-  player->skeletonAnimation = skeleton;
+  CountingAttack* gun = AddAttack("Gun");
+  CountingAttack* special = AddAttack("Special");
+  SkillConfig ordinary;
+  ordinary.attackType = gun;
+  ordinary.animationName = "Shoot";
+  SkillConfig skill;
+  skill.attackType = special;
+  skill.animationName = "Emotion";
+  player->currentSkill = ordinary;
+  player->currentSpecialSkill = skill;
   engine::AnimationEvent shoot;
   shoot.name = "Shoot";
 
-  player->currentSkill = main;  // an ordinary attack came first
-  player->SpecialSkill();
-  engine::TrackEntry* specialClip = skeleton->State()->GetCurrent(skill.trackIndex);
+  engine::TrackEntry* specialClip = skeleton->SetAnimation(1, "Emotion", false);
   ASSERT_NE(specialClip, nullptr);
-  ASSERT_EQ(specialClip->AnimationName(), "Emotion");
   player->OnEvent(*specialClip, shoot);
   EXPECT_EQ(special->shots.size(), 1u);
   EXPECT_TRUE(gun->shots.empty());
 
-  engine::TrackEntry* gunClip = skeleton->SetAnimation(main.trackIndex, "Shoot", false);
+  engine::TrackEntry* gunClip = skeleton->SetAnimation(1, "Shoot", false);
   ASSERT_NE(gunClip, nullptr);
   player->OnEvent(*gunClip, shoot);
   EXPECT_EQ(gun->shots.size(), 1u);
   EXPECT_EQ(special->shots.size(), 1u);
+
+  // A special skill that shares the ordinary attack's clip cannot be told apart: the attack fires.
+  skill.animationName = "Shoot";
+  player->currentSpecialSkill = skill;
+  player->OnEvent(*gunClip, shoot);
+  EXPECT_EQ(gun->shots.size(), 2u);
 }
 
 }  // namespace
