@@ -25,8 +25,8 @@ struct RosterCase {
 };
 
 // The tanks whose battle template exists, with their evolution counts from the tank table.
-constexpr RosterCase kRoster[] = {{1, 3},  {2, 3},  {3, 4},  {5, 4},  {7, 5},  {8, 3}, {9, 4},
-                                  {10, 6}, {11, 3}, {13, 4}, {14, 4}, {15, 5}, {17, 3}};
+constexpr RosterCase kRoster[] = {{1, 3}, {2, 3},  {3, 4},  {4, 4},  {5, 4},  {6, 5},  {7, 5}, {8, 3},
+                                  {9, 4}, {10, 6}, {11, 3}, {13, 4}, {14, 4}, {15, 5}, {17, 3}};
 
 class RosterBattle : public ::testing::TestWithParam<RosterCase> {};
 
