@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_battle.h"
+#include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "enemies/boss_base.h"
@@ -29,10 +30,12 @@ constexpr double kLongestBattle = 300.0;    // game seconds; a battle still goin
 constexpr double kAppearanceSeconds = 2.0;  // after the boss is made: its drop and intro
 constexpr double kTickSeconds = 1.0 / 60.0;
 
+// The battle is over and its end screen shows: the win or lose screen, or the boss fight's own.
 bool EndShows() {
+  GameManager* game = GameManager::Instance();
   UIManager* ui = UIManager::Instance();
-  if (!ui) return false;
-  for (UIName screen : {UIName::WIN, UIName::LOSE}) {
+  if (!game || !ui || game->gameState != GameState::GAMEOVER) return false;
+  for (UIName screen : {UIName::WIN, UIName::LOSE, UIName::BOSSMODE}) {
     if (UIBase* shown = ui->GetUI(screen); shown && shown->IsActiveAndEnabled()) return true;
   }
   return false;
@@ -51,10 +54,14 @@ void BM_BossBattle(benchmark::State& state, const std::string& battle) {
   for (auto _ : state) {
     std::string error;
     std::unique_ptr<drive::Driver> driver = benchbattle::StartDriver(kSeed, error);
-    for (const std::string& line :
-         std::vector<std::string>{"home", "set int tutorial_control 1", kTank, battle, "autoplay on"}) {
+    for (const std::string& line : std::vector<std::string>{"home", "set int tutorial_control 1", kTank}) {
       if (!driver || !benchbattle::Run(*driver, line, error)) break;
     }
+    // The battle command does what the tap on the battle button does within its tick.
+    const benchbattle::Clock::time_point tap = benchbattle::Clock::now();
+    if (error.empty()) benchbattle::Run(*driver, battle, error);
+    const double tapMs = std::chrono::duration<double, std::milli>(benchbattle::Clock::now() - tap).count();
+    if (error.empty()) benchbattle::Run(*driver, "autoplay on", error);
     if (!error.empty()) {
       state.SkipWithError(error.c_str());
       return;
@@ -62,11 +69,12 @@ void BM_BossBattle(benchmark::State& state, const std::string& battle) {
     driver->GetScene().MakeCurrent();
     const int64_t limit = static_cast<int64_t>(kLongestBattle / kTickSeconds);
     const int64_t appearanceTicks = static_cast<int64_t>(kAppearanceSeconds / kTickSeconds);
-    double worst = 0.0, worstAppearance = 0.0, total = 0.0;
+    double worst = 0.0, worstAppearance = 0.0, total = 0.0, first = 0.0;
     int64_t tick = 0, worstAt = 0, bossAt = -1;
     for (; tick < limit && !EndShows(); ++tick) {
       const double ms = benchbattle::TimedTick(*driver);
       total += ms;
+      if (tick == 0) first = ms;
       if (ms > worst) {
         worst = ms;
         worstAt = tick;
@@ -75,6 +83,8 @@ void BM_BossBattle(benchmark::State& state, const std::string& battle) {
       if (bossAt >= 0 && tick - bossAt < appearanceTicks) worstAppearance = std::max(worstAppearance, ms);
     }
     state.counters["worst_tick_ms"] = worst;
+    state.counters["first_tick_ms"] = first;
+    state.counters["tap_ms"] = tapMs;
     state.counters["worst_at_s"] = static_cast<double>(worstAt) * kTickSeconds;
     state.counters["appearance_ms"] = worstAppearance;
     state.counters["boss_at_s"] = bossAt < 0 ? -1.0 : static_cast<double>(bossAt) * kTickSeconds;

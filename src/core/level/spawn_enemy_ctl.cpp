@@ -169,6 +169,13 @@ void SpawnEnemyCtl::Initialized(const Level* plan, int32_t lvl) {
   }
 }
 
+void SpawnEnemyCtl::PreloadBoss() {
+  const GameMode mode = Mode();
+  const bool bossFight = mode == GameMode::BOSSFIGHT;
+  if (waves.empty() || !(bossFight || (mode == GameMode::ADVENTURE && level % kBossesPerLevel == 0))) return;
+  if (LevelManager* levels = LevelManager::Instance()) levels->GetBoss(bossFight ? level : level / kBossesPerLevel);
+}
+
 void SpawnEnemyCtl::OnFrame() {
   if (!Playing() || !playerController.Get()) return;
   const float dt = GetTime().deltaTime;
