@@ -8,6 +8,7 @@
 
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
+#include "engine/core/json_fields.h"
 #include "engine/net/http_client.h"
 
 namespace host {
@@ -40,6 +41,10 @@ bool DesktopRemoteConfig::ReadDocument(const std::string& text, std::map<std::st
                                        std::string& error) {
   if (text.size() > kMaxBytes) {
     error = fmt::format("it is larger than {} bytes", kMaxBytes);
+    return false;
+  }
+  if (!engine::JsonNestsAtMost(text)) {
+    error = fmt::format("it nests deeper than {} levels", engine::kMostJsonDepth);
     return false;
   }
   const auto json = nlohmann::ordered_json::parse(text, nullptr, false);

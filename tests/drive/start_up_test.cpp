@@ -161,6 +161,7 @@ class SilentPort {
 
 TEST_F(StartUpTest, ABadConfigurationCostsOneWarningAndTheLastGoodValuesHold) {
   constexpr size_t kFiftyMiB = 50u << 20;
+  constexpr size_t kDeep = 400'000;  // levels of nesting, in less than the 1 MiB a file may have
   httplib::Server server;
   server.set_keep_alive_max_count(1);
   server.Get("/huge", [&](const httplib::Request&, httplib::Response& response) {
@@ -194,6 +195,10 @@ TEST_F(StartUpTest, ABadConfigurationCostsOneWarningAndTheLastGoodValuesHold) {
       {"a file that is not JSON", Write("cut.json", R"({"cf_enemy_base_hp": 12)").string()},
       {"a file too large", Write("large.json", "{\"pad\": \"" + std::string(2u << 20, 'x') + "\"}").string()},
       {"a file of the wrong shape", Write("list.json", "[1, 2, 3]").string()},
+      {"a file nested too deep",
+       Write("deep.json", "{\"cf_type_move\": " + std::string(kDeep, '[') + std::string(kDeep, ']') + "}").string()},
+      {"a text nested too deep",
+       Write("deep_text.json", "{\"ads_region_android_iron\": \"" + std::string(kDeep, '[') + "\"}").string()},
       {"a file of wrong types",
        Write("types.json", R"({"ads_region_android_iron": [1], "cf_enemy_base_hp": {"hp": 1}, "cf_type_move": "fast"})")
            .string()},
