@@ -130,6 +130,10 @@ void SDKManager::setupLocalNotify() {
   // The reminders' texts are keys, handed over in the player's language.
   nlohmann::json reminders = nlohmann::json::array();
   for (const auto& entry : list) {
+    if (!entry.is_object()) {
+      engine::Log::Error("{}: a reminder is not an object", kRemindersAsset);
+      return;
+    }
     nlohmann::json reminder = entry;
     for (const char* text : {"titleNoti", "msgNoti"}) {
       const std::string key = entry.value(text, std::string());
