@@ -73,8 +73,9 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 
   // The outside services of a desktop: remote configuration from a file or an address the player
   // gave, analytics into a file of the data folder.
+  const bool ownFile = options.remoteConfig.empty();
   session->remoteConfig_ = std::make_unique<host::DesktopRemoteConfig>(
-      options.remoteConfig.empty() ? session->folder_.File(kRemoteConfigFile).string() : options.remoteConfig);
+      ownFile ? session->folder_.File(kRemoteConfigFile).string() : options.remoteConfig, ownFile);
   session->analytics_ = std::make_unique<host::DesktopAnalytics>(session->folder_.File("analytics.jsonl"));
   platform::OutsideServices services;
   services.remoteConfig = session->remoteConfig_.get();

@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/selectable.h"
+#include "platform/age_confirm_popup.h"
 #include "platform/sdk_manager.h"
 #include "screens/top_ui.h"
 #include "screens/ui_manager.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr double kStartUpSeconds = 30.0;  // start-up must reach the home screen within this
 constexpr int kMostCovers = 20;           // popups that `home` closes before it gives up
+// What covers the screens without being one of them, by the names that `screens` and `until` use.
+constexpr const char* kSplashName = "Splash";
+constexpr const char* kAgeQuestionName = "AgeQuestion";
 
 std::string ScreenName(UIName name) {
   const std::string* text = DescribeEnum(name).NameOf(static_cast<int64_t>(name));
@@ -49,9 +53,23 @@ std::vector<UIBase*> ShownScreens(Driver& driver) {
   return shown;
 }
 
+AgeConfirmPopup* ShownAgeQuestion(Driver& driver) {
+  UIManager* ui = driver.GetScene().FindComponent<UIManager>(true);
+  AgeConfirmPopup* age = ui ? ui->ageConfirmPopup.Get() : nullptr;
+  return age && age->Obj().ActiveInHierarchy() ? age : nullptr;
+}
+
+bool SplashShows() {
+  const SDKManager* root = SDKManager::Instance();
+  return root && root->SplashShowing();
+}
+
+// The screens, then the age question and the splash, which lie over them in that order.
 std::vector<std::string> ShownNames(Driver& driver) {
   std::vector<std::string> names;
   for (UIBase* screen : ShownScreens(driver)) names.push_back(ScreenName(screen->uiName));
+  if (ShownAgeQuestion(driver)) names.emplace_back(kAgeQuestionName);
+  if (SplashShows()) names.emplace_back(kSplashName);
   return names;
 }
 
@@ -70,7 +88,8 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   const std::vector<std::string> wanted = SplitList(args[0]);
   for (const std::string& name : wanted) {
     int64_t value = 0;
-    if (!DescribeEnum(UIName{}).ValueOf(name, value)) throw CommandError{fmt::format("no screen \"{}\"", name)};
+    if (name != kSplashName && name != kAgeQuestionName && !DescribeEnum(UIName{}).ValueOf(name, value))
+      throw CommandError{fmt::format("no screen \"{}\"", name)};
   }
   const double seconds = ParseNumber(args[1], "seconds");
   if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
@@ -94,12 +113,21 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   answer["seconds"] = waited;
 }
 
-// home: start-up, then every popup over the home screen closed by its close button.
+// Taps a control through real hit testing, or says why it could not.
+void TapOrThrow(Driver& driver, const engine::Object& control, const std::string& what) {
+  const auto tapped = driver.Execute(fmt::format("tap \"{}\"", control.Path()));
+  if (!tapped || !tapped->at("ok").get<bool>())
+    throw CommandError{
+        fmt::format("cannot close {}: {}", what, tapped ? tapped->value("error", std::string()) : std::string())};
+}
+
+// home: start-up, then whatever covers the home screen dismissed from the top down: the age
+// question answered as a grown-up player would, every other popup by its close button.
 void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (!args.empty()) throw CommandError{"usage: home"};
   auto homeShows = [&] {
     // The splash bar covers everything until it has run.
-    if (const SDKManager* root = SDKManager::Instance(); root && root->SplashShowing()) return false;
+    if (SplashShows()) return false;
     for (UIBase* screen : ShownScreens(driver)) {
       if (screen->uiName == UIName::MAIN) return true;
     }
@@ -110,6 +138,14 @@ void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   driver.RunTicks(1);  // the home screen's set-up runs on its first frame
   std::vector<std::string> closed;
   for (int i = 0; i < kMostCovers; ++i) {
+    if (AgeConfirmPopup* age = ShownAgeQuestion(driver)) {
+      engine::Button* yes = age->YesButton.Get();
+      if (!yes) throw CommandError{"the age question has no Yes button"};
+      TapOrThrow(driver, yes->Obj(), kAgeQuestionName);
+      closed.emplace_back(kAgeQuestionName);
+      driver.RunTicks(1);
+      continue;
+    }
     UIBase* cover = nullptr;
     for (UIBase* screen : ShownScreens(driver)) {
       if (screen->uiName != UIName::MAIN) cover = screen;
@@ -118,10 +154,7 @@ void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
     engine::Object* close = cover->closeBtn ? &cover->closeBtn->Obj() : nullptr;
     if (!close)
       throw CommandError{fmt::format("{} covers the home screen and has no close button", ScreenName(cover->uiName))};
-    const auto tapped = driver.Execute(fmt::format("tap \"{}\"", close->Path()));
-    if (!tapped || !tapped->at("ok").get<bool>())
-      throw CommandError{fmt::format("cannot close {}: {}", ScreenName(cover->uiName),
-                                     tapped ? tapped->value("error", std::string()) : std::string())};
+    TapOrThrow(driver, *close, ScreenName(cover->uiName));
     closed.push_back(ScreenName(cover->uiName));
     driver.RunTicks(1);
   }

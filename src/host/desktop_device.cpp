@@ -74,6 +74,18 @@ void DesktopDevice::RequestCountryCode(std::function<void(const std::string& cod
   Later([done = std::move(done), code] { done(code); });
 }
 
+void DesktopDevice::RequestAdvertisingId(std::function<void(const std::string& id)> done) {
+  const std::string id = behaviour_ == Behaviour::Fail ? std::string() : std::string(kLimitedAdvertisingId);
+  Later([done = std::move(done), id] { done(id); });
+}
+
+void DesktopDevice::SetupNotifications(const std::string&, const std::string&) {}
+
+void DesktopDevice::ScheduleNotifications(const std::string& list) {
+  notifications_ = list;
+  engine::Log::Info("local reminders handed over; a desktop keeps them without showing them");
+}
+
 void DesktopDevice::Vibrate(int, int) {}
 
 void DesktopDevice::OpenLink(const std::string& url) {

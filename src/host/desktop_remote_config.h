@@ -29,8 +29,9 @@ class DesktopRemoteConfig : public platform::RemoteConfigService {
   enum class Behaviour { Normal, Fail, Silent, Slow };
 
   /// `source` is a file path or an http(s) address; empty means none: the fetch fails quietly and
-  /// the game plays with its built-in values.
-  explicit DesktopRemoteConfig(std::string source);
+  /// the game plays with its built-in values. An `optional` file (the data folder's own) may be
+  /// missing without a warning; a source that the player named may not.
+  explicit DesktopRemoteConfig(std::string source, bool optional = false);
   ~DesktopRemoteConfig() override;
 
   void SetBehaviour(Behaviour behaviour, int slowFrames = kDefaultSlowFrames);
@@ -60,6 +61,7 @@ class DesktopRemoteConfig : public platform::RemoteConfigService {
   void FinishFetch(bool ok, const std::string& body, const std::string& error);
 
   std::string source_;
+  bool optional_ = false;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
   std::vector<Pending> pending_;
