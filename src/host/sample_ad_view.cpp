@@ -37,7 +37,7 @@ void Show(const engine::Ref<engine::Button>& button, bool shown) {
 
 void SampleAdView::Describe(engine::Fields& fields) {
   fields("rewarded", rewarded)("adClose", adClose)("adSkip", adSkip)("countdown", countdown)("status", status);
-  fields("rewardFill", rewardFill)("countdownBadge", countdownBadge);
+  fields("rewardFill", rewardFill)("countdownBadge", countdownBadge)("skipNote", skipNote);
 }
 
 void SampleAdView::OnStart() {
@@ -64,6 +64,7 @@ void SampleAdView::Refresh() {
   if (rewarded) {
     Show(adSkip, closable && !earned_);
     Show(adClose, earned_);
+    if (engine::Text* note = skipNote.Get()) note->Obj().SetActive(!earned_);
     if (engine::Image* fill = rewardFill.Get()) fill->SetFillAmount(std::min(1.0f, watched_ / kRewardSeconds));
     if (engine::Text* text = status.Get()) {
       const int left = static_cast<int>(std::ceil(std::max(0.0f, kRewardSeconds - watched_)));

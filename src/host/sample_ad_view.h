@@ -33,6 +33,7 @@ class SampleAdView : public engine::Component {
   engine::Ref<engine::Image> countdownBadge;  // stands where the close control comes
   engine::Ref<engine::Text> countdown;        // seconds until the ad may be closed
   engine::Ref<engine::Text> status;           // what the reward bar means
+  engine::Ref<engine::Text> skipNote;         // that skipping pays nothing; gone once the reward is earned
   engine::Ref<engine::Image> rewardFill;
 
   /// The ad was watched to its end: its reward is earned.
