@@ -231,13 +231,7 @@ bool AdsHelper::DoShowFull(bool isSplash, int32_t level, bool isShowOnPlaying, b
     if (showFullCircle(isSplash, showWhere, excluded, isShowLoad)) {
       isFullCallMissCB = false;
       deltaloverCountFull = 0;
-      const int32_t shown = Store().GetInt("count_full_4_point", 0) + 1;
-      Store().SetInt("count_full_4_point", shown);
-      Store().SetInt("analy_pr_countShowAdsFull", shown);
-      checkLogVipAds();
-      AdjustHelper::LogEvent(AdjustEventName::AdsFull, {});
-      AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
-      StartRoutine(AfterRealSeconds(kMissingCallbackSeconds, [this] { waitCheckCbFullErr(); }));
+      CountStartedShow(true);
       return true;
     }
     _cbFullShow = nullptr;
@@ -339,13 +333,7 @@ int AdsHelper::DoShowGift(int32_t lv, const std::string&, const AdCallBack& cb) 
   _cbGiftShow = cb;
   if (showGiftCircle()) {
     isGiftCallMissCB = false;
-    const int32_t shown = Store().GetInt("count_gift_4_point", 0) + 1;
-    Store().SetInt("count_gift_4_point", shown);
-    Store().SetInt("analy_pr_countShowAdsGift", shown);
-    checkLogVipAds();
-    AdjustHelper::LogEvent(AdjustEventName::AdsGift, {});
-    AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
-    StartRoutine(AfterRealSeconds(kMissingCallbackSeconds, [this] { waitCheckCbGiftErr(); }));
+    CountStartedShow(false);
     return kGiftStarted;
   }
   _cbGiftShow = nullptr;
@@ -397,6 +385,23 @@ bool AdsHelper::isGift4Show(bool isAll) {
 }
 
 // --- Results ---------------------------------------------------------------------------------------
+
+void AdsHelper::CountStartedShow(bool full) {
+  const char* key = full ? "count_full_4_point" : "count_gift_4_point";
+  const int32_t shown = Store().GetInt(key, 0) + 1;
+  Store().SetInt(key, shown);
+  Store().SetInt(full ? "analy_pr_countShowAdsFull" : "analy_pr_countShowAdsGift", shown);
+  checkLogVipAds();
+  AdjustHelper::LogEvent(full ? AdjustEventName::AdsFull : AdjustEventName::AdsGift, {});
+  AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
+  // A network that has not reported the end of its show by then is reported as silent.
+  StartRoutine(AfterRealSeconds(kMissingCallbackSeconds, [this, full] {
+    if (full)
+      waitCheckCbFullErr();
+    else
+      waitCheckCbGiftErr();
+  }));
+}
 
 void AdsHelper::OnShowResult(bool full, AD_State state) {
   if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {

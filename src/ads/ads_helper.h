@@ -188,6 +188,8 @@ class AdsHelper : public engine::Component {
   bool StartFull(AdsBase* adapter, bool isSplash, const std::string& where, bool isShowLoad);
   bool StartGift(AdsBase* adapter);
   void OnShowResult(bool full, AD_State state);
+  /// The counters, events and watchdog of a show that started.
+  void CountStartedShow(bool full);
   void waitCheckCbFullErr();
   void waitCheckCbGiftErr();
   void logCountTotal();

@@ -205,14 +205,6 @@ void AdsIron::tryLoadFull(bool) {
   Report(std::exchange(cbFullLoad, nullptr), AD_State::AD_LOAD_FAIL);
 }
 
-void AdsIron::loadFull(bool isSplashAds, AdCallBack cb) {
-  cbFullLoad = std::move(cb);
-  if (isFullLoading || isFullLoaded) return;
-  FullTryLoad = 0;
-  isSplash = isSplashAds;
-  tryLoadFull(isSplashAds);
-}
-
 bool AdsIron::showFull(bool, AdCallBack cb) {
   cbFullShow = nullptr;
   if (!isFullLoaded) return false;
@@ -279,13 +271,6 @@ engine::Routine AdsIron::WaitGift() {
   for (int i = 0; i < kGiftPolls && !isGiftLoaded && isGiftLoading; ++i) co_await engine::RealSeconds(kGiftPollSeconds);
   isGiftLoading = false;
   Report(std::exchange(cbGiftLoad, nullptr), isGiftLoaded ? AD_State::AD_LOAD_OK : AD_State::AD_LOAD_FAIL);
-}
-
-void AdsIron::loadGift(AdCallBack cb) {
-  cbGiftLoad = std::move(cb);
-  if (isGiftLoading || isGiftLoaded) return;
-  GiftTryLoad = 0;
-  tryloadGift();
 }
 
 bool AdsIron::showGift(AdCallBack cb) {

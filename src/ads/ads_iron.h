@@ -34,11 +34,9 @@ class AdsIron : public AdsBase, private ads::MediationNetwork::Listener {
   void destroyBanner(int32_t type) override;
 
   void tryLoadFull(bool isSplashAds) override;
-  void loadFull(bool isSplashAds, AdCallBack cb) override;
   bool showFull(bool isSplashAds, AdCallBack cb) override;
 
   void tryloadGift() override;
-  void loadGift(AdCallBack cb) override;
   bool showGift(AdCallBack cb) override;
 
   /// The consent form's answers: stage 0 when it showed, 1 with its text.

@@ -12,8 +12,30 @@ namespace {
 
 using host::DesktopMediationNetwork;
 
-// ad network normal|fail|silent|slow [FRAMES]: how the network answers from now on.
+Json AdState(Driver& driver) {
+  const DesktopMediationNetwork& network = driver.Session().AdNetwork();
+  Json ad = Json::object();
+  switch (network.Showing()) {
+    case DesktopMediationNetwork::Shown::None: ad["showing"] = nullptr; break;
+    case DesktopMediationNetwork::Shown::Interstitial: ad["showing"] = "interstitial"; break;
+    case DesktopMediationNetwork::Shown::Rewarded: ad["showing"] = "rewarded"; break;
+  }
+  if (const host::SampleAdView* view = network.FullScreenView()) {
+    ad["watched"] = view->Watched();
+    ad["closable"] = view->Closable();
+    ad["earned"] = view->Earned();
+  }
+  ad["banner"] = network.BannerShowing();
+  ad["suspended"] = driver.Session().Suspended();
+  return ad;
+}
+
+// ad: what shows. ad network normal|fail|silent|slow [FRAMES]: how the network answers from now on.
 void AdNetwork(Driver& driver, const std::vector<std::string>& args, Json& answer) {
+  if (args.empty()) {
+    answer["ad"] = AdState(driver);
+    return;
+  }
   if (args.size() < 2 || args.size() > 3 || args[0] != "network")
     throw CommandError{"usage: ad network normal|fail|silent|slow [FRAMES]"};
   const std::pair<const char*, DesktopMediationNetwork::Behaviour> kinds[] = {
@@ -34,23 +56,7 @@ void AdNetwork(Driver& driver, const std::vector<std::string>& args, Json& answe
 
 const bool registered = [] {
   Driver::AddCommand("ad", AdNetwork);
-  Driver::AddStateField("ad", [](Driver& driver, Json& state) {
-    const DesktopMediationNetwork& network = driver.Session().AdNetwork();
-    Json ad = Json::object();
-    switch (network.Showing()) {
-      case DesktopMediationNetwork::Shown::None: ad["showing"] = nullptr; break;
-      case DesktopMediationNetwork::Shown::Interstitial: ad["showing"] = "interstitial"; break;
-      case DesktopMediationNetwork::Shown::Rewarded: ad["showing"] = "rewarded"; break;
-    }
-    if (const host::SampleAdView* view = network.FullScreenView()) {
-      ad["watched"] = view->Watched();
-      ad["closable"] = view->Closable();
-      ad["earned"] = view->Earned();
-    }
-    ad["banner"] = network.BannerShowing();
-    ad["suspended"] = driver.Session().Suspended();
-    state["ad"] = ad;
-  });
+  Driver::AddStateField("ad", [](Driver& driver, Json& state) { state["ad"] = AdState(driver); });
   return true;
 }();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/later_frames.h"
 #include "platform/device_service.h"
 
 namespace host {
@@ -45,11 +46,7 @@ class DesktopDevice : public platform::DeviceService {
   std::string country_;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
-  struct Pending {
-    int frames;
-    std::function<void()> call;
-  };
-  std::vector<Pending> pending_;
+  LaterFrames later_;
 };
 
 }  // namespace host

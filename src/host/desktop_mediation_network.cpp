@@ -55,22 +55,12 @@ void DesktopMediationNetwork::Answer(std::function<void()> call, std::function<v
     case Behaviour::Slow: frames = slowFrames_; break;
     case Behaviour::Normal: break;
   }
-  pending_.push_back({frames, std::move(call)});
+  later_.Add(std::move(call), frames);
 }
 
 void DesktopMediationNetwork::Update() {
   InOverlay([this] { overlay_.Tick(); });
-  // Answers that come due now; one may queue others, which wait for their own frames.
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->frames <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (Pending& answer : due) answer.call();
+  later_.RunDue();
 }
 
 bool DesktopMediationNetwork::HoldsScreen() const { return shown_ != Shown::None; }

@@ -17,6 +17,7 @@
 
 #include "ads/mediation_network.h"
 #include "engine/core/scene.h"
+#include "host/later_frames.h"
 
 namespace engine {
 class Object;
@@ -89,10 +90,6 @@ class DesktopMediationNetwork : public ads::MediationNetwork {
   template <class F>
   void InOverlay(F&& call);
 
-  struct Pending {
-    int frames;
-    std::function<void()> call;
-  };
   engine::Scene overlay_;
   engine::Object* canvas_ = nullptr;
   engine::Object* banner_ = nullptr;
@@ -100,7 +97,7 @@ class DesktopMediationNetwork : public ads::MediationNetwork {
   Listener* listener_ = nullptr;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
-  std::vector<Pending> pending_;
+  LaterFrames later_;
   std::vector<std::pair<std::string, std::string>> metaData_;
   Shown shown_ = Shown::None;
   bool initialised_ = false;

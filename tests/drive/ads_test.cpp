@@ -169,6 +169,37 @@ TEST_F(AdsDriveTest, FourFoldGoldIsPaidOnceForAWatchedAd) {
   EXPECT_EQ(Gold(), before * 5);
 }
 
+// However the network answers, the game waits for it and pays nothing it did not earn.
+TEST_F(AdsDriveTest, ARewardedAdComesOnlyFromANetworkThatAnswers) {
+  Start();
+  if (!HasContent()) GTEST_SKIP() << "needs the battle screens and the sample ads";
+  struct Case {
+    const char* network;
+    bool shows;
+  };
+  for (const Case& item : {Case{"fail", false}, Case{"silent", false}, Case{"slow 300", true}}) {
+    SCOPED_TRACE(item.network);
+    driver.reset();
+    std::filesystem::remove_all(folder);
+    Start();
+    Do(std::string("ad network ") + item.network);
+    Do("home");
+    LoseTheTank();
+    Do("tap revive");
+    Do("wait 0.1");
+    EXPECT_TRUE(Ad()["showing"].is_null());
+    if (item.shows) {
+      Do("wait 5");  // a slow network opens its ad late, and the offer waits for it
+      EXPECT_EQ(Do("state")["gameState"]["state"], "PAUSE");
+      Answer(true);
+      Do("wait 5.1");  // and reports its close late too
+      EXPECT_EQ(Do("state")["gameState"]["state"], "PLAYING");
+    } else {
+      EXPECT_EQ(Do("until LOSE 5")["screen"], "LOSE");
+    }
+  }
+}
+
 // The policy allows two interstitials a day, 30 s apart. The day's allowance is set when a day
 // begins, so a new policy's cap holds from the next day on. Shown ones count over a restart; a new
 // day brings the allowance back; ads removed stay removed, and rewarded ads stay.
