@@ -175,7 +175,7 @@ void GameSession::HoldSound(bool hold) {
   soundHeld_ = hold;
   if (hold)
     engine::Audio::Pause();
-  else
+  else if (!paused_)
     engine::Audio::Resume();
 }
 
@@ -195,7 +195,7 @@ void GameSession::SetPaused(bool paused) {
   paused_ = paused;
   if (paused)
     engine::Audio::Pause();
-  else
+  else if (!soundHeld_)
     engine::Audio::Resume();
   scene_->SetApplicationPaused(paused);
 }

@@ -61,14 +61,19 @@ class AdsDriveTest : public ::testing::Test {
     const drive::Json value = Do("get int game_res_gold")["value"];
     return value.is_null() ? 0 : value.get<int64_t>();
   }
-  /// Drives into the enemy until the revive offer shows.
-  void LoseTheTank() {
+  /// Drives into the enemy until the revive offer shows; answers whether a banner showed in the
+  /// battle once the networks had started.
+  bool LoseTheTank() {
     Do("set int tutorial_control 1");
     Do("battle adventure 3");
+    Do("wait 8");
+    const bool banner = Ad()["banner"].get<bool>();
     Do("press moveRight");
-    ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
+    EXPECT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
     Do("release moveRight");
-    Do("wait 1");  // the offer's opening
+    Do("wait 1");                              // the offer's opening
+    EXPECT_FALSE(Ad()["banner"].get<bool>());  // the offer has the screen to itself
+    return banner;
   }
   /// Watches the rewarded ad on screen to its end and collects, or skips it as soon as it may.
   void Answer(bool watch) {
@@ -121,7 +126,7 @@ TEST_F(AdsDriveTest, AWatchedAdRevivesAtHalfHealthAndASkippedOnePaysNothing) {
     std::filesystem::remove_all(folder);  // a fresh install each time: no configuration at all
     Start();
     Do("home");
-    LoseTheTank();
+    EXPECT_TRUE(LoseTheTank());
     Do("tap revive");
     Do("wait 0.1");
     const drive::Json during = Do("state");
@@ -236,8 +241,7 @@ TEST_F(AdsDriveTest, InterstitialRulesHoldOverARestart) {
   Start(kMorning + 3 * kDayMs);
   Do("home");
   EXPECT_FALSE(LeaveABattle());
-  EXPECT_FALSE(Ad()["banner"].get<bool>());
-  LoseTheTank();
+  EXPECT_FALSE(LoseTheTank());  // no banner
   Do("tap revive");
   Do("wait 0.1");
   Answer(true);
