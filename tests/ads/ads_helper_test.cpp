@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ads/ads_process_cb.h"
@@ -13,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
+#include "platform/fir_helper.h"
 #include "scripted_adapter.h"
 
 namespace {
@@ -239,6 +242,39 @@ TEST_F(AdsHelperTest, APreloadWalksTheRotatingListThenTheFallbackListAndReportsO
   ads->loadFull4ThisTurn(false, 5, false, [&](AD_State state) { loads.push_back(state); });
   Tick(4);
   EXPECT_EQ(loads, States{AD_State::AD_LOAD_FAIL});
+}
+
+TEST_F(AdsHelperTest, ARewardedAdLoadedButNotReadyCountsAsAFailedLoad) {
+  engine::Prefs().SetString("cf_step_gift", "cir:6,3");
+  Start({3, 6});
+  networks[1]->giftAnswer = AD_State::AD_LOAD_OK_WAIT;
+  States loads;
+  ads->loadGift4ThisTurn(5, [&](AD_State state) { loads.push_back(state); });
+  Tick(3);
+  EXPECT_EQ(networks[1]->giftLoads, 1);
+  EXPECT_EQ(networks[0]->giftLoads, 1);  // the walk went on to the next network
+  EXPECT_EQ(loads, States{AD_State::AD_LOAD_OK});
+}
+
+TEST_F(AdsHelperTest, BannersWalkOnPastAFailureAndTheNextRequestStartsWithTheNextNetwork) {
+  engine::Prefs().SetString("cf_step_banner", "cir:0,3");
+  Start({0, 3});
+  std::vector<std::string> events;
+  FIRhelper::onEvent.Connect(ads, [&](const std::string& name) { events.push_back(name); });
+  AdsHelper::showBanner(AD_BANNER_POS::TOP, App_Open_ad_Orien::Orien_Landscape, 320, 0.0f);
+  EXPECT_EQ(networks[0]->bannerShows, 0);  // the networks' start-up comes first
+  Pass(7.1);
+  EXPECT_EQ(networks[0]->bannerShows, 1);
+  EXPECT_EQ(ads->stateMybanner, -1);
+  AdsHelper::showBanner(AD_BANNER_POS::TOP, App_Open_ad_Orien::Orien_Landscape, 320, 0.0f);
+  EXPECT_EQ(networks[1]->bannerShows, 1);
+  EXPECT_EQ(networks[0]->bannerShows, 1);
+
+  networks[0]->bannerOk = networks[1]->bannerOk = false;
+  AdsHelper::showBanner(AD_BANNER_POS::TOP, App_Open_ad_Orien::Orien_Landscape, 320, 0.0f);
+  Tick(3);
+  EXPECT_EQ(networks[0]->bannerShows + networks[1]->bannerShows, 4);  // each once more, then no network is left
+  EXPECT_EQ(std::count(events.begin(), events.end(), "ErrShowBanner"), 1);
 }
 
 TEST_F(AdsHelperTest, TheQueueRunsActionsInOrderAfterTheirDelaysAlsoAtTimeScaleZero) {

@@ -28,7 +28,15 @@ class ScriptedAdapter : public AdsBase {
   void loadGift(AdCallBack cb) override {
     ++giftLoads;
     isGiftLoaded = ready;
-    Later(std::move(cb), {ready ? AD_State::AD_LOAD_OK : AD_State::AD_LOAD_FAIL});
+    Later(std::move(cb), {giftAnswer != AD_State::AD_NONE ? giftAnswer
+                          : ready                         ? AD_State::AD_LOAD_OK
+                                                          : AD_State::AD_LOAD_FAIL});
+  }
+  using AdsBase::showBanner;
+  bool showBanner(int32_t, int32_t, int32_t, AdCallBack cb, float) override {
+    ++bannerShows;
+    Later(std::move(cb), {bannerOk ? AD_State::AD_LOAD_OK : AD_State::AD_LOAD_FAIL});
+    return false;
   }
   bool showFull(bool, AdCallBack cb) override {
     ++fullShows;
@@ -53,7 +61,9 @@ class ScriptedAdapter : public AdsBase {
 
   bool ready = true;         // loads succeed and shows find an ad
   bool refuseShows = false;  // says loaded, then refuses to show
-  int fullLoads = 0, giftLoads = 0, fullShows = 0, giftShows = 0;
+  bool bannerOk = true;
+  AD_State giftAnswer = AD_State::AD_NONE;  // what a rewarded load answers, when set
+  int fullLoads = 0, giftLoads = 0, fullShows = 0, giftShows = 0, bannerShows = 0;
 
  private:
   static void Later(AdCallBack cb, std::initializer_list<AD_State> states) {
