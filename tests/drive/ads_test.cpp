@@ -205,6 +205,21 @@ TEST_F(AdsDriveTest, ARewardedAdComesOnlyFromANetworkThatAnswers) {
   }
 }
 
+// An interstitial whose network never reports its end still lets the lost battle reach its screen.
+TEST_F(AdsDriveTest, ASilentInterstitialStillLeadsToTheLoseScreen) {
+  Start();
+  if (!HasContent()) GTEST_SKIP() << "needs the battle screens and the sample ads";
+  Do("home");
+  Do("set int game_res_lv_normal 3");  // interstitials come from the second level on
+  Do("wait 2");                        // one is loaded
+  Do("ad network silent");
+  LoseTheTank();
+  Do("tap noThanks");
+  EXPECT_EQ(Do("until LOSE 5")["screen"], "LOSE");
+  Do("wait 1");
+  EXPECT_TRUE(Ad()["showing"].is_null());
+}
+
 // The policy allows two interstitials a day, 30 s apart. The day's allowance is set when a day
 // begins, so a new policy's cap holds from the next day on. Shown ones count over a restart; a new
 // day brings the allowance back; ads removed stay removed, and rewarded ads stay.
