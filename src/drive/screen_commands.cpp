@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/selectable.h"
+#include "host/desktop_mediation_network.h"
 #include "platform/age_confirm_popup.h"
 #include "platform/sdk_manager.h"
 #include "screens/top_ui.h"
@@ -73,6 +74,8 @@ std::vector<std::string> ShownNames(Driver& driver) {
   return names;
 }
 
+constexpr const char* kAd = "AD";
+
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> items;
   std::stringstream in(text);
@@ -82,20 +85,25 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
-// until SCREEN[,SCREEN...] SECONDS
+// until SCREEN[,SCREEN...] SECONDS; AD stands for a full-screen ad, which holds the game still.
 void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 2) throw CommandError{"usage: until SCREEN[,SCREEN...] SECONDS"};
   const std::vector<std::string> wanted = SplitList(args[0]);
   for (const std::string& name : wanted) {
     int64_t value = 0;
-    if (name != kSplashName && name != kAgeQuestionName && !DescribeEnum(UIName{}).ValueOf(name, value))
+    if (name != kSplashName && name != kAgeQuestionName && name != kAd && !DescribeEnum(UIName{}).ValueOf(name, value))
       throw CommandError{fmt::format("no screen \"{}\"", name)};
   }
+  const bool wantsAd = std::find(wanted.begin(), wanted.end(), kAd) != wanted.end();
   const double seconds = ParseNumber(args[1], "seconds");
   if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
   const double started = driver.GetScene().GetTime().unscaledTime;
   std::string found;
   auto shows = [&] {
+    if (wantsAd && driver.Session().AdNetwork().HoldsScreen()) {
+      found = kAd;
+      return true;
+    }
     for (const std::string& name : ShownNames(driver)) {
       if (std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
         found = name;
@@ -107,8 +115,9 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   const bool reached = driver.RunUntil(shows, seconds);
   const double waited = driver.GetScene().GetTime().unscaledTime - started;
   if (!reached)
-    throw CommandError{fmt::format("none of {} showed within {} s; showing: {}", args[0], seconds,
-                                   fmt::join(ShownNames(driver), ","))};
+    throw CommandError{fmt::format("none of {} showed within {} s; showing: {}{}", args[0], seconds,
+                                   fmt::join(ShownNames(driver), ","),
+                                   driver.Session().AdNetwork().HoldsScreen() ? " under an ad" : "")};
   answer["screen"] = found;
   answer["seconds"] = waited;
 }

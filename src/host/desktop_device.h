@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/later_frames.h"
 #include "platform/device_service.h"
 
 namespace host {
@@ -54,11 +55,7 @@ class DesktopDevice : public platform::DeviceService {
   std::string notifications_;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
-  struct Pending {
-    int frames;
-    std::function<void()> call;
-  };
-  std::vector<Pending> pending_;
+  LaterFrames later_;
 };
 
 }  // namespace host

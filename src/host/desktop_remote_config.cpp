@@ -29,9 +29,7 @@ void DesktopRemoteConfig::SetBehaviour(Behaviour behaviour, int slowFrames) {
   slowFrames_ = slowFrames;
 }
 
-void DesktopRemoteConfig::Later(std::function<void()> call, int frames) {
-  pending_.push_back({frames, std::move(call)});
-}
+void DesktopRemoteConfig::Later(std::function<void()> call, int frames) { later_.Add(std::move(call), frames); }
 
 void DesktopRemoteConfig::CheckDependencies(std::function<void(int status)> done) {
   Later([done = std::move(done)] { done(kUsable); });
@@ -146,17 +144,7 @@ std::string DesktopRemoteConfig::GetText(std::string_view key) const {
 
 void DesktopRemoteConfig::Update() {
   if (http_) http_->Poll();
-  // Calls queued while these run wait for a later frame.
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->frames <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (Pending& call : due) call.call();
+  later_.RunDue();
 }
 
 }  // namespace host

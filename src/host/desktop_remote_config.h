@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/later_frames.h"
 #include "platform/outside_services.h"
 
 namespace engine {
@@ -53,10 +54,6 @@ class DesktopRemoteConfig : public platform::RemoteConfigService {
   static constexpr int kDefaultSlowFrames = 600;
 
  private:
-  struct Pending {
-    int frames;
-    std::function<void()> call;
-  };
   void Later(std::function<void()> call, int frames = 1);
   void FinishFetch(bool ok, const std::string& body, const std::string& error);
 
@@ -64,7 +61,7 @@ class DesktopRemoteConfig : public platform::RemoteConfigService {
   bool optional_ = false;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
-  std::vector<Pending> pending_;
+  LaterFrames later_;
   std::unique_ptr<engine::HttpClient> http_;
   std::function<void(const FetchResult&)> fetchDone_;
   std::map<std::string, std::string, std::less<>> fetched_;

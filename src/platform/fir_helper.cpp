@@ -232,9 +232,9 @@ void ParseDefaultIds() {
     AdsBase* adapter;
     const char* openKey;
   };
-  const Network networks[] = {{"admob", ads.adsAdmobMy, "mem_df0_open_id"},
-                              {"applovin", ads.adsApplovinMax, "mem_df6_open_id"},
-                              {"iron", ads.adsIron, "mem_df3_open_id"}};
+  const Network networks[] = {{"admob", ads.adsAdmobMy.Get(), "mem_df0_open_id"},
+                              {"applovin", ads.adsApplovinMax.Get(), "mem_df6_open_id"},
+                              {"iron", ads.adsIron.Get(), "mem_df3_open_id"}};
   for (const auto& [name, entries] : ids.items()) {
     const Network* network = nullptr;
     for (const Network& candidate : networks)
