@@ -428,8 +428,11 @@ void PlayerController::ScheduleIdle(float seconds) {
 
 void PlayerController::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {
   if (e.name != "Shoot" && e.name != "shoot") return;
-  // The special skill's clip may raise the event before any ordinary attack chose a skill.
-  const std::optional<SkillConfig>& skill = currentSkill ? currentSkill : currentSpecialSkill;
+  // The event fires the skill whose clip raised it: the special skill's clip fires the special
+  // skill, also after ordinary attacks chose a skill of their own; any other clip the ordinary one.
+  const bool specialClip = currentSpecialSkill && trackEntry.AnimationName() == currentSpecialSkill->animationName &&
+                           (!currentSkill || currentSkill->animationName != currentSpecialSkill->animationName);
+  const std::optional<SkillConfig>& skill = specialClip || !currentSkill ? currentSpecialSkill : currentSkill;
   if (skill) {
     if (BaseAttack* attack = skill->attackType.Get()) {
       // The bullets take the evolution of the player's current model, in commander mode too.

@@ -144,4 +144,36 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
   EXPECT_EQ(special->shots.size(), 2u);
 }
 
+TEST_F(PlayerControllerTest, EachClipsShootEventFiresTheSkillThatPlaysTheClip) {
+  CountingAttack* cannon = AddAttack("Cannon");
+  CountingAttack* ram = AddAttack("Ram");
+  SkillConfig ordinary;
+  ordinary.attackType = cannon;
+  ordinary.animationName = "Shoot";
+  ordinary.isAttackByEvent = true;
+  SkillConfig special = ordinary;
+  special.attackType = ram;
+  special.animationName = "Skill";
+  // An ordinary attack chose its skill before the special skill's clip plays.
+  player->currentSkill = ordinary;
+  player->currentSpecialSkill = special;
+  auto* skeleton = scene.CreateObject("Skeleton", &player->Obj())->AddComponent<engine::SkeletonAnimation>();
+  skeleton->skeleton.path = "tanks/tank_13";
+  skeleton->Initialize();
+  engine::AnimationEvent shoot;
+  shoot.name = "Shoot";
+  struct Case {
+    const char* clip;
+    size_t cannonShots, ramShots;
+  };
+  for (const Case& c : {Case{"Skill", 0, 1}, Case{"Shoot", 1, 1}}) {
+    SCOPED_TRACE(c.clip);
+    engine::TrackEntry* clip = skeleton->SetAnimation(1, c.clip, false);
+    ASSERT_NE(clip, nullptr);
+    player->OnEvent(*clip, shoot);
+    EXPECT_EQ(cannon->shots.size(), c.cannonShots);
+    EXPECT_EQ(ram->shots.size(), c.ramShots);
+  }
+}
+
 }  // namespace
