@@ -49,6 +49,15 @@ class BaseDroneNewTest : private WithDataFolder, public GameDataTest {
     drone->speedBullet = 12.0f;
   }
 
+  /// A foe in reach, 9 ahead and 2 up, that records what it takes.
+  weapon_test::Target* AddFoe() {
+    engine::Object* foe = scene.CreateObject("Foe");
+    foe->SetLayer(weapon_test::kTargetLayer);
+    foe->SetPosition(glm::vec2(9.0f, 2.0f));
+    foe->AddComponent<engine::BoxCollider2D>();
+    return foe->AddComponent<weapon_test::Target>();
+  }
+
   std::shared_ptr<engine::Template> bolt;
   TankUnderTest* tank = nullptr;
   BaseDroneNew* drone = nullptr;
@@ -58,11 +67,7 @@ TEST_F(BaseDroneNewTest, ItTakesItsPlaceAndShootsAFoeInReach) {
   drone->Initialized(30, 1);
   EXPECT_EQ(drone->Obj().LocalPosition(), drone->offsetRight);
 
-  engine::Object* foe = scene.CreateObject("Foe");
-  foe->SetLayer(weapon_test::kTargetLayer);
-  foe->SetPosition(glm::vec2(9.0f, 2.0f));
-  foe->AddComponent<engine::BoxCollider2D>();
-  auto* target = foe->AddComponent<weapon_test::Target>();
+  weapon_test::Target* target = AddFoe();
   Run(3.0f);
   // Uses at 0, 1 and 2 s, each aimed at the foe, and a bolt takes 0.75 s to get there.
   EXPECT_EQ(target->taken, (std::vector<int>{30, 30, 30}));
@@ -80,11 +85,7 @@ TEST_F(BaseDroneNewTest, ASkillByEventFiresAtItsClipsShootAndTheRigGoesBackToIdl
   drone->skillCf[0].isAttackByEvent = true;
   drone->Initialized(30, 1);
 
-  engine::Object* foe = scene.CreateObject("Foe");
-  foe->SetLayer(weapon_test::kTargetLayer);
-  foe->SetPosition(glm::vec2(9.0f, 2.0f));
-  foe->AddComponent<engine::BoxCollider2D>();
-  auto* target = foe->AddComponent<weapon_test::Target>();
+  weapon_test::Target* target = AddFoe();
   Run(0.1f);
   EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Shoot");
   Run(2.9f);
