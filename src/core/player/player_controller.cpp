@@ -428,10 +428,12 @@ void PlayerController::ScheduleIdle(float seconds) {
 
 void PlayerController::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {
   if (e.name != "Shoot" && e.name != "shoot") return;
-  // The event fires the skill whose clip raised it: the special skill's clip fires the special
-  // skill, also after ordinary attacks chose a skill of their own; any other clip the ordinary one.
-  const bool specialClip = currentSpecialSkill && trackEntry.AnimationName() == currentSpecialSkill->animationName &&
-                           (!currentSkill || currentSkill->animationName != currentSpecialSkill->animationName);
+  // The clip that raised the event tells whose shot it is: the special skill's own clip fires the
+  // special skill, not the ordinary attack chosen last. The special skill's clip may also raise it
+  // before any ordinary attack chose a skill.
+  const std::string_view clip = trackEntry.AnimationName();
+  const bool specialClip = currentSpecialSkill && clip == currentSpecialSkill->animationName &&
+                           !(currentSkill && clip == currentSkill->animationName);
   const std::optional<SkillConfig>& skill = specialClip || !currentSkill ? currentSpecialSkill : currentSkill;
   if (skill) {
     if (BaseAttack* attack = skill->attackType.Get()) {

@@ -144,36 +144,40 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
   EXPECT_EQ(special->shots.size(), 2u);
 }
 
-TEST_F(PlayerControllerTest, EachClipsShootEventFiresTheSkillThatPlaysTheClip) {
-  CountingAttack* cannon = AddAttack("Cannon");
-  CountingAttack* ram = AddAttack("Ram");
-  SkillConfig ordinary;
-  ordinary.attackType = cannon;
-  ordinary.animationName = "Shoot";
-  ordinary.isAttackByEvent = true;
-  SkillConfig special = ordinary;
-  special.attackType = ram;
-  special.animationName = "Skill";
-  // An ordinary attack chose its skill before the special skill's clip plays.
-  player->currentSkill = ordinary;
-  player->currentSpecialSkill = special;
+TEST_F(PlayerControllerTest, TheSpecialSkillsClipFiresTheSpecialSkillAfterOrdinaryAttacks) {
   auto* skeleton = scene.CreateObject("Skeleton", &player->Obj())->AddComponent<engine::SkeletonAnimation>();
-  skeleton->skeleton.path = "tanks/tank_13";
+  skeleton->skeleton.path = "Units/Tank_1";
   skeleton->Initialize();
+  CountingAttack* gun = AddAttack("Gun");
+  CountingAttack* special = AddAttack("Special");
+  SkillConfig ordinary;
+  ordinary.attackType = gun;
+  ordinary.animationName = "Shoot";
+  SkillConfig skill;
+  skill.attackType = special;
+  skill.animationName = "Emotion";
+  player->currentSkill = ordinary;
+  player->currentSpecialSkill = skill;
   engine::AnimationEvent shoot;
   shoot.name = "Shoot";
-  struct Case {
-    const char* clip;
-    size_t cannonShots, ramShots;
-  };
-  for (const Case& c : {Case{"Skill", 0, 1}, Case{"Shoot", 1, 1}}) {
-    SCOPED_TRACE(c.clip);
-    engine::TrackEntry* clip = skeleton->SetAnimation(1, c.clip, false);
-    ASSERT_NE(clip, nullptr);
-    player->OnEvent(*clip, shoot);
-    EXPECT_EQ(cannon->shots.size(), c.cannonShots);
-    EXPECT_EQ(ram->shots.size(), c.ramShots);
-  }
+
+  engine::TrackEntry* specialClip = skeleton->SetAnimation(1, "Emotion", false);
+  ASSERT_NE(specialClip, nullptr);
+  player->OnEvent(*specialClip, shoot);
+  EXPECT_EQ(special->shots.size(), 1u);
+  EXPECT_TRUE(gun->shots.empty());
+
+  engine::TrackEntry* gunClip = skeleton->SetAnimation(1, "Shoot", false);
+  ASSERT_NE(gunClip, nullptr);
+  player->OnEvent(*gunClip, shoot);
+  EXPECT_EQ(gun->shots.size(), 1u);
+  EXPECT_EQ(special->shots.size(), 1u);
+
+  // A special skill that shares the ordinary attack's clip cannot be told apart: the attack fires.
+  skill.animationName = "Shoot";
+  player->currentSpecialSkill = skill;
+  player->OnEvent(*gunClip, shoot);
+  EXPECT_EQ(gun->shots.size(), 2u);
 }
 
 }  // namespace
