@@ -85,37 +85,45 @@ class CloseSpecials : public ::testing::Test {
     Run("key up D");
   }
 
+  /// A battle with this tank, driven up to the first foe: that foe's health there, or none when
+  /// the battle could not be set up.
+  std::optional<int> HealthInReach(int tank) {
+    StartBattle(tank, 1);
+    if (HasFatalFailure()) return std::nullopt;
+    DriveUpTo(kInReach);
+    const auto ahead = Ahead();
+    if (!ahead) return std::nullopt;
+    return ahead->second.hp;
+  }
+
+  /// The health of the foe nearest ahead now.
+  int HealthAhead() {
+    const auto ahead = Ahead();
+    EXPECT_TRUE(ahead) << "no foe ahead";
+    return ahead ? ahead->second.hp : 0;
+  }
+
   std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(CloseSpecials, TheBowRamAndThePlasmaLanceHurtTheFoeAhead) {
   for (int tank : {13, 15}) {
     SCOPED_TRACE(fmt::format("Tank_{}", tank));
-    StartBattle(tank, 1);
-    if (HasFatalFailure()) return;
-    DriveUpTo(kInReach);
-    const auto before = Ahead();
+    const std::optional<int> before = HealthInReach(tank);
     ASSERT_TRUE(before);
     Run("tap buttonSpecialSkill");
     Run(fmt::format("wait {}", kSkillTime));
-    const auto after = Ahead();
-    ASSERT_TRUE(after);
-    EXPECT_LT(after->second.hp, before->second.hp);
+    EXPECT_LT(HealthAhead(), *before);
   }
 }
 
 TEST_F(CloseSpecials, TheRamSpikeHurtsWhatTheVanguardDrivesInto) {
-  StartBattle(15, 1);
-  if (HasFatalFailure()) return;
-  DriveUpTo(kInReach);
-  const auto before = Ahead();
+  const std::optional<int> before = HealthInReach(15);
   ASSERT_TRUE(before);
   Run("key down D");
   Run(fmt::format("wait {}", kPushing));
   Run("key up D");
-  const auto after = Ahead();
-  ASSERT_TRUE(after);
-  const int lost = before->second.hp - after->second.hp;
+  const int lost = *before - HealthAhead();
   EXPECT_GE(lost, kRamDamage);
   EXPECT_EQ(lost % kRamDamage, 0) << "only the spike struck: " << lost;
 }
