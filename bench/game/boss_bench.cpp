@@ -16,7 +16,7 @@
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
-#include "enemies/boss_base.h"
+#include "core/level/spawn_enemy_ctl.h"
 #include "engine/core/scene.h"
 #include "screens/ui_manager.h"
 
@@ -41,12 +41,12 @@ bool EndShows() {
   return false;
 }
 
+// The boss wave has been released: its boss is made, whatever class it is.
 bool BossIsOut() {
   LevelManager* levels = LevelManager::Instance();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
-  if (!map) return false;
-  return std::any_of(map->ListEnemy.begin(), map->ListEnemy.end(),
-                     [](const auto& tank) { return dynamic_cast<const BossBase*>(tank.Get()) != nullptr; });
+  const SpawnEnemyCtl* spawner = map ? map->spawnEnemy.Get() : nullptr;
+  return spawner && spawner->isBossWave && spawner->spawnState == SpawnState::Watting;
 }
 
 /// Plays `battle` with the bot and reports its slowest ticks.

@@ -8,9 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,12 +119,6 @@ void BM_Crowd(benchmark::State& state) {
   state.counters["tick_per_box2d"] = tickMs / stepMs;
   state.counters["foes_at_start"] = standing;
   state.counters["foes_at_end"] = LivingFoes();
-  if (const char* shot = std::getenv("CROWD_SHOT")) {
-    driver->Execute(std::string("shot ") + shot + std::to_string(count) + ".png");
-    auto st = driver->Execute("state");
-    for (auto& u : st->at("units")) fmt::print("{}\n", u.dump());
-    fmt::print("{}\n", st->at("gameState").dump());
-  }
   auto& lowest = LowestMsPerTick();
   const auto known = lowest.find(count);
   if (known == lowest.end() || msPerTick < known->second) lowest[count] = msPerTick;
