@@ -15,7 +15,7 @@
 #include "data/quests/quest_manager.h"
 #include "data/tables/game_tables.h"
 #include "enemies/base_plane.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/single_enemy.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"

@@ -1,4 +1,4 @@
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 
 #include <gtest/gtest.h>
 
