@@ -252,6 +252,18 @@ void BossBase::CountKill() {
   if (GameplayCtrl* battle = GameplayCtrl::Instance()) battle->EnemyBeKill();
 }
 
+void BossBase::NewAttack(int _evLevel) {
+  const int before = turnAttack;
+  BaseTank::NewAttack(_evLevel);
+  if (turnAttack != before && currentSkill) KeepAttackClip(*currentSkill);
+}
+
+void BossBase::KeepAttackClip(const SkillConfig& skill) {
+  // An attack that fires on its clip's event must not be cut short by a return to idle that was
+  // due before it began (the intro's, the last attack's): the event schedules the next one.
+  if (!skill.animationName.empty() && skill.isAttackByEvent) CancelInvoke(kIdleCall);
+}
+
 // ---- the pick-then-fire rotation ----
 
 void BossBase::PickAndFire(int start, int end) {
@@ -294,6 +306,7 @@ void BossBase::Fire(const SkillConfig& skill) {
   engine::TrackEntry* entry = PlayAnimation(skill.animationName, false, skill.timeScale, 0, false);
   if (!entry) return;  // the same clip is still playing
   entry->mixDuration = skill.mixDuration;
+  KeepAttackClip(skill);
   if (skill.isAttackByEvent) return;  // fires on the clip's "Shoot" event
   unit_attack::OnShoot(skill.attackType.Get(), damage, speedBullet, skill.autoCalculateFireDir, layerTarget);
   CancelInvoke(kIdleCall);

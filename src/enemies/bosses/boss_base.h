@@ -39,6 +39,7 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   void HealthBar(int _damage, float _duration) override;
   void Death(bool destroyOndeath) override;
   void OnTankShoot() override;
+  void NewAttack(int _evLevel) override;
 
   void InitializedStarts(int hp, int dmg) override;
   void DropItem() override;
@@ -138,6 +139,7 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   int PlayerHealth();
   int PickSkill(int start, int end);
   void Fire(const SkillConfig& skill);
+  void KeepAttackClip(const SkillConfig& skill);
 
   bool fullHealth() const { return maxHealth > 0 && currentHealth / maxHealth == 1; }
 };
