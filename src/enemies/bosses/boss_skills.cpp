@@ -98,6 +98,10 @@ void BossSkills::OnFrame() {
 void BossSkills::PlayAnim(std::string_view animName, bool loop, float timeScale) {
   engine::SkeletonAnimation* body = skeletonAnimation.Get();
   if (!body) return;
+  // Asking for the clip that plays already changes nothing: a clip whose own event starts a skill
+  // that plays it would otherwise restart it for ever.
+  const engine::TrackEntry* current = body->State() ? body->State()->GetCurrent(0) : nullptr;
+  if (current && current->AnimationName() == animName && current->loop == loop) return;
   body->loop = loop;
   body->timeScale = timeScale;
   body->SetAnimation(0, animName, loop);
