@@ -218,7 +218,8 @@ void BossBase::Death(bool destroyOndeath) {
 }
 
 void BossBase::CountDefeat(bool destroyOndeath) {
-  if (destroyOndeath) {
+  // The boss of a boss fight comes straight back: it stays on the map's list of enemies.
+  if (destroyOndeath && !InBossFight()) {
     if (LevelManager* levels = LevelManager::Instance()) {
       if (LevelData* map = levels->currentMap.Get()) map->RemoveToList(this, TypeEnemy::BOSS);
     }
