@@ -12,8 +12,10 @@
 #include "core/unit/base_tank.h"
 #include "drive/driver.h"
 #include "enemies/base_plane.h"
+#include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/selectable.h"
 #include "platform/sdk_manager.h"
 #include "screens/top_ui.h"
@@ -137,6 +139,11 @@ Json Unit(const engine::Component& unit, const char* side, int hp, int maxHp) {
   entry["y"] = at.y;
   entry["hp"] = hp;
   entry["maxHp"] = maxHp;
+  // The terrain's height under the unit, where the terrain reaches: a unit far below it has sunk.
+  constexpr float kProbeHeight = 60.0f;
+  const engine::RaycastHit2D ground = engine::Physics2D::World().Raycast(
+      {at.x, at.y + kProbeHeight}, {0.0f, -1.0f}, 2.0f * kProbeHeight, engine::LayerMask::Of({"Ground"}));
+  entry["ground"] = ground ? Json(ground.point.y) : Json();
   return entry;
 }
 
