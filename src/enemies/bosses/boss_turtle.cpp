@@ -182,6 +182,25 @@ void BossTurtle::TakeDamgeFlame(int _damage) {
     BaseTank::TakeDamgeFlame(_damage);
 }
 
+void BossTurtle::TakeDamageOnBall(int _damage, glm::vec2 /*_direc*/, float /*_knockBack*/) {
+  UpdateBallHealth(_damage, 0.0f, 0.0f);
+}
+
+void BossTurtle::OnRedForm() {
+  bossForms = BossForms::Red;
+  InitForms(BossForms::Red);
+}
+
+void BossTurtle::OnBlueForm() {
+  bossForms = BossForms::Blue;
+  InitForms(BossForms::Blue);
+}
+
+engine::Routine BossTurtle::IE_ChangeForms(BossForms form, float seconds) {
+  co_await engine::Seconds(seconds);
+  bossForms = form;
+}
+
 bool BossTurtle::IsRedShield(glm::vec3 hit) const {
   const engine::Object* red = PointRed.Get();
   const engine::Object* blue = PointBlue.Get();

@@ -50,6 +50,16 @@ class BossTurtle : public BossBase, public TurtleShell {
   void BallRotation();
   void BallStopRotation();
 
+  // Developer controls; nothing in a battle calls them.
+  /// A hit on the shell, whatever the form.
+  void TakeDamageOnBall(int _damage, glm::vec2 _direc, float _knockBack);
+  /// Opens the turtle straight into a form, without the shield's break.
+  void OnRedForm();
+  void OnBlueForm();
+  /// Sets the form after some seconds.
+  engine::Routine IE_ChangeForms(BossForms form, float seconds);
+  int GetIndexAttack() const { return indexAttack; }
+
   std::vector<engine::Ref<engine::SkeletonAnimation>> skeForms;
   std::vector<engine::Ref<engine::Collider>> colForms;
   std::vector<engine::Ref<engine::Object>> ObjForm;

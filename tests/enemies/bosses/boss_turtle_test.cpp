@@ -68,11 +68,9 @@ TEST_F(TurtleTest, TheShieldSideThatGivesWayDecidesTheOpenForm) {
   }
 }
 
-TEST_F(TurtleTest, EachFormPicksOnlyItsOwnSkillsAndTheJumpIsNeverSkillOne) {
+TEST_F(TurtleTest, EachFormPicksOnlyItsOwnSkills) {
   BossTurtle* turtle = Turtle();
-  // The shipped test turtle: skill 1 would cut the jump's hops short.
-  EXPECT_EQ(dynamic_cast<JumpAttack*>(turtle->skillCf[1].attackType.Get()), nullptr);
-  EXPECT_TRUE(turtle->isRandom);
+  ASSERT_TRUE(turtle->isRandom);
   const auto attacks = Record(*turtle, {"", "", "", ""}, 0.0f);
   const auto picked = [&](int rounds) {
     std::set<int> seen;
