@@ -53,13 +53,16 @@ class BossTest : private WithDataFolder, public GameDataTest {
     game->gameMode = GameMode::ADVENTURE;
   }
 
-  /// A box of the player tank's size on the player's layer at x, with 1000 health.
+  /// A box of the player tank's size on the player's layer at x, with 1000 health. Its origin is at
+  /// the bottom middle, as a tank's is: bosses aim above it.
   PlayerController* Player(float x) {
     engine::Object* tank = scene.CreateObject("Player");
     tank->SetLayer(engine::Layers::NameToLayer("Player"));
-    tank->SetPosition(glm::vec2(x, 1.0f));
+    tank->SetPosition(glm::vec2(x, 0.0f));
     tank->AddComponent<engine::Rigidbody2D>();
-    tank->AddComponent<engine::BoxCollider2D>()->SetSize({2.6f, 2.0f});
+    auto* hull = tank->AddComponent<engine::BoxCollider2D>();
+    hull->SetSize({2.6f, 2.0f});
+    hull->SetOffset({0.0f, 1.0f});
     player = tank->AddComponent<PlayerController>();
     player->maxHealth = 1000;
     player->currentHealth = 1000;

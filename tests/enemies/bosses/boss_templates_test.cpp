@@ -48,3 +48,24 @@ TEST_F(BossTest, EveryBossTemplateKeepsTheRulesOfItsClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each boss, at the spawner's numbers, against a player who stands in its range and never fires.
+TEST_F(BossTest, EveryBossHurtsAPlayerWhoStandsInItsRange) {
+  for (const char* path :
+       {"Units/Bosses/Boss_1", "Units/Bosses/Boss_2", "Units/Bosses/Boss_3", "Units/Bosses/Boss_4", "Test/Bosses/Boss",
+        "Test/Bosses/Turtle", "Test/Bosses/Scorpion", "Test/Bosses/TwoHead", "Test/Bosses/Fortress",
+        "Test/Bosses/LongLegs", "Test/Bosses/Crab", "Test/Bosses/DevilKabut", "Test/Bosses/Skills"}) {
+    SCOPED_TRACE(path);
+    PlayerController* target = Player(0.0f);
+    BossBase* boss = Spawn(path, 11.0f, 5000, 60);
+    Run(25.0f);
+    EXPECT_LT(target->currentHealth, target->maxHealth);
+    scene.Destroy(boss->ObjPtr());
+    scene.Destroy(target->ObjPtr());
+    scene.Tick();
+  }
+}
+
+}  // namespace
