@@ -153,10 +153,12 @@ void BossBase::MovingTrack() {
     if (line) line->textureOffset = offset;
 }
 
-void BossBase::RbMovement() {
+void BossBase::RbMovement() { Push(moveSpeed); }
+
+void BossBase::Push(float speed) {
   // Neither a slow nor hypnosis changes a boss's drive.
   if (!rb) return;
-  const float drive = horizontalMove * moveSpeed * GetLowSpeed();
+  const float drive = horizontalMove * speed * GetLowSpeed();
   rb->AddForce({drive, 0.0f});
   rb->AddTorque(torque * drive * engine::kStepSeconds);
 }

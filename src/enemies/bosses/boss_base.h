@@ -48,6 +48,8 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   void HideHealthBar();
   /// 0.75 while the first attack's countdown is long, 1 afterwards.
   float GetLowSpeed() const;
+  /// The drive of one physics step at a speed: a push along the ground and a turn of the body.
+  void Push(float speed);
   /// Scrolls the extra track lines like the main one.
   void MovingTrack();
 

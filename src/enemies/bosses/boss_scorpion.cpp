@@ -104,12 +104,7 @@ void BossScorpion::RbMovement() {
   }
 }
 
-void BossScorpion::rbMove(float speed) {
-  const float keep = moveSpeed;
-  moveSpeed = speed;
-  BossBase::RbMovement();
-  moveSpeed = keep;
-}
+void BossScorpion::rbMove(float speed) { Push(speed); }
 
 void BossScorpion::RbScorpionMove() {
   if (!rb) return;
