@@ -7,7 +7,10 @@
 
 ENGINE_COMPONENT(AttachEffect);
 
-void AttachEffect::Describe(engine::Fields& fields) { fields("effect", effect); }
+void AttachEffect::Describe(engine::Fields& fields) {
+  fields("effect", effect);
+  fields("rotation", rotation);
+}
 
 void AttachEffect::OnEnable() {
   if (attached) {
@@ -18,7 +21,7 @@ void AttachEffect::OnEnable() {
   attached = true;
   engine::Object* copy = engine::Instantiate(*effect.Get(), &Obj());
   copy->SetLocalPosition(glm::vec3(0.0f));
-  copy->SetLocalRotation(0.0f);
+  copy->SetLocalRotation(rotation);
   made.Reset(copy);
 }
 

@@ -21,6 +21,9 @@ class AttachEffect : public engine::Component {
   void Hide();
 
   engine::Ref<engine::Object> effect;  // the effect template
+  // Degrees the copy is turned on its object. Effects face their x axis; a missile that flies
+  // along its up axis turns its trail by 90.
+  float rotation = 0.0f;
 
  private:
   bool attached = false;

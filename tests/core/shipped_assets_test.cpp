@@ -125,6 +125,33 @@ TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
   EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
 
+// A clip on a track is cut when another clip starts on it. The ordinary attack keeps starting its
+// clip while the special skill's plays, so a special skill that waits for its clip's "Shoot" event
+// needs a track that no ordinary attack uses, or the event may never come.
+TEST_F(ShippedAssets, ASpecialSkillThatFiresByEventPlaysOnATrackOfItsOwn) {
+  std::vector<std::string> wrong;
+  size_t specials = 0;
+  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
+    const std::string path = "Units/" + name;
+    auto unit = engine::Assets::Load<engine::Template>(path);
+    const BaseTank* tank = unit && unit->Root() ? unit->Root()->GetComponent<BaseTank>() : nullptr;
+    if (!tank) continue;
+    for (const SkillConfig& special : tank->specialSkillConfig) {
+      if (special.animationName.empty() || !special.isAttackByEvent) continue;
+      ++specials;
+      for (const auto* list : {&tank->skillCf, &tank->subSkillCf}) {
+        for (const SkillConfig& ordinary : *list) {
+          if (!ordinary.animationName.empty() && ordinary.trackIndex == special.trackIndex)
+            wrong.push_back(path + ": " + ordinary.animationName + " cuts " + special.animationName + " on track " +
+                            std::to_string(special.trackIndex));
+        }
+      }
+    }
+  }
+  EXPECT_GT(specials, 5u);  // the roster's specials from rarity B up
+  EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+}
+
 TEST_F(ShippedAssets, EverySoundRecipeWasBuilt) {
   std::vector<std::string> missing;
   for (const std::string& recipe : engine::Assets::ListFolder("sound", ".json")) {

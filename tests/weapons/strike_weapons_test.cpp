@@ -445,6 +445,38 @@ TEST_F(StrikeWeapons, HomingMissilesTurnTheShortWayAndAtMostTheirLimitAFrame) {
   EXPECT_FLOAT_EQ(HomingMissle::GetZangleFromTwoPosition(nullptr, {5.0f, 0.0f, 0.0f}), 0.0f);
 }
 
+// A missile flies along its up axis; its trail, an effect that faces its x axis, must stream out
+// behind it whichever way the salvo goes.
+TEST_F(StrikeWeapons, AHomingMissilesTrailStreamsOutBehindIt) {
+  for (const int facing : {1, -1}) {
+    SCOPED_TRACE(facing);
+    if (facing < 0) Commander();
+    auto* salvo =
+        Mount<HomingMissle>("Weapons/Lynx/Missiles", {0.0f, 1.0f}, facing, facing > 0 ? Side::Allies : Side::Enemies);
+    ASSERT_TRUE(salvo);
+    Run(0.5f);  // a salvo launches once a launch interval of game time has passed
+    Fire(salvo, kDamage);
+    size_t seen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      Run(1.0f / 60.0f);
+      for (engine::Object* root : scene.Roots()) {
+        const auto* body = root->GetComponent<engine::Rigidbody2D>();
+        if (fixtureRoots.count(root) || !body || root->Children().size() < 2) continue;
+        const glm::vec2 flight = body->Velocity();
+        if (glm::length(flight) < 1.0f) continue;
+        for (const engine::Object* part : root->Children()) {
+          if (part->Name() == "Look") continue;  // the trail, not the missile's art
+          const glm::vec2 facesAlong(part->WorldMatrix()[0]);
+          EXPECT_GT(glm::dot(glm::normalize(facesAlong), glm::normalize(flight)), 0.95f) << root->Name();
+          ++seen;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0u);
+    Run(6.0f);
+  }
+}
+
 TEST_F(StrikeWeapons, TheRamSpikeHitsForItsOwnDamageAtMostEveryThirdOfASecondAndBossesStandFirm) {
   auto* spike = Mount<Countersink>("Weapons/Vanguard/RamSpike");
   ASSERT_TRUE(spike);
@@ -532,6 +564,25 @@ TEST_F(StrikeWeapons, ARowOfSmashesRunsAheadOfItsFacingOnTheGroundAndAMaceOverAG
   auto* mace = Mount<MaceAttack>("Weapons/Bosses/Mace", {kGroundWidth, 6.0f}, -1, Side::Enemies);
   ASSERT_TRUE(mace);
   EXPECT_EQ(mace->Hit(mace->Obj().Position()), mace->Obj().Position());
+}
+
+TEST_F(StrikeWeapons, ASlamDownAtTheGroundStrikesTheFoeBesideItAndEverySlamStandsUpright) {
+  // The claw slams down to the ground: its box reaches into the ground as well as into the foe.
+  auto* slam = Mount<GorillaSmashAttack>("Weapons/Badger/Slam", {0.0f, kGroundTop + 0.2f});
+  ASSERT_TRUE(slam);
+  slam->shootOrigin->SetRotation(30.0f);  // a tilted arm
+  Dummy* foe = AddDummy({2.2f, kGroundTop}, {1.5f, 1.5f});
+  Run(0.5f);
+  for (int use = 0; use < 2; ++use) {
+    Fire(slam, kDamage);
+    Run(0.05f);
+    for (GorillaSmash* smash : scene.FindComponents<GorillaSmash>()) {
+      EXPECT_NEAR(smash->Obj().Rotation(), 0.0f, 1e-3f);
+    }
+    Run(2.5f);
+  }
+  EXPECT_EQ(foe->taken, (std::vector<int>{Trunc(slam->dameRate, kDamage), Trunc(slam->dameRate, kDamage)}));
+  EXPECT_EQ(ClearAndWait(), std::vector<std::string>{});
 }
 
 TEST_F(StrikeWeapons, ALightningArcKeepsToItsEndsFlickersAndCarriesItsShieldBoxAlong) {

@@ -428,8 +428,13 @@ void PlayerController::ScheduleIdle(float seconds) {
 
 void PlayerController::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {
   if (e.name != "Shoot" && e.name != "shoot") return;
-  // The special skill's clip may raise the event before any ordinary attack chose a skill.
-  const std::optional<SkillConfig>& skill = currentSkill ? currentSkill : currentSpecialSkill;
+  // The clip that raised the event tells whose shot it is: the special skill's own clip fires the
+  // special skill, not the ordinary attack chosen last. The special skill's clip may also raise it
+  // before any ordinary attack chose a skill.
+  const std::string_view clip = trackEntry.AnimationName();
+  const bool specialClip = currentSpecialSkill && clip == currentSpecialSkill->animationName &&
+                           !(currentSkill && clip == currentSkill->animationName);
+  const std::optional<SkillConfig>& skill = specialClip || !currentSkill ? currentSpecialSkill : currentSkill;
   if (skill) {
     if (BaseAttack* attack = skill->attackType.Get()) {
       // The bullets take the evolution of the player's current model, in commander mode too.

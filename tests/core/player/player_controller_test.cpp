@@ -144,4 +144,40 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
   EXPECT_EQ(special->shots.size(), 2u);
 }
 
+TEST_F(PlayerControllerTest, TheSpecialSkillsClipFiresTheSpecialSkillAfterOrdinaryAttacks) {
+  auto* skeleton = scene.CreateObject("Skeleton", &player->Obj())->AddComponent<engine::SkeletonAnimation>();
+  skeleton->skeleton.path = "Units/Tank_1";
+  skeleton->Initialize();
+  CountingAttack* gun = AddAttack("Gun");
+  CountingAttack* special = AddAttack("Special");
+  SkillConfig ordinary;
+  ordinary.attackType = gun;
+  ordinary.animationName = "Shoot";
+  SkillConfig skill;
+  skill.attackType = special;
+  skill.animationName = "Emotion";
+  player->currentSkill = ordinary;
+  player->currentSpecialSkill = skill;
+  engine::AnimationEvent shoot;
+  shoot.name = "Shoot";
+
+  engine::TrackEntry* specialClip = skeleton->SetAnimation(1, "Emotion", false);
+  ASSERT_NE(specialClip, nullptr);
+  player->OnEvent(*specialClip, shoot);
+  EXPECT_EQ(special->shots.size(), 1u);
+  EXPECT_TRUE(gun->shots.empty());
+
+  engine::TrackEntry* gunClip = skeleton->SetAnimation(1, "Shoot", false);
+  ASSERT_NE(gunClip, nullptr);
+  player->OnEvent(*gunClip, shoot);
+  EXPECT_EQ(gun->shots.size(), 1u);
+  EXPECT_EQ(special->shots.size(), 1u);
+
+  // A special skill that shares the ordinary attack's clip cannot be told apart: the attack fires.
+  skill.animationName = "Shoot";
+  player->currentSpecialSkill = skill;
+  player->OnEvent(*gunClip, shoot);
+  EXPECT_EQ(gun->shots.size(), 2u);
+}
+
 }  // namespace
