@@ -112,10 +112,14 @@ void BossScorpion::RbScorpionMove() {
 }
 
 void BossScorpion::OnIdle() {
-  if (stateBoss == StateBoss::Tank)
+  if (stateBoss == StateBoss::Tank) {
     PlayAnimation(kIdleClip, true, 1.0f, 0, false);
-  else if (stateBoss == StateBoss::Scorpion)
-    PlayAnimation(kScorpionIdle, true, 1.0f, 0, false);
+  } else if (stateBoss == StateBoss::Scorpion) {
+    // A rig without an idle of its own for the legs breathes with its tank idle.
+    const engine::Skeleton* body = skeletonAnimation ? skeletonAnimation->GetSkeleton() : nullptr;
+    const bool own = body && body->Data().FindAnimation(kScorpionIdle);
+    PlayAnimation(own ? kScorpionIdle : kIdleClip, true, 1.0f, 0, false);
+  }
 }
 
 void BossScorpion::NewAttack(int /*_evLevel*/) {
