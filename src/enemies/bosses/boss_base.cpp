@@ -19,6 +19,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/drawing/line_renderer.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "screens/battle/gameplay_ui.h"
@@ -79,6 +80,12 @@ PlayerController* BossBase::Player() {
     if (GameManager* game = GameManager::Instance()) playerController = game->Player;
   }
   return playerController.Get();
+}
+
+bool BossBase::HasClip(std::string_view clip) const {
+  const engine::SkeletonAnimation* animation = skeletonAnimation.Get();
+  const engine::Skeleton* body = animation ? animation->GetSkeleton() : nullptr;
+  return body && body->Data().FindAnimation(clip);
 }
 
 bool BossBase::InBossFight() const {

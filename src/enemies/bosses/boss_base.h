@@ -134,6 +134,8 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   void CountKill();
   bool InBossFight() const;
   PlayerController* Player();
+  /// Whether the boss's present rig has a clip of this name.
+  bool HasClip(std::string_view clip) const;
 
  private:
   void Stop();

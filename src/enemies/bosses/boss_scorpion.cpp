@@ -116,9 +116,7 @@ void BossScorpion::OnIdle() {
     PlayAnimation(kIdleClip, true, 1.0f, 0, false);
   } else if (stateBoss == StateBoss::Scorpion) {
     // A rig without an idle of its own for the legs breathes with its tank idle.
-    const engine::Skeleton* body = skeletonAnimation ? skeletonAnimation->GetSkeleton() : nullptr;
-    const bool own = body && body->Data().FindAnimation(kScorpionIdle);
-    PlayAnimation(own ? kScorpionIdle : kIdleClip, true, 1.0f, 0, false);
+    PlayAnimation(HasClip(kScorpionIdle) ? kScorpionIdle : kIdleClip, true, 1.0f, 0, false);
   }
 }
 

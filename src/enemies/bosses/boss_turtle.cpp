@@ -21,6 +21,7 @@ constexpr float kBallSpinStep = 50.0f;   // degrees the ball turns toward each f
 constexpr float kBallSpeedShare = 0.2f;  // the ball rolls at a fifth of moveSpeed
 constexpr float kBallIdleSpeed = 0.5f;   // time scale of the rolling clip
 constexpr float kBarDelay = 0.25f;
+constexpr const char* kRollClip = "Rotate_Move";
 
 }  // namespace
 
@@ -125,8 +126,12 @@ void BossTurtle::OnFrame() {
 }
 
 void BossTurtle::BallRotation() {
-  if (!skeletonAnimation) return;
-  engine::Object& ball = skeletonAnimation->Obj();
+  // The ball turns about its own centre: the ball form's object, or its skeleton's where the
+  // skeleton is the form.
+  engine::Object* form = ObjForm.empty() ? nullptr : ObjForm[kBallIndex].Get();
+  if (!form && skeletonAnimation) form = skeletonAnimation->ObjPtr();
+  if (!form) return;
+  engine::Object& ball = *form;
   const float share = std::min(1.0f, SpeedRot * 0.1f);
   ball.SetLocalRotation(ball.LocalRotation() + kBallSpinStep * share);
 }
@@ -154,7 +159,13 @@ void BossTurtle::StunDone() { isStun = false; }
 
 void BossTurtle::OnIdle() {
   switch (bossForms) {
-    case BossForms::Ball: PlayAnimation("Rotate_Move", true, kBallIdleSpeed, 0, false); break;
+    case BossForms::Ball:
+      // A ball rig without a rolling clip of its own idles as it stands: the turn shows the roll.
+      if (HasClip(kRollClip))
+        PlayAnimation(kRollClip, true, kBallIdleSpeed, 0, false);
+      else
+        PlayAnimation(kIdleClip, true, 1.0f, 0, false);
+      break;
     case BossForms::Red:
     case BossForms::Blue: PlayAnimation(kIdleClip, true, 1.0f, 0, false); break;
     case BossForms::Changing: break;
