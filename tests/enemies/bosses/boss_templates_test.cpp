@@ -55,8 +55,8 @@ namespace {
 constexpr float kStandSeconds = 30.0f;
 
 // Each boss, at the spawner's numbers, against a player who stands in its range and never fires.
-// The turtles are not here: their ball hops over a near player, and lands a far one's hop with its
-// foot 3.5 above the ground, so a ball hurts no one who stands still; their open forms do.
+// The test turtle is not here: its rig is rooted at its foot, and its hop lands that foot 3.5 above
+// the ground, over a player who stands still.
 TEST_F(BossTest, EveryBossHurtsAPlayerWhoStandsInItsRange) {
   for (const char* path :
        {"Units/Bosses/Boss_1", "Units/Bosses/Boss_2", "Units/Bosses/Boss_3", "Units/Bosses/Boss_5",
