@@ -19,7 +19,7 @@ work="$(mktemp -d)"
 tanks=(
   "1 Pebble 3 1 -" "2 Bramble 3 1 -" "3 Thistle 4 1 1" "4 Warden 4 1 1" "5 Cinder 4 1 1" "6 Lynx 5 1 1"
   "7 Tempest 5 1 1" "8 Mule 3 1 -" "9 Hornet 4 1 1" "10 Rampart 6 1 1" "11 Magpie 3 1 -" "12 Badger 4 1 1"
-  "13 Ironclad 4 1 1" "14 Quill 4 1 1" "15 Vanguard 5 1 1" "16 Monolith 6 1 1" "17 Gale 3 1 -"
+  "13 Ironclad 4 1 1" "14 Quill 4 1 1" "15 Vanguard 5 1 2" "16 Monolith 6 1 1" "17 Gale 3 1 -"
 )
 
 shoot() {  # number evolution control prefix
