@@ -112,7 +112,14 @@ TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
       for (const SkillConfig& skill : *list) {
         if (skill.animationName.empty()) continue;
         ++skills;
+        // A unit with several bodies (the turtle's forms) plays each clip on the rig that has it.
         const engine::AnimationData* clip = skeleton->data->FindAnimation(skill.animationName);
+        for (const engine::SkeletonAnimation* body :
+             unit->Root()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+          const auto data = body->skeleton.Get();
+          if (clip || !data || !data->data) continue;
+          clip = data->data->FindAnimation(skill.animationName);
+        }
         bool shoots = false;
         for (const auto& event : clip ? clip->events : std::vector<engine::AnimationEvent>{})
           shoots = shoots || event.name == "Shoot" || event.name == "shoot";
