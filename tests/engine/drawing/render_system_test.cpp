@@ -170,10 +170,10 @@ TEST(RenderSystem, DrawingChangesNothingInTheScene) {
 TEST(RenderSystem, TheTestTemplatesLoadAndTheirEffectsEndThemselves) {
   UseGameAssets();
   // The engine knows only its own components; the game's templates are checked where the game's
-  // components are registered.
+  // components are registered, and so are the game's own test units.
   std::vector<std::string> errors;
   for (const std::string& error : CheckAllTemplates())
-    if (error.starts_with("templates/Test/")) errors.push_back(error);
+    if (error.starts_with("templates/Test/") && !error.starts_with("templates/Test/Bosses/")) errors.push_back(error);
   EXPECT_EQ(errors, std::vector<std::string>{});
   Scene scene;
   const Ref<Object> explosion(Instantiate(*Assets::Load<Template>("Test/DrawExplosion")));
