@@ -75,8 +75,8 @@ engine::Routine LevelData::SetUp() {
     gameplay->enemyCount = spawnEnemy->GetEnemyCount();
   co_await engine::Seconds(kAdMixDelay);
   if (PlayerController* player = Player.Get()) GenAdMix(player->Obj().Position());
-  // The boss's template is read in this quiet tick, well before the boss wave, rather than in the
-  // tick that makes the boss or in the busy ones that start the battle.
+  // The boss is read in this quiet tick, well before its wave, rather than in the tap that starts
+  // the battle, which has the level and the tank to make.
   if (SpawnEnemyCtl* spawner = spawnEnemy.Get()) spawner->PreloadBoss();
 }
 
