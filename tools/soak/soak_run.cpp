@@ -99,6 +99,7 @@ BattleResult PlayBattle(const BattlePlan& plan, const RunSettings& settings) {
     if (botOn && plan.mode == "survival" && result.seconds >= settings.survivalBotSeconds) {
       // Let go and drive into the enemies, so that the run ends with the tank.
       run("autoplay off");
+      run("wait 0.1");  // the bot's keys come up first, or their release stops the drive
       run("press moveRight");
       botOn = false;
     }
