@@ -100,6 +100,7 @@ void SingleEnemy::OnStep() {
   if (!isKnockBack) RbMovement();
   if (spawnCD > 0.0f) {
     spawnCD -= GetTime().fixedDeltaTime;
+    WhileSpawning(GetTime().fixedDeltaTime);
     return;
   }
   AIBot();
@@ -186,11 +187,7 @@ void SingleEnemy::AIBot() {
 
   // In reach: attack, whatever the drive decision below.
   if (engine::Collider* found = world.OverlapCircle(fire, detectRadius * kAttackReach, layerPlayer)) {
-    if (isSuicide) {
-      SelfDestruct(found);
-    } else {
-      NewAttack(0);
-    }
+    OnPlayerInReach(found);
   }
   if (isStun) return;
 
@@ -233,6 +230,14 @@ void SingleEnemy::AIBot() {
     Retreat();
   } else {
     StopMove();
+  }
+}
+
+void SingleEnemy::OnPlayerInReach(engine::Collider* found) {
+  if (isSuicide) {
+    SelfDestruct(found);
+  } else {
+    NewAttack(0);
   }
 }
 
@@ -289,11 +294,15 @@ void SingleEnemy::Death(bool destroyOndeath) {
     }
   }
   BaseTank::Death(destroyOndeath);
-  if (GameplayCtrl* battle = GameplayCtrl::Instance()) battle->EnemyBeKill();
+  CountDeath();
   DropItem();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayDeadFx(false);
+  if (PlayerDeath* wreck = tankDeath.Get()) wreck->OnExplosion();
+}
+
+void SingleEnemy::CountDeath() {
+  if (GameplayCtrl* battle = GameplayCtrl::Instance()) battle->EnemyBeKill();
   QuestManager::AddDailyQuestProgress(DailyQuestType::KILLENEMY, 1);
   QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::KILLENEMY, 1);
   QuestManager::AddAchievementProgress(AchievementType::KILLENEMY, 1, true);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayDeadFx(false);
-  if (PlayerDeath* wreck = tankDeath.Get()) wreck->OnExplosion();
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The health bars of every unit are sliced sprites 100 wide at full health and 0 when empty. They
+// are drawn about their middle, so a bar that shrinks slides to keep its left end in place.
+
+#include <optional>
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace unit_bars {
+
+/// Full width of a health bar.
+inline constexpr float kFullWidth = 100.0f;
+
+/// Sets a bar's width (0..100) with its left end kept where the full bar's is; `restX` holds the
+/// bar's local x at full width and is taken at first use.
+void SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float width);
+
+}  // namespace unit_bars
