@@ -1,5 +1,6 @@
 #include "core/unit/bar_width.h"
 
+#include "engine/core/lifetime.h"
 #include "engine/core/object.h"
 #include "engine/drawing/sprite_renderer.h"
 
@@ -13,6 +14,21 @@ void SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float
   glm::vec3 at = object.LocalPosition();
   at.x = *restX - 0.5f * (kFullWidth - width) * object.LocalScale().x;
   object.SetLocalPosition(at);
+}
+
+void MoveBar(const engine::Lifetime* owner, engine::SpriteRenderer* bar, std::optional<float>& restX, float width,
+             float duration, engine::TweenHandle& handle) {
+  constexpr float kPause = 0.25f;  // seconds before a bar moves
+  engine::Tweens::Kill(handle);
+  if (!bar) return;
+  if (duration == 0.0f) {
+    SetBarWidth(bar, restX, width);
+    return;
+  }
+  engine::Ref<engine::SpriteRenderer> moving(bar);
+  handle = engine::Tweens::Float(owner, bar->size.x, width, duration, [moving, &restX](float w) {
+             SetBarWidth(moving.Get(), restX, w);
+           }).Delay(kPause);
 }
 
 }  // namespace unit_bars

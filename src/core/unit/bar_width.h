@@ -4,9 +4,12 @@
 
 #include <optional>
 
+#include "engine/tween/tween.h"
+
 namespace engine {
+class Lifetime;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace unit_bars {
 
@@ -16,5 +19,10 @@ inline constexpr float kFullWidth = 100.0f;
 /// Sets a bar's width (0..100) with its left end kept where the full bar's is; `restX` holds the
 /// bar's local x at full width and is taken at first use.
 void SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float width);
+
+/// Moves a bar to `width`: at once for a duration of 0, else over `duration` seconds after a
+/// quarter-second pause. A move still running on `handle` is stopped first.
+void MoveBar(const engine::Lifetime* owner, engine::SpriteRenderer* bar, std::optional<float>& restX, float width,
+             float duration, engine::TweenHandle& handle);
 
 }  // namespace unit_bars

@@ -167,17 +167,7 @@ void BaseTank::HealthBar(int /*_damage*/, float _duration) {
 }
 
 void BaseTank::ShrinkBar(float _duration) {
-  const float target = HealthBarTarget();
-  engine::Tweens::Kill(tw_Shrink);
-  if (!sprShrinkBar) return;
-  const float from = sprShrinkBar->size.x;
-  if (_duration == 0.0f) {
-    SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, target);
-    return;
-  }
-  tw_Shrink = engine::Tweens::Float(this, from, target, _duration, [this](float w) {
-                SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, w);
-              }).Delay(kBarDelay);
+  unit_bars::MoveBar(this, sprShrinkBar.Get(), shrinkRestX_, HealthBarTarget(), _duration, tw_Shrink);
 }
 
 void BaseTank::ActiveFlame() {

@@ -13,6 +13,7 @@
 #include "core/unit/bar_width.h"
 #include "core/unit/player_death.h"
 #include "core/unit/unit_attack.h"
+#include "enemies/aircraft/flight.h"
 #include "engine/anim/animation_state.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
@@ -37,8 +38,6 @@ constexpr float kBarDelay = 0.25f;           // seconds the bars wait before the
 constexpr float kTrailingBarSeconds = 1.0f;  // the trailing bar's catch-up after a hit
 constexpr float kWarningInset = 1.5f;        // world units left of the view's right edge
 constexpr float kWarningHeight = 0.75f;      // share of the view's height
-constexpr float kDegrees = 57.29578f;
-constexpr float kNoseTurn = 180.0f;  // the art faces left: a nose along +x is half a turn
 constexpr const char* kIdleCall = "OnIdle";
 constexpr const char* kIdleClip = "Idle";
 
@@ -107,9 +106,7 @@ void BasePlane::Initialized(glm::vec3 _posSpawn, bool _resetHealBar) {
   isDeath = false;
   Obj().SetPosition(_posSpawn);
   Obj().SetRotation(0.0f);
-  const glm::vec3 from = startPoint ? startPoint->Position() : glm::vec3(0.0f);
-  const glm::vec3 to = endPoint ? endPoint->Position() : glm::vec3(0.0f);
-  vel = to - from;
+  vel = flight::Direction(startPoint.Get(), endPoint.Get());
   if (engine::Rigidbody2D* body = rbPlane.Get()) body->SetConstraints(engine::RigidbodyConstraints2D{});
   hasAnim = static_cast<bool>(skeletonAnimation);
   if (_resetHealBar) ResetHealthBar();
@@ -118,8 +115,7 @@ void BasePlane::Initialized(glm::vec3 _posSpawn, bool _resetHealBar) {
 void BasePlane::RotationMove() {
   const engine::Rigidbody2D* body = rbPlane.Get();
   if (!body) return;
-  const glm::vec2 v = body->Velocity();
-  Obj().SetRotation(std::atan2(v.y, v.x) * kDegrees + kNoseTurn);
+  Obj().SetRotation(flight::NoseAngle(body->Velocity()));
 }
 
 // ---- attack loop ----
@@ -227,15 +223,7 @@ void BasePlane::HealthBar(int /*_damage*/, float _duration) {
 }
 
 void BasePlane::ShrinkBar(float _duration) {
-  engine::Tweens::Kill(shrinkTween);
-  if (!sprShrinkBar) return;
-  if (_duration == 0.0f) {
-    unit_bars::SetBarWidth(sprShrinkBar.Get(), shrinkRestX, BarTarget());
-    return;
-  }
-  shrinkTween = engine::Tweens::Float(this, sprShrinkBar->size.x, BarTarget(), _duration, [this](float w) {
-                  unit_bars::SetBarWidth(sprShrinkBar.Get(), shrinkRestX, w);
-                }).Delay(kBarDelay);
+  unit_bars::MoveBar(this, sprShrinkBar.Get(), shrinkRestX, BarTarget(), _duration, shrinkTween);
 }
 
 void BasePlane::ResetHealthBar() {

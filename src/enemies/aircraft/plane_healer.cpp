@@ -1,8 +1,7 @@
 #include "enemies/aircraft/plane_healer.h"
 
-#include <cmath>
-
 #include "core/camera/camera_controller.h"
+#include "enemies/aircraft/flight.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -34,9 +33,7 @@ void PlaneHealer::Describe(engine::Fields& fields) {
 void PlaneHealer::Initialized(glm::vec3 _posSpawn) {
   Obj().SetPosition(_posSpawn);
   Obj().SetRotation(0.0f);
-  const glm::vec3 from = startPoint ? startPoint->Position() : glm::vec3(0.0f);
-  const glm::vec3 to = endPoint ? endPoint->Position() : glm::vec3(0.0f);
-  vel = to - from;
+  vel = flight::Direction(startPoint.Get(), endPoint.Get());
   if (engine::Rigidbody2D* body = rbPlane.Get()) body->SetConstraints(engine::RigidbodyConstraints2D{});
   xSpawn = Rng().Range(kNearestDrop, kFarthestDrop);
   PlaneMovement();
@@ -52,10 +49,7 @@ void PlaneHealer::OnFrame() {
 }
 
 void PlaneHealer::Action() {
-  if (const engine::Rigidbody2D* body = rbPlane.Get()) {
-    const glm::vec2 v = body->Velocity();
-    Obj().SetRotation(std::atan2(v.y, v.x) * kDegrees + kNoseTurn);
-  }
+  if (const engine::Rigidbody2D* body = rbPlane.Get()) Obj().SetRotation(flight::NoseAngle(body->Velocity()));
   if (drop) return;
   const engine::Camera* camera = engine::Camera::Main(GetScene());
   if (const CameraController* rig = GetScene().FindComponent<CameraController>(); rig && rig->cameraMain) {

@@ -14,12 +14,21 @@
 #include "core/flow/gameplay_ctrl.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
+#include "enemies/aircraft/base_plane.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 #include "engine/drawing/camera.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "test_assets.h"
+#include "weapons/base_attack.h"
+
+/// An attack that counts its shots.
+class PlaneShotCounter : public BaseAttack {
+ public:
+  void OnShoot(int, float, bool, engine::LayerMask) override { ++shots; }
+  int shots = 0;
+};
 
 class AircraftTest : public GameDataTest {
  protected:
@@ -57,6 +66,17 @@ class AircraftTest : public GameDataTest {
     plane->rbPlane.Reset(body);
     plane->ColBody.Reset(box);
     return plane;
+  }
+
+  /// Gives an aircraft one more attack slot, with an attack that counts its shots.
+  PlaneShotCounter* Slot(BasePlane* plane, float delay, RequireAttack require = RequireAttack::NONE) {
+    auto* attack = scene.CreateObject("Slot", &plane->Obj())->AddComponent<PlaneShotCounter>();
+    SkillConfig slot;
+    slot.delay = delay;
+    slot.attackType.Reset(attack);
+    slot.require = require;
+    plane->skillCf.push_back(slot);
+    return attack;
   }
 
   /// A copy of a shipped template, placed.

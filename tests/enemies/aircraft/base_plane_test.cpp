@@ -8,29 +8,10 @@
 #include "enemies/aircraft/plane_enemy.h"
 #include "enemies/aircraft/plane_gun_fire.h"
 #include "engine/drawing/sprite_renderer.h"
-#include "weapons/base_attack.h"
 
 namespace {
 
-/// An attack that counts its shots.
-class CountingAttack : public BaseAttack {
- public:
-  void OnShoot(int, float, bool, engine::LayerMask) override { ++shots; }
-  int shots = 0;
-};
-
-class BasePlaneTest : public AircraftTest {
- protected:
-  CountingAttack* Slot(BasePlane* plane, float delay, RequireAttack require = RequireAttack::NONE) {
-    auto* attack = scene.CreateObject("Slot", &plane->Obj())->AddComponent<CountingAttack>();
-    SkillConfig slot;
-    slot.delay = delay;
-    slot.attackType.Reset(attack);
-    slot.require = require;
-    plane->skillCf.push_back(slot);
-    return attack;
-  }
-};
+using BasePlaneTest = AircraftTest;
 
 TEST_F(BasePlaneTest, EachKindTakesItsShareOfTheWavesHealth) {
   struct Case {
@@ -55,9 +36,9 @@ TEST_F(BasePlaneTest, EachKindTakesItsShareOfTheWavesHealth) {
 // one after it fires at the next try.
 TEST_F(BasePlaneTest, TheSlotsFireInTurnAndASequencedSlotIsPassedOver) {
   BasePlane* plane = Plane<PlaneGunFire>({0, 0});
-  CountingAttack* a = Slot(plane, 0.5f);
-  CountingAttack* b = Slot(plane, 0.5f, RequireAttack::SEQUEN);
-  CountingAttack* c = Slot(plane, 0.5f);
+  PlaneShotCounter* a = Slot(plane, 0.5f);
+  PlaneShotCounter* b = Slot(plane, 0.5f, RequireAttack::SEQUEN);
+  PlaneShotCounter* c = Slot(plane, 0.5f);
   plane->NewAttack();  // A
   plane->NewAttack();  // cooling down: nothing
   Run(0.55f);
@@ -74,7 +55,7 @@ TEST_F(BasePlaneTest, TheSlotsFireInTurnAndASequencedSlotIsPassedOver) {
 TEST_F(BasePlaneTest, ARandomOrderOfOneSlotFiresItEveryTimeWithoutCountingRepeats) {
   BasePlane* plane = Plane<PlaneGunFire>({0, 0});
   plane->isRandom = true;
-  CountingAttack* only = Slot(plane, 0.0f);
+  PlaneShotCounter* only = Slot(plane, 0.0f);
   for (int i = 0; i < 5; ++i) plane->NewAttack();
   EXPECT_EQ(only->shots, 5);
   EXPECT_EQ(plane->countRandomDuplicate, 0);

@@ -8,15 +8,8 @@
 #include "enemies/aircraft/mid_air_enemy.h"
 #include "enemies/aircraft/plane_gun_fire.h"
 #include "engine/core/scene.h"
-#include "weapons/base_attack.h"
 
 namespace {
-
-class CountingAttack : public BaseAttack {
- public:
-  void OnShoot(int, float, bool, engine::LayerMask) override { ++shots; }
-  int shots = 0;
-};
 
 class HoverPlaneTest : public AircraftTest {
  protected:
@@ -32,15 +25,6 @@ class HoverPlaneTest : public AircraftTest {
     return plane;
   }
 
-  CountingAttack* Slot(BasePlane* plane, float delay) {
-    auto* attack = scene.CreateObject("Gun", &plane->Obj())->AddComponent<CountingAttack>();
-    SkillConfig slot;
-    slot.delay = delay;
-    slot.attackType.Reset(attack);
-    plane->skillCf.push_back(slot);
-    return attack;
-  }
-
   static float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 };
 
@@ -49,7 +33,7 @@ class HoverPlaneTest : public AircraftTest {
 TEST_F(HoverPlaneTest, TheGunshipStaysAtEachPointOnScreenAndAttacks) {
   PlayerAt({-4.0f, -3.0f});
   PlaneGunFire* gunship = Hoverer<PlaneGunFire>({4.0f, 2.5f});
-  CountingAttack* gun = Slot(gunship, 0.5f);
+  PlaneShotCounter* gun = Slot(gunship, 0.5f);
   gunship->moveSpeed = 50.0f;
   gunship->InitializedStarts(100, 5);
   EXPECT_FLOAT_EQ(gunship->minX, 2.5f);
@@ -72,7 +56,7 @@ TEST_F(HoverPlaneTest, TheGunshipStaysAtEachPointOnScreenAndAttacks) {
 TEST_F(HoverPlaneTest, AGunshipLeftBehindTakesAPointOfTheNewViewAtOnce) {
   PlayerAt({0.0f, -3.0f});
   PlaneGunFire* gunship = Hoverer<PlaneGunFire>({4.0f, 2.5f});
-  CountingAttack* gun = Slot(gunship, 0.0f);
+  PlaneShotCounter* gun = Slot(gunship, 0.0f);
   gunship->InitializedStarts(100, 5);
   gunship->currentTargetMove = gunship->Obj().Position();
   scene.FindComponent<engine::Camera>()->Obj().SetPosition(glm::vec2(20.0f, 0.0f));

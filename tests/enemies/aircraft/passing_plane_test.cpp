@@ -8,15 +8,8 @@
 #include "core/level/spawn_enemy_ctl.h"
 #include "enemies/aircraft/plane_bomber.h"
 #include "enemies/aircraft/plane_enemy.h"
-#include "weapons/base_attack.h"
 
 namespace {
-
-class CountingAttack : public BaseAttack {
- public:
-  void OnShoot(int, float, bool, engine::LayerMask) override { ++shots; }
-  int shots = 0;
-};
 
 class PassingPlaneTest : public AircraftTest {
  protected:
@@ -30,11 +23,7 @@ class PassingPlaneTest : public AircraftTest {
     plane->endPoint.Reset(end);
     plane->moveSpeed = 1.0f;
     plane->offset = glm::vec3(0.0f, -1.0f, 0.0f);
-    engine::Object* body = &plane->Obj();
-    attack = scene.CreateObject("Bombs", body)->AddComponent<CountingAttack>();
-    SkillConfig slot;
-    slot.attackType.Reset(attack);
-    plane->skillCf.push_back(slot);
+    attack = Slot(plane, 0.0f);
     return plane;
   }
 
@@ -57,7 +46,7 @@ class PassingPlaneTest : public AircraftTest {
     return test();
   }
 
-  CountingAttack* attack = nullptr;
+  PlaneShotCounter* attack = nullptr;
 };
 
 // Three passes from the entry point, each bombing the tank once; 3 s after the third exit the
