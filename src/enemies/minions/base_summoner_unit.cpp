@@ -8,10 +8,12 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/game_manager.h"
 #include "core/unit/player_death.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_types.h"
@@ -137,6 +139,10 @@ void BaseSummonerUnit::TakeStun() {
 
 engine::TrackEntry* BaseSummonerUnit::PlayAnimWithName(std::string_view _name, bool _loop, float _timeScale, int _track,
                                                        bool _playAfter) {
+  // The jump's clips are a rig's own choice: a rig without them jumps in its present pose.
+  const engine::SkeletonAnimation* rig = skeletonAnimation.Get();
+  const engine::Skeleton* skeleton = rig ? rig->GetSkeleton() : nullptr;
+  if (!skeleton || !skeleton->Data().FindAnimation(_name)) return nullptr;
   return PlayAnimation(_name, _loop, _timeScale, _track, _playAfter);
 }
 

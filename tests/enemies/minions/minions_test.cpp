@@ -130,3 +130,25 @@ TEST_F(SummonedUnitTest, AUnitWithoutSpeedStandsFixedOnceGrownAndStillExpires) {
 }
 
 }  // namespace
+
+// In reach, the unit crouches (its clock stops), leaps onto the tank and blows up there, before its
+// life time is over; a rig without jump clips leaps in its present pose.
+TEST_F(SummonedUnitTest, InReachItLeapsOntoTheTankAndBlowsUp) {
+  engine::Object* ground = scene.CreateObject("Ground");
+  ground->SetLayer(engine::Layers::NameToLayer("Ground"));
+  ground->SetPosition(glm::vec2(0.0f, -0.5f));
+  ground->AddComponent<engine::BoxCollider2D>()->SetSize({100.0f, 1.0f});
+  PlayerAt({0.0f, 0.5f});
+  BaseSummonerUnit* unit = Unit();
+  ASSERT_TRUE(unit);
+  unit->Obj().SetPosition(glm::vec2(5.0f, 0.5f));
+  bool crouched = false;
+  for (int i = 0; i < 240 && !unit->isDeath; ++i) {
+    scene.Tick();
+    crouched = crouched || unit->stopCD;
+  }
+  EXPECT_TRUE(crouched);
+  EXPECT_TRUE(unit->isDeath);
+  EXPECT_GT(unit->currentLifeTime, 0.0f);
+  EXPECT_NEAR(unit->Obj().Position().x, 0.0f, 1.0f);
+}
