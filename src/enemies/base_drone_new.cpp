@@ -10,13 +10,23 @@
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "weapons/base_attack.h"
 
 ENGINE_COMPONENT(BaseDroneNew);
 
+namespace {
+
+constexpr const char* kIdleClip = "Idle";
+constexpr const char* kIdleCall = "OnIdle";
+constexpr int kClipTrack = 0;
+
+}  // namespace
+
 void BaseDroneNew::Describe(engine::Fields& fields) {
+  fields("skeletonAnimation", skeletonAnimation);
   fields("skillCf", skillCf);
   fields("layerDetect", layerDetect);
   fields("layerTarget", layerTarget);
@@ -35,7 +45,14 @@ void BaseDroneNew::Initialized(int _damage, int _dronePos) {
   Obj().SetLocalPosition(Offset());
   cooldown = 0.0f;
   nextSkill = 0;
+  currentSkill.reset();
   InitCBAttack();
+  engine::SkeletonAnimation* rig = skeletonAnimation.Get();
+  if (rig && !listening) {
+    rig->Events().Connect(this,
+                          [this](const engine::AnimationEvent& e, engine::TrackEntry& entry) { OnEvent(e, entry); });
+    listening = true;
+  }
 }
 
 void BaseDroneNew::InitCBAttack() {
@@ -85,6 +102,39 @@ void BaseDroneNew::OnFrame() {
   // Turn the gun towards the target before it fires.
   const glm::vec2 aim = target->Bounds().Center() - glm::vec2(attack->Obj().Position());
   attack->Obj().SetRotation(glm::degrees(std::atan2(aim.y, aim.x)));
+  Fire(skill);
+}
+
+void BaseDroneNew::Fire(const SkillConfig& skill) {
+  engine::SkeletonAnimation* rig = skeletonAnimation.Get();
+  if (skill.animationName.empty() || !rig || !rig->State()) {
+    Shoot(skill);
+    return;
+  }
+  engine::TrackEntry* entry = rig->SetAnimation(kClipTrack, skill.animationName, false);
+  if (!entry) {
+    Shoot(skill);  // a rig without the clip still fires
+    return;
+  }
+  entry->timeScale = skill.timeScale;
+  entry->mixDuration = skill.mixDuration;
+  currentSkill = skill;
+  if (!skill.isAttackByEvent) Shoot(skill);
+  CancelInvoke(kIdleCall);
+  const float scale = skill.timeScale != 0.0f ? skill.timeScale : 1.0f;
+  Invoke(kIdleCall, (entry->AnimationEnd() - entry->AnimationTime()) / scale, [this] {
+    if (engine::SkeletonAnimation* idle = skeletonAnimation.Get()) idle->SetAnimation(kClipTrack, kIdleClip, true);
+  });
+}
+
+void BaseDroneNew::OnEvent(const engine::AnimationEvent& e, engine::TrackEntry&) {
+  if (e.name != "Shoot" && e.name != "shoot") return;
+  if (currentSkill && currentSkill->isAttackByEvent) Shoot(*currentSkill);
+}
+
+void BaseDroneNew::Shoot(const SkillConfig& skill) {
+  BaseAttack* attack = skill.attackType.Get();
+  if (!attack) return;
   attack->ChangeLvBullet(1);
   attack->OnShoot(damage, speedBullet, skill.autoCalculateFireDir, layerTarget);
 }

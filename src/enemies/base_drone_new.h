@@ -1,7 +1,10 @@
 #pragma once
 // BaseDroneNew: a support drone of the player. It hovers beside the player's tank, looks for
-// enemies in reach and fires its skills at them, reporting hits to the tank it serves.
+// enemies in reach and fires its skills at them, reporting hits to the tank it serves. A skill
+// with a clip plays it on the drone's rig, and one that fires by event waits for the clip's
+// "Shoot"; the rig goes back to "Idle" when the clip is over.
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -13,6 +16,12 @@
 
 class BaseTank;
 
+namespace engine {
+class SkeletonAnimation;
+struct AnimationEvent;
+class TrackEntry;
+}  // namespace engine
+
 class BaseDroneNew : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -23,6 +32,7 @@ class BaseDroneNew : public engine::Component {
   /// Hands every attack of skillCf a report that forwards to the drone's tank.
   void InitCBAttack();
 
+  engine::Ref<engine::SkeletonAnimation> skeletonAnimation;  // the rig; none: skills fire at once
   std::vector<SkillConfig> skillCf;
   engine::LayerMask layerDetect;  // what the drone looks for
   engine::LayerMask layerTarget;  // what its bullets hit
@@ -37,8 +47,14 @@ class BaseDroneNew : public engine::Component {
 
  private:
   glm::vec3 Offset() const;
+  /// Uses a skill: its clip, and its shot now or at the clip's event.
+  void Fire(const SkillConfig& skill);
+  void Shoot(const SkillConfig& skill);
+  void OnEvent(const engine::AnimationEvent& e, engine::TrackEntry& entry);
 
   engine::Ref<BaseTank> owner;
   float cooldown = 0.0f;
   int nextSkill = 0;
+  std::optional<SkillConfig> currentSkill;  // the skill whose clip plays
+  bool listening = false;
 };

@@ -163,6 +163,8 @@ void GorillaSmash::Init(int _damage, engine::LayerMask _layerTarget, int myLayer
   exploding = false;
   currentRadius = 0.0f;
   active = true;
+  // A smash bursts up out of the ground: it stands upright however the arm that called it is tilted.
+  Obj().SetRotation(0.0f);
   PlayFX(nullptr);
   GetScene().Destroy(&Obj(), kSmashLife);
 }

@@ -35,6 +35,13 @@ constexpr float kSmashDown = -90.0f;
 
 Projectile* ProjectileOf(engine::Object* made) { return made ? made->GetComponent<Projectile>() : nullptr; }
 
+// A smash stands on the ground and takes the first collider in its box: the ground is no target,
+// else it would take every blow that lands near it.
+engine::LayerMask WithoutGround(engine::LayerMask targets) {
+  const int groundLayer = layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ground);
+  return engine::LayerMask{targets.bits & ~(groundLayer >= 0 ? 1u << groundLayer : 0u)};
+}
+
 }  // namespace
 
 // --- CannonBarrageAttack ---
@@ -165,7 +172,7 @@ engine::Routine GorillaSmashAttack::OnShootRoutine(int _damage, float, bool, eng
   if (made) made->SetActive(true);
   if (isPlaySound) weapons::PlayShootFx(shootFx);
   if (Projectile* smash = ProjectileOf(made))
-    smash->Init(ShotDamage(_damage), _layerTarget, bulletLayer, ReportForBullets());
+    smash->Init(ShotDamage(_damage), WithoutGround(_layerTarget), bulletLayer, ReportForBullets());
   Obj().SetLocalRotation(kSmashDown);
   co_await engine::Seconds(shootDelay);
 }
@@ -191,9 +198,7 @@ void HozGorillaSmashAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCa
 }
 
 engine::Routine HozGorillaSmashAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
-  // Each smash stands on the ground; the ground in its box is no target, else it would take every blow.
-  const int groundLayer = layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ground);
-  const engine::LayerMask struck{_layerTarget.bits & ~(groundLayer >= 0 ? 1u << groundLayer : 0u)};
+  const engine::LayerMask struck = WithoutGround(_layerTarget);
   co_await engine::Seconds(firstDelay);
   PlayFXFire();
   for (int i = 0; i < bullTotal; ++i) {

@@ -7,6 +7,7 @@
 #include "../weapons/weapon_test_support.h"
 #include "core/unit/base_tank.h"
 #include "engine/core/object.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "weapons/projectile.h"
 #include "weapons/straight_fire_attacks.h"
 
@@ -48,6 +49,15 @@ class BaseDroneNewTest : private WithDataFolder, public GameDataTest {
     drone->speedBullet = 12.0f;
   }
 
+  /// A foe in reach, 9 ahead and 2 up, that records what it takes.
+  weapon_test::Target* AddFoe() {
+    engine::Object* foe = scene.CreateObject("Foe");
+    foe->SetLayer(weapon_test::kTargetLayer);
+    foe->SetPosition(glm::vec2(9.0f, 2.0f));
+    foe->AddComponent<engine::BoxCollider2D>();
+    return foe->AddComponent<weapon_test::Target>();
+  }
+
   std::shared_ptr<engine::Template> bolt;
   TankUnderTest* tank = nullptr;
   BaseDroneNew* drone = nullptr;
@@ -57,15 +67,31 @@ TEST_F(BaseDroneNewTest, ItTakesItsPlaceAndShootsAFoeInReach) {
   drone->Initialized(30, 1);
   EXPECT_EQ(drone->Obj().LocalPosition(), drone->offsetRight);
 
-  engine::Object* foe = scene.CreateObject("Foe");
-  foe->SetLayer(weapon_test::kTargetLayer);
-  foe->SetPosition(glm::vec2(9.0f, 2.0f));
-  foe->AddComponent<engine::BoxCollider2D>();
-  auto* target = foe->AddComponent<weapon_test::Target>();
+  weapon_test::Target* target = AddFoe();
   Run(3.0f);
   // Uses at 0, 1 and 2 s, each aimed at the foe, and a bolt takes 0.75 s to get there.
   EXPECT_EQ(target->taken, (std::vector<int>{30, 30, 30}));
   EXPECT_NEAR(tank->hitPoint.x, 8.5f, 0.1f);
+}
+
+TEST_F(BaseDroneNewTest, ASkillByEventFiresAtItsClipsShootAndTheRigGoesBackToIdle) {
+  auto* rig = scene.CreateObject("Skeleton", &drone->Obj())->AddComponent<engine::SkeletonAnimation>();
+  rig->skeleton.path = "drones/drone_1";
+  rig->animation = "Idle";
+  rig->Initialize();
+  ASSERT_TRUE(rig->Valid());
+  drone->skeletonAnimation = rig;
+  drone->skillCf[0].animationName = "Shoot";
+  drone->skillCf[0].isAttackByEvent = true;
+  drone->Initialized(30, 1);
+
+  weapon_test::Target* target = AddFoe();
+  Run(0.1f);
+  EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Shoot");
+  Run(2.9f);
+  // One bolt a use, each at the clip's event: no use fires twice, none is lost.
+  EXPECT_EQ(target->taken, (std::vector<int>{30, 30, 30}));
+  EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Idle");
 }
 
 TEST_F(BaseDroneNewTest, NothingInReachNothingFired) {
