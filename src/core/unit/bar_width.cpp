@@ -1,5 +1,7 @@
 #include "core/unit/bar_width.h"
 
+#include <utility>
+
 #include "engine/core/lifetime.h"
 #include "engine/core/object.h"
 #include "engine/drawing/sprite_renderer.h"
@@ -16,19 +18,26 @@ void SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float
   object.SetLocalPosition(at);
 }
 
-void MoveBar(const engine::Lifetime* owner, engine::SpriteRenderer* bar, std::optional<float>& restX, float width,
-             float duration, engine::TweenHandle& handle) {
+void MoveBar(const engine::Lifetime* owner, float from, float to, float duration, engine::TweenHandle& handle,
+             std::function<void(float)> show) {
   constexpr float kPause = 0.25f;  // seconds before a bar moves
   engine::Tweens::Kill(handle);
-  if (!bar) return;
   if (duration == 0.0f) {
-    SetBarWidth(bar, restX, width);
+    show(to);
+    return;
+  }
+  handle = engine::Tweens::Float(owner, from, to, duration, std::move(show)).Delay(kPause);
+}
+
+void MoveBar(const engine::Lifetime* owner, engine::SpriteRenderer* bar, std::optional<float>& restX, float width,
+             float duration, engine::TweenHandle& handle) {
+  if (!bar) {
+    engine::Tweens::Kill(handle);
     return;
   }
   engine::Ref<engine::SpriteRenderer> moving(bar);
-  handle = engine::Tweens::Float(owner, bar->size.x, width, duration, [moving, &restX](float w) {
-             SetBarWidth(moving.Get(), restX, w);
-           }).Delay(kPause);
+  MoveBar(owner, bar->size.x, width, duration, handle,
+          [moving, &restX](float w) { SetBarWidth(moving.Get(), restX, w); });
 }
 
 }  // namespace unit_bars

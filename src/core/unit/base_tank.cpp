@@ -32,8 +32,6 @@ ENGINE_COMPONENT(BalanceHealthBar);
 
 namespace {
 
-/// Seconds of the health bars' pause before they move.
-constexpr float kBarDelay = 0.25f;
 /// Seconds that the trailing bar takes to catch up after a hit.
 constexpr float kShrinkSeconds = 1.0f;
 /// Seconds that a knock-back keeps isKnockBack set.
@@ -155,15 +153,8 @@ void BaseTank::UpdateHealth(int _damage, float _t1, float t2) {
 }
 
 void BaseTank::HealthBar(int /*_damage*/, float _duration) {
-  const float target = HealthBarTarget();
   const float from = sprHealtBar ? sprHealtBar->size.x : kBarWidth;
-  engine::Tweens::Kill(tw_Health);
-  if (_duration == 0.0f) {
-    ApplyHealthBarLook(target);
-    return;
-  }
-  tw_Health =
-      engine::Tweens::Float(this, from, target, _duration, [this](float w) { ApplyHealthBarLook(w); }).Delay(kBarDelay);
+  unit_bars::MoveBar(this, from, HealthBarTarget(), _duration, tw_Health, [this](float w) { ApplyHealthBarLook(w); });
 }
 
 void BaseTank::ShrinkBar(float _duration) {

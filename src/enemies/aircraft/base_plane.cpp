@@ -34,7 +34,6 @@ ENGINE_COMPONENT(WarningEnemyFly);
 namespace {
 
 constexpr float kRemoveAfter = 3.5f;         // seconds from death to removal
-constexpr float kBarDelay = 0.25f;           // seconds the bars wait before they move
 constexpr float kTrailingBarSeconds = 1.0f;  // the trailing bar's catch-up after a hit
 constexpr float kWarningInset = 1.5f;        // world units left of the view's right edge
 constexpr float kWarningHeight = 0.75f;      // share of the view's height
@@ -209,17 +208,14 @@ float BasePlane::BarTarget() const {
 }
 
 void BasePlane::HealthBar(int /*_damage*/, float _duration) {
-  engine::Tweens::Kill(healthTween);
-  if (!sprHealtBar) return;
-  const auto show = [this](float w) {
-    unit_bars::SetBarWidth(sprHealtBar.Get(), healthRestX, w);
-    if (sprHealtBar) sprHealtBar->color = gradient.Evaluate(w / unit_bars::kFullWidth);
-  };
-  if (_duration == 0.0f) {
-    show(BarTarget());
+  if (!sprHealtBar) {
+    engine::Tweens::Kill(healthTween);
     return;
   }
-  healthTween = engine::Tweens::Float(this, sprHealtBar->size.x, BarTarget(), _duration, show).Delay(kBarDelay);
+  unit_bars::MoveBar(this, sprHealtBar->size.x, BarTarget(), _duration, healthTween, [this](float w) {
+    unit_bars::SetBarWidth(sprHealtBar.Get(), healthRestX, w);
+    if (sprHealtBar) sprHealtBar->color = gradient.Evaluate(w / unit_bars::kFullWidth);
+  });
 }
 
 void BasePlane::ShrinkBar(float _duration) {
