@@ -7,7 +7,7 @@
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
 #include "enemies/aircraft/base_plane.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/minions/base_summoner_unit.h"
 #include "enemies/minions/tank_suicide.h"
 #include "enemies/single_enemy.h"

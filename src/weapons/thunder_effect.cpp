@@ -21,7 +21,8 @@ ENGINE_COMPONENT(RigArcs);
 
 namespace {
 
-constexpr const char* kSortingLayer = "object";
+// Arcs draw among the battle's effects, in front of the units and the ground.
+constexpr const char* kSortingLayer = "Effects";
 constexpr int kOrder = 5;
 constexpr const char* kBoxTag = "ShieldEnemy";
 constexpr int kBoxLayer = 10;  // the enemies' layer: the player's bullets stop at the arc

@@ -102,3 +102,19 @@ TEST_F(BaseDroneNewTest, NothingInReachNothingFired) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drone whose model lists no skill still finds a foe: it aims with none and fires nothing.
+TEST_F(BaseDroneNewTest, ADroneWithoutSkillsSeesAFoeAndFiresNothing) {
+  drone->skillCf.clear();
+  drone->Initialized(30, -1);
+  engine::Object* foe = scene.CreateObject("Foe");
+  foe->SetLayer(weapon_test::kTargetLayer);
+  foe->SetPosition(glm::vec2(9.0f, 2.0f));
+  foe->AddComponent<engine::BoxCollider2D>();
+  Run(2.0f);
+  EXPECT_TRUE(scene.FindComponents<Projectile>().empty());
+}
+
+}  // namespace
