@@ -30,6 +30,7 @@
 #include "core/player/thunder_attack.h"
 #include "data/config/config_stats.h"
 #include "drive/driver.h"
+#include "enemies/aircraft/base_plane.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -281,7 +282,7 @@ class AutoPlayBot : public engine::Component {
 
   void Fight(PlayerController& player) {
     const glm::vec2 own(player.Obj().Position());
-    BaseTank* target = NearestEnemy(own);
+    const std::optional<Foe> target = NearestEnemy(own);
     const glm::vec2 muzzle = player.FirePoint ? glm::vec2(player.FirePoint->Position()) : own;
     const float barrel = BarrelDegrees(player);
     if (!target) {
@@ -290,7 +291,7 @@ class AutoPlayBot : public engine::Component {
       Fire(true);
       return;
     }
-    const glm::vec2 at(target->Obj().Position());
+    const glm::vec2 at = target->at;
     const float gap = std::fabs(at.x - own.x);
     float low = kBackAwayBelow, high = kCloseInAbove;
     if (player.flameGun.Get()) {
@@ -303,9 +304,9 @@ class AutoPlayBot : public engine::Component {
     // A target that takes no hit for a while is out of reach from where the tank stands (a rise
     // between them, shots that pass over it): the bot closes in on it until it is hit again.
     const float now = GetTime().Now();
-    if (target != lastTarget.Get() || target->currentHealth < lastTargetHealth) {
-      lastTarget.Reset(target);
-      lastTargetHealth = target->currentHealth;
+    if (target->unit != lastTarget.Get() || target->health < lastTargetHealth) {
+      lastTarget.Reset(target->unit);
+      lastTargetHealth = target->health;
       lastHit = now;
     }
     if (const DropItemFlyIntoCharater* chest = NearestChest(own);
@@ -352,20 +353,36 @@ class AutoPlayBot : public engine::Component {
     return 0.0f;
   }
 
-  BaseTank* NearestEnemy(glm::vec2 own) const {
+  /// A foe the bot may fight: a ground unit or an aircraft.
+  struct Foe {
+    engine::Component* unit = nullptr;
+    glm::vec2 at{0.0f};
+    int health = 0;
+  };
+
+  /// The living foe nearest along the ground, aircraft included: a gunship or a hovering aircraft
+  /// holds its wave until it is shot down.
+  std::optional<Foe> NearestEnemy(glm::vec2 own) const {
     LevelManager* level = GetScene().FindComponent<LevelManager>();
     LevelData* map = level ? level->currentMap.Get() : nullptr;
-    if (!map) return nullptr;
-    BaseTank* best = nullptr;
+    if (!map) return std::nullopt;
+    std::optional<Foe> best;
     float bestGap = std::numeric_limits<float>::max();
+    const auto consider = [&](engine::Component* unit, int health) {
+      const glm::vec2 at(unit->Obj().Position());
+      const float gap = std::fabs(at.x - own.x);
+      if (gap >= bestGap) return;
+      bestGap = gap;
+      best = Foe{unit, at, health};
+    };
     for (const auto& enemy : map->ListEnemy) {
       BaseTank* tank = enemy.Get();
-      if (!tank || tank->isDeath || !tank->Obj().ActiveInHierarchy()) continue;
-      const float gap = std::fabs(tank->Obj().Position().x - own.x);
-      if (gap < bestGap) {
-        bestGap = gap;
-        best = tank;
-      }
+      if (tank && !tank->isDeath && tank->Obj().ActiveInHierarchy()) consider(tank, tank->currentHealth);
+    }
+    for (const auto& aircraft : map->ListPlane) {
+      BasePlane* plane = aircraft.Get();
+      if (plane && plane->active && !plane->isDeath && plane->Obj().ActiveInHierarchy())
+        consider(plane, plane->currentHealth);
     }
     return best;
   }
@@ -418,7 +435,7 @@ class AutoPlayBot : public engine::Component {
   std::vector<Touch> touches;
   int wantDrive = 0, wantAim = 0;
   bool aimPressedAgain = false;
-  engine::Ref<BaseTank> lastTarget;  // the enemy fought, its health when last hit, and when
+  engine::Ref<engine::Component> lastTarget;  // the foe fought, its health when last hit, and when
   int lastTargetHealth = 0;
   float lastHit = 0.0f;
   int sinceReviveLook = 0;

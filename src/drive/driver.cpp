@@ -77,6 +77,14 @@ void Spawn(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   answer["object"] = made->Path();
 }
 
+// Calls an object's message handlers by name, as a test map calls its rigs.
+void Message(Driver& driver, const std::vector<std::string>& args, Json&) {
+  if (args.size() < 2 || args.size() > 3) throw CommandError{"usage: message OBJECT MESSAGE [ARGUMENT]"};
+  driver.GetScene().MakeCurrent();
+  if (!driver.GetScene().SendMessage(args[0], args[1], args.size() == 3 ? args[2] : std::string()))
+    throw CommandError{fmt::format("no active object \"{}\" answers \"{}\"", args[0], args[1])};
+}
+
 void State(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   Need(args, 0, "state");
   for (const std::string& name : StateFieldOrder()) StateFields()[name](driver, answer);
@@ -138,7 +146,8 @@ double ParseNumber(const std::string& text, const char* what) {
 
 std::map<std::string, Driver::Command, std::less<>>& Driver::Commands() {
   static std::map<std::string, Command, std::less<>> commands = {
-      {"wait", Wait}, {"key", Key}, {"type", Type}, {"spawn", Spawn}, {"state", State}, {"shot", Shot},
+      {"wait", Wait},       {"key", Key},     {"type", Type}, {"spawn", Spawn},
+      {"message", Message}, {"state", State}, {"shot", Shot},
   };
   return commands;
 }

@@ -11,7 +11,7 @@
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
 #include "drive/driver.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

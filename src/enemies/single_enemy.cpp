@@ -100,6 +100,7 @@ void SingleEnemy::OnStep() {
   if (!isKnockBack) RbMovement();
   if (spawnCD > 0.0f) {
     spawnCD -= GetTime().fixedDeltaTime;
+    WhileSpawning(GetTime().fixedDeltaTime);
     return;
   }
   AIBot();
@@ -188,11 +189,7 @@ void SingleEnemy::AIBot() {
   const float attackRadius = detectRadius * kAttackReach;
   engine::Collider* found = world.OverlapCircle(fire, attackRadius, layerPlayer);
   if (found) {
-    if (isSuicide) {
-      SelfDestruct(found);
-    } else {
-      NewAttack(0);
-    }
+    OnPlayerInReach(found);
   }
   if (isStun) return;
 
@@ -238,6 +235,14 @@ void SingleEnemy::AIBot() {
     Retreat();
   } else {
     StopMove();
+  }
+}
+
+void SingleEnemy::OnPlayerInReach(engine::Collider* found) {
+  if (isSuicide) {
+    SelfDestruct(found);
+  } else {
+    NewAttack(0);
   }
 }
 
@@ -294,11 +299,15 @@ void SingleEnemy::Death(bool destroyOndeath) {
     }
   }
   BaseTank::Death(destroyOndeath);
-  if (GameplayCtrl* battle = GameplayCtrl::Instance()) battle->EnemyBeKill();
+  CountDeath();
   DropItem();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayDeadFx(false);
+  if (PlayerDeath* wreck = tankDeath.Get()) wreck->OnExplosion();
+}
+
+void SingleEnemy::CountDeath() {
+  if (GameplayCtrl* battle = GameplayCtrl::Instance()) battle->EnemyBeKill();
   QuestManager::AddDailyQuestProgress(DailyQuestType::KILLENEMY, 1);
   QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::KILLENEMY, 1);
   QuestManager::AddAchievementProgress(AchievementType::KILLENEMY, 1, true);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayDeadFx(false);
-  if (PlayerDeath* wreck = tankDeath.Get()) wreck->OnExplosion();
 }

@@ -63,9 +63,16 @@ class SingleEnemy : public BaseTank, public BaseEnemy, public IDropItem {
   float moveRadius = 0.0f;  // radius of the stop circle, chosen once at set-up
   bool isSuicide = false;
 
- private:
+ protected:
   void Advance();
+  /// Backs off; a suicide tank never does and keeps driving at the player.
   void Retreat();
+  /// The player is within reach: attack, or with isSuicide blow up.
+  virtual void OnPlayerInReach(engine::Collider* found);
+  /// Each physics step of the spawn cooldown.
+  virtual void WhileSpawning(float /*step*/) {}
+  /// What the death adds to the wreck: the kill count and the kill quests.
+  virtual void CountDeath();
   void SelfDestruct(engine::Collider* hit);
 
   bool setUp = false;

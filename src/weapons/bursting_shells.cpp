@@ -2,7 +2,8 @@
 
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/unit/base_tank.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
+#include "enemies/minions/base_summoner_unit.h"
 #include "engine/base/numbers.h"
 #include "engine/core/color.h"
 #include "engine/core/component_types.h"
@@ -234,4 +235,5 @@ void SummonBullet::SpawnSummonUnit() {
   const glm::vec3 at = Obj().Position() + glm::vec3(0.0f, kSummonRaise, 0.0f);
   engine::Object* unit = engine::Instantiate(*prototype, at, 0.0f, weapons::CurrentMapObject());
   unit->SetActive(true);
+  if (auto* summoned = unit->GetComponent<BaseSummonerUnit>()) summoned->Initialized();
 }

@@ -7,7 +7,7 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
 #include "enemies/bosses/boss_base.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"

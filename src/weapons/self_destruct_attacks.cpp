@@ -6,8 +6,10 @@
 #include "core/level/base_enemy.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
 #include "enemies/bosses/boss_base.h"
+#include "enemies/minions/base_summoner_unit.h"
+#include "enemies/minions/tank_suicide.h"
 #include "enemies/single_enemy.h"
 #include "engine/base/numbers.h"
 #include "engine/core/color.h"
@@ -36,6 +38,8 @@ constexpr float kFlickSeconds = 0.1f;  // one red flash
 // A warning mark stays this long after the unit lands, seconds.
 constexpr float kWarningAfter = 0.5f;
 constexpr float kMiniTankSpawnGuard = 1.0f;  // seconds of spawn protection
+constexpr const char* kCrouchClip = "Jump";
+constexpr const char* kLeapClip = "Jump_out";
 
 }  // namespace
 
@@ -131,6 +135,11 @@ void SelfDestructAttack::StopMove() {
     body->SetBodyType(engine::RigidbodyType2D::Static);
   }
   owner->isStun = true;
+  // A summoned unit crouches for the jump, and its life time waits for it.
+  if (auto* unit = dynamic_cast<BaseSummonerUnit*>(owner)) {
+    unit->stopCD = true;
+    unit->PlayAnimWithName(kCrouchClip, true, 1.0f, 0, false);
+  }
 }
 
 void SelfDestructAttack::ActiveWarning(glm::vec3 t) {
@@ -163,6 +172,11 @@ void SelfDestructAttack::JumpToTarget(int _damage, engine::LayerMask _layerTarge
   if (!owner) {
     OnExplode(_damage, _layerTarget);
     return;
+  }
+  // A summoned unit leaps, and blows up if it lands on the tank before the blast.
+  if (auto* unit = dynamic_cast<BaseSummonerUnit*>(owner)) {
+    unit->PlayAnimWithName(kLeapClip, false, 1.0f, 0, false);
+    unit->activeCollision = true;
   }
   sq_Jump = engine::Tweens::Jump(&owner->Obj(), targetJump, kJumpHeight, 1, delayDeath)
                 .Ease(engine::EaseKind::InSine)
@@ -239,11 +253,15 @@ void SuicideTankAttack::SpawnTank() {
       bossBase.Get() ? static_cast<const BaseTank*>(bossBase.Get()) : Obj().GetComponentInParent<BaseTank>();
   const int hp = boss ? engine::TruncToInt(hpRate * static_cast<float>(boss->maxHealth)) : mini->maxHealth;
   const int dmg = boss ? ShotDamage(boss->damage) : mini->damage;
-  if (BaseEnemy* enemy = dynamic_cast<BaseEnemy*>(mini)) enemy->InitializedStarts(hp, dmg);
-  mini->maxHealth = hp;
-  mini->currentHealth = hp;
-  mini->damage = dmg;
-  mini->spawnCD = kMiniTankSpawnGuard;
+  if (auto* suicide = dynamic_cast<TankSuicide*>(mini)) {
+    suicide->InitSuicide(this, hp, dmg);
+  } else {
+    if (BaseEnemy* enemy = dynamic_cast<BaseEnemy*>(mini)) enemy->InitializedStarts(hp, dmg);
+    mini->maxHealth = hp;
+    mini->currentHealth = hp;
+    mini->damage = dmg;
+    mini->spawnCD = kMiniTankSpawnGuard;
+  }
   AddToList(mini);
 }
 

@@ -1,7 +1,7 @@
 #include "weapons/straight_fire_attacks.h"
 
 #include "core/unit/base_tank.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/plane_gun_fire.h"
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "weapon_test_support.h"
@@ -190,7 +190,7 @@ TEST_F(AttackTest, RapidFireAimHelpLeansTheShotBack) {
 
 TEST_F(AttackTest, RapidFireStopsWhenItsOwnerDies) {
   engine::Object* plane = scene.CreateObject("Plane");
-  BasePlane* owner = plane->AddComponent<BasePlane>();
+  BasePlane* owner = plane->AddComponent<PlaneGunFire>();
   owner->InitializedStarts(100, 1);
   auto* gun = Gun<RapirFireAttack>({1.0f, 0.0f}, plane);
   gun->bullTotal = 5;

@@ -447,7 +447,7 @@ TEST_F(ShippedProjectiles, ASummoningShellLetsOutUnitsOnTheGroundButNoneOnATarge
   Run(1.0f);
   auto summoned = [&] {
     return std::count_if(scene.Roots().begin(), scene.Roots().end(),
-                         [](engine::Object* o) { return o->Name() == "BossHand"; });
+                         [](engine::Object* o) { return o->Name() == "SummonedUnit"; });
   };
   EXPECT_EQ(summoned(), 2);
 

@@ -10,14 +10,16 @@
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
 #include "data/tables/game_tables.h"
+#include "enemies/aircraft/base_plane.h"
+#include "enemies/aircraft/plane_healer.h"
 #include "enemies/base_drone_new.h"
-#include "enemies/base_plane.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/drawing/camera.h"
 #include "engine/physics/physics_world.h"
+#include "weapons/repair_kit.h"
 
 ENGINE_COMPONENT(LevelData);
 
@@ -193,14 +195,16 @@ void LevelData::AdMixPosChange(float dx) {
 
 void LevelData::SpawnBoostItem() {
   if (engine::Object* last = lastBoostItem.Get(); last && last->ActiveInHierarchy()) return;
-  engine::Object* plane = planeHealer.Get();
-  if (!plane) return;
-  engine::Object* made = engine::Instantiate(*plane, ObjPtr());
+  // A crate still waiting on the map is enough.
+  if (!Obj().GetComponentsInChildren<RepairKit>().empty()) return;
+  const PlaneHealer* prototype = planeHealer.Get();
+  if (!prototype) return;
+  PlaneHealer* made = engine::Instantiate(*prototype, ObjPtr());
   if (!made) return;
-  lastBoostItem.Reset(made);
+  lastBoostItem.Reset(made->ObjPtr());
   engine::Camera* camera = engine::Camera::Main(GetScene());
   const glm::vec3 at = camera ? camera->Obj().Position() : glm::vec3(0.0f);
-  made->SetPosition(at + glm::vec3(kPlaneAhead, Rng().Range(5.0f, 8.0f), 0.0f));
+  made->Initialized(at + glm::vec3(kPlaneAhead, Rng().Range(5.0f, 8.0f), 0.0f));
 }
 
 void LevelData::OnDestroy() {

@@ -18,6 +18,7 @@
 class BaseEnemy;
 class BasePlane;
 class BaseTank;
+class PlaneHealer;
 class PlayerController;
 class SpawnEnemyCtl;
 struct DataTankInfor;
@@ -64,7 +65,7 @@ class LevelData : public engine::Component {
   engine::LayerMask layerGround;
   std::vector<engine::Ref<BaseTank>> ListEnemy;
   std::vector<engine::Ref<BasePlane>> ListPlane;
-  engine::Ref<engine::Object> planeHealer;
+  engine::Ref<PlaneHealer> planeHealer;  // the supply plane's template
   engine::Ref<engine::Object> lastBoostItem;
   std::vector<engine::Ref<engine::Object>> baseAdCanvasObjects;
   glm::vec3 revivePoint{0.0f};

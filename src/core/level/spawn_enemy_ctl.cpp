@@ -14,7 +14,7 @@
 #include "data/config/config_stats.h"
 #include "data/quests/quest_manager.h"
 #include "data/tables/game_tables.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
 #include "enemies/bosses/boss_base.h"
 #include "enemies/single_enemy.h"
 #include "engine/base/log.h"

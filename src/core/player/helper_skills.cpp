@@ -4,7 +4,7 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
-#include "enemies/plane_bomber.h"
+#include "enemies/aircraft/plane_bomber.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

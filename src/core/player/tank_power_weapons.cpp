@@ -14,7 +14,7 @@
 #include "core/player/player_controller.h"
 #include "core/player/thunder_attack.h"
 #include "core/unit/base_tank.h"
-#include "enemies/base_plane.h"
+#include "enemies/aircraft/base_plane.h"
 #include "engine/base/numbers.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"

@@ -6,6 +6,7 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/player/flame_gun_attack.h"
 #include "core/player/thunder_attack.h"
+#include "core/unit/bar_width.h"
 #include "core/unit/player_death.h"
 #include "core/unit/unit_attack.h"
 #include "core/unit/unit_links.h"
@@ -31,8 +32,6 @@ ENGINE_COMPONENT(BalanceHealthBar);
 
 namespace {
 
-/// Seconds of the health bars' pause before they move.
-constexpr float kBarDelay = 0.25f;
 /// Seconds that the trailing bar takes to catch up after a hit.
 constexpr float kShrinkSeconds = 1.0f;
 /// Seconds that a knock-back keeps isKnockBack set.
@@ -123,14 +122,7 @@ void BaseTank::ResetHealthBar() {
 }
 
 void BaseTank::SetBarWidth(engine::SpriteRenderer* bar, std::optional<float>& restX, float width) {
-  if (!bar) return;
-  engine::Object& object = bar->Obj();
-  if (!restX) restX = object.LocalPosition().x;
-  bar->size = {width, 1.0f};
-  // Sliced bars are drawn about their middle: shift by half of what is missing.
-  glm::vec3 at = object.LocalPosition();
-  at.x = *restX - 0.5f * (kBarWidth - width) * object.LocalScale().x;
-  object.SetLocalPosition(at);
+  unit_bars::SetBarWidth(bar, restX, width);
 }
 
 float BaseTank::HealthBarTarget() const {
@@ -161,29 +153,12 @@ void BaseTank::UpdateHealth(int _damage, float _t1, float t2) {
 }
 
 void BaseTank::HealthBar(int /*_damage*/, float _duration) {
-  const float target = HealthBarTarget();
   const float from = sprHealtBar ? sprHealtBar->size.x : kBarWidth;
-  engine::Tweens::Kill(tw_Health);
-  if (_duration == 0.0f) {
-    ApplyHealthBarLook(target);
-    return;
-  }
-  tw_Health =
-      engine::Tweens::Float(this, from, target, _duration, [this](float w) { ApplyHealthBarLook(w); }).Delay(kBarDelay);
+  unit_bars::MoveBar(this, from, HealthBarTarget(), _duration, tw_Health, [this](float w) { ApplyHealthBarLook(w); });
 }
 
 void BaseTank::ShrinkBar(float _duration) {
-  const float target = HealthBarTarget();
-  engine::Tweens::Kill(tw_Shrink);
-  if (!sprShrinkBar) return;
-  const float from = sprShrinkBar->size.x;
-  if (_duration == 0.0f) {
-    SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, target);
-    return;
-  }
-  tw_Shrink = engine::Tweens::Float(this, from, target, _duration, [this](float w) {
-                SetBarWidth(sprShrinkBar.Get(), shrinkRestX_, w);
-              }).Delay(kBarDelay);
+  unit_bars::MoveBar(this, sprShrinkBar.Get(), shrinkRestX_, HealthBarTarget(), _duration, tw_Shrink);
 }
 
 void BaseTank::ActiveFlame() {
@@ -449,51 +424,12 @@ void BaseTank::Shoot(const SkillConfig& skill, int evLevel) {
 }
 
 void BaseTank::PickNextSkill() {
-  const int count = static_cast<int>(skillCf.size());
-  if (!isRandom) {
-    indexAttack = indexAttack + 1 >= count ? 0 : indexAttack + 1;
-    return;
-  }
-  int r = Rng().Range(0, count);
-  if (count >= 2 && r == indexAttack) {
-    countRandomDuplicate += 1;
-    if (countRandomDuplicate < 2) return;  // one repeat in a row is allowed
-    for (int i = 0; i < kRandomRedraws; ++i) {
-      r = Rng().Range(0, count);
-      if (r != indexAttack) {
-        countRandomDuplicate = 0;
-        indexAttack = r;
-        return;
-      }
-    }
-    return;  // every re-draw repeated it: the skill and the count stay
-  }
-  countRandomDuplicate = 0;
-  indexAttack = r;
+  unit_attack::PickNextSkill(Rng(), static_cast<int>(skillCf.size()), isRandom, indexAttack, countRandomDuplicate);
 }
 
 engine::TrackEntry* BaseTank::PlayAnimation(std::string_view animation, bool loop, float timeScale, int track,
                                             bool playAfter) {
-  if (!skeletonAnimation || !skeletonAnimation->State()) return nullptr;
-  engine::AnimationState& state = *skeletonAnimation->State();
-  engine::TrackEntry* current = state.GetCurrent(track);
-  if (playAfter) {
-    if (current && current->Next() && current->Next()->AnimationName() == animation) return nullptr;
-    engine::TrackEntry* queued = skeletonAnimation->AddAnimation(track, animation, loop, 0.0f);
-    if (queued) queued->timeScale = timeScale;
-    return queued;
-  }
-  if (animation.empty()) {
-    skeletonAnimation->ClearTrack(track);
-    return nullptr;
-  }
-  if (current && current->AnimationName() == animation && current->timeScale == timeScale) {
-    if (loop) return nullptr;
-    if (current->AnimationTime() < current->AnimationEnd()) return nullptr;
-  }
-  engine::TrackEntry* entry = skeletonAnimation->SetAnimation(track, animation, loop);
-  if (entry) entry->timeScale = timeScale;
-  return entry;
+  return unit_attack::PlayAnimation(skeletonAnimation.Get(), animation, loop, timeScale, track, playAfter, true);
 }
 
 void BaseTank::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {

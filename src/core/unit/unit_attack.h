@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -13,6 +14,8 @@
 
 namespace engine {
 class Object;
+class Random;
+class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
@@ -37,6 +40,16 @@ engine::Object* TargetBarrel(const BaseAttack* attack);
 /// Power left as a share 0..1 of the weapon's full budget; none without the weapon.
 std::optional<float> PowerShare(const ThunderAttack* weapon);
 std::optional<float> PowerShare(const FlameGunAttack* weapon);
+
+/// Moves indexAttack on to the slot after it among `count`: in turn, or at random, where the slot
+/// just used may come again once in a row but not twice (up to ten draws look for another).
+void PickNextSkill(engine::Random& random, int count, bool isRandom, int& indexAttack, int& countRandomDuplicate);
+
+/// Plays a clip on a track, or queues it after the current one; none when it need not start. An
+/// empty name clears the track. The same clip already on the track at that time scale is left to
+/// run; with `restartFinished` a once-only clip that has run out starts again.
+engine::TrackEntry* PlayAnimation(engine::SkeletonAnimation* skeleton, std::string_view animation, bool loop,
+                                  float timeScale, int track, bool playAfter, bool restartFinished);
 
 /// Keeps hold of a track entry over a wait: Entry() reads null once the animation state has let it
 /// go, and Remaining() is the rest of its clip as it was when the watch began.

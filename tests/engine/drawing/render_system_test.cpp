@@ -170,10 +170,14 @@ TEST(RenderSystem, DrawingChangesNothingInTheScene) {
 TEST(RenderSystem, TheTestTemplatesLoadAndTheirEffectsEndThemselves) {
   UseGameAssets();
   // The engine knows only its own components; the game's templates are checked where the game's
-  // components are registered, and so are the game's own test units.
+  // components are registered, and so are the game's own test units, in folders below Test/.
+  const std::string engineTests = "templates/Test/";
   std::vector<std::string> errors;
-  for (const std::string& error : CheckAllTemplates())
-    if (error.starts_with("templates/Test/") && !error.starts_with("templates/Test/Bosses/")) errors.push_back(error);
+  for (const std::string& error : CheckAllTemplates()) {
+    const std::string file = error.substr(0, error.find(".json"));
+    if (file.starts_with(engineTests) && file.find('/', engineTests.size()) == std::string::npos)
+      errors.push_back(error);
+  }
   EXPECT_EQ(errors, std::vector<std::string>{});
   Scene scene;
   const Ref<Object> explosion(Instantiate(*Assets::Load<Template>("Test/DrawExplosion")));
