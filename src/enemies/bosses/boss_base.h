@@ -110,6 +110,8 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
     kShiftingRight = 2,
     kShiftingLeft = -2,
   };
+  /// Drives on when an attack halted the boss while its state has it on the way.
+  void ResumeHaltedMove();
 
  protected:
   /// What the boss does once, before its first frame: the set-up and the intro call. The kinds

@@ -59,6 +59,7 @@ void BossBase::AIBot() {
 
   if (dx <= detectRadius) {
     time4Check += dt;
+    ResumeHaltedMove();
     switch (stateMove) {
       case kStanding: checkWhenStop(dx); break;
       case kApproaching: checkWhenMoveLeft(dx); break;
@@ -78,6 +79,16 @@ void BossBase::AIBot() {
   horizontalMove = -1.0f;
   if (!xRight) xRight = 0.5f * (Obj().Position().x + player->Obj().Position().x);
   lenLeft2Stop = Rng().Range(12.0f, 18.0f);
+}
+
+// An attack that halts the boss (the falling mace) leaves the movement state as it was: a boss
+// that is on its way again drives on, or it would wait for a distance it never covers.
+void BossBase::ResumeHaltedMove() {
+  if (horizontalMove != 0.0f) return;
+  if (stateMove == kApproaching || (stateMove == kShiftingLeft && subStateMove == 1))
+    horizontalMove = -1.0f;
+  else if (stateMove == kRetreating || (stateMove == kShiftingRight && subStateMove == 1))
+    horizontalMove = 1.0f;
 }
 
 void BossBase::Stop() {

@@ -190,6 +190,28 @@ TEST_F(BossTest, TheMovementStatesFollowTheTable) {
   }
 }
 
+// The falling mace halts its boss with StopMove; a boss halted on its way must drive on, or it
+// waits for ever for a distance it never covers (the turtle once stood beside the tank this way).
+TEST_F(BossTest, ABossHaltedByAnAttackOnItsWayDrivesOn) {
+  struct Halted {
+    int state, sub;
+    float drive;
+  };
+  const Halted cases[] = {{BossBase::kApproaching, 0, -1.0f},  {BossBase::kRetreating, 0, 1.0f},
+                          {BossBase::kShiftingRight, 1, 1.0f}, {BossBase::kShiftingLeft, 1, -1.0f},
+                          {BossBase::kShiftingRight, 0, 0.0f}, {BossBase::kStanding, 0, 0.0f}};
+  BossBase* boss = Spawn(kBoss, 20.0f);
+  scene.Tick();
+  for (const Halted& c : cases) {
+    SCOPED_TRACE(c.state * 10 + c.sub);
+    boss->stateMove = c.state;
+    boss->subStateMove = c.sub;
+    boss->StopMove();
+    boss->ResumeHaltedMove();
+    EXPECT_EQ(boss->horizontalMove, c.drive);
+  }
+}
+
 TEST_F(BossTest, HigherBossLevelsReAimMoreOften) {
   Player(0.0f);
   BossBase* boss = Spawn(kBoss, 12.0f);
