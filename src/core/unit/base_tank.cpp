@@ -449,51 +449,12 @@ void BaseTank::Shoot(const SkillConfig& skill, int evLevel) {
 }
 
 void BaseTank::PickNextSkill() {
-  const int count = static_cast<int>(skillCf.size());
-  if (!isRandom) {
-    indexAttack = indexAttack + 1 >= count ? 0 : indexAttack + 1;
-    return;
-  }
-  int r = Rng().Range(0, count);
-  if (count >= 2 && r == indexAttack) {
-    countRandomDuplicate += 1;
-    if (countRandomDuplicate < 2) return;  // one repeat in a row is allowed
-    for (int i = 0; i < kRandomRedraws; ++i) {
-      r = Rng().Range(0, count);
-      if (r != indexAttack) {
-        countRandomDuplicate = 0;
-        indexAttack = r;
-        return;
-      }
-    }
-    return;  // every re-draw repeated it: the skill and the count stay
-  }
-  countRandomDuplicate = 0;
-  indexAttack = r;
+  unit_attack::PickNextSkill(static_cast<int>(skillCf.size()), isRandom, indexAttack, countRandomDuplicate, Rng());
 }
 
 engine::TrackEntry* BaseTank::PlayAnimation(std::string_view animation, bool loop, float timeScale, int track,
                                             bool playAfter) {
-  if (!skeletonAnimation || !skeletonAnimation->State()) return nullptr;
-  engine::AnimationState& state = *skeletonAnimation->State();
-  engine::TrackEntry* current = state.GetCurrent(track);
-  if (playAfter) {
-    if (current && current->Next() && current->Next()->AnimationName() == animation) return nullptr;
-    engine::TrackEntry* queued = skeletonAnimation->AddAnimation(track, animation, loop, 0.0f);
-    if (queued) queued->timeScale = timeScale;
-    return queued;
-  }
-  if (animation.empty()) {
-    skeletonAnimation->ClearTrack(track);
-    return nullptr;
-  }
-  if (current && current->AnimationName() == animation && current->timeScale == timeScale) {
-    if (loop) return nullptr;
-    if (current->AnimationTime() < current->AnimationEnd()) return nullptr;
-  }
-  engine::TrackEntry* entry = skeletonAnimation->SetAnimation(track, animation, loop);
-  if (entry) entry->timeScale = timeScale;
-  return entry;
+  return unit_attack::PlayAnimation(skeletonAnimation.Get(), animation, loop, timeScale, track, playAfter);
 }
 
 void BaseTank::OnEvent(engine::TrackEntry& trackEntry, const engine::AnimationEvent& e) {

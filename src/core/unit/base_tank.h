@@ -270,7 +270,6 @@ class BaseTank : public engine::Component, public CanTakeDamage {
   /// Chooses the main skill after this one: in turn, or at random with few repeats in a row.
   void PickNextSkill();
 
-  static constexpr int kRandomRedraws = 10;
   static constexpr float kClearFade = 0.25f;     // seconds that an extra track fades out
   static constexpr float kUprightTilt = 20.0f;   // degrees that a tipping body is turned toward
   static constexpr float kBalanceShare = 0.01f;  // share of the way turned back each frame

@@ -5,9 +5,15 @@
 #include "core/player/flame_gun_attack.h"
 #include "core/player/thunder_attack.h"
 #include "engine/anim/animation_state.h"
+#include "engine/core/random.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "weapons/base_attack.h"
 
 namespace unit_attack {
+
+namespace {
+constexpr int kRandomRedraws = 10;
+}  // namespace
 
 void InitCB(BaseAttack* attack, const HitReport& report) {
   if (attack) attack->InitCB(report);
@@ -58,6 +64,53 @@ EntryWatch::EntryWatch(engine::TrackEntry* entry) : entry_(std::make_shared<engi
   entry->AddListener([cell = entry_](const engine::TrackNotice& notice) {
     if (notice.type == engine::TrackNoticeType::Dispose) *cell = nullptr;
   });
+}
+
+void PickNextSkill(int count, bool isRandom, int& indexAttack, int& countRandomDuplicate, engine::Random& random) {
+  if (!isRandom) {
+    indexAttack = indexAttack + 1 >= count ? 0 : indexAttack + 1;
+    return;
+  }
+  int r = random.Range(0, count);
+  if (count >= 2 && r == indexAttack) {
+    countRandomDuplicate += 1;
+    if (countRandomDuplicate < 2) return;  // one repeat in a row is allowed
+    for (int i = 0; i < kRandomRedraws; ++i) {
+      r = random.Range(0, count);
+      if (r != indexAttack) {
+        countRandomDuplicate = 0;
+        indexAttack = r;
+        return;
+      }
+    }
+    return;  // every re-draw repeated it: the skill and the count stay
+  }
+  countRandomDuplicate = 0;
+  indexAttack = r;
+}
+
+engine::TrackEntry* PlayAnimation(engine::SkeletonAnimation* skeleton, std::string_view animation, bool loop,
+                                  float timeScale, int track, bool playAfter) {
+  if (!skeleton || !skeleton->State()) return nullptr;
+  engine::AnimationState& state = *skeleton->State();
+  engine::TrackEntry* current = state.GetCurrent(track);
+  if (playAfter) {
+    if (current && current->Next() && current->Next()->AnimationName() == animation) return nullptr;
+    engine::TrackEntry* queued = skeleton->AddAnimation(track, animation, loop, 0.0f);
+    if (queued) queued->timeScale = timeScale;
+    return queued;
+  }
+  if (animation.empty()) {
+    skeleton->ClearTrack(track);
+    return nullptr;
+  }
+  if (current && current->AnimationName() == animation && current->timeScale == timeScale) {
+    if (loop) return nullptr;
+    if (current->AnimationTime() < current->AnimationEnd()) return nullptr;
+  }
+  engine::TrackEntry* entry = skeleton->SetAnimation(track, animation, loop);
+  if (entry) entry->timeScale = timeScale;
+  return entry;
 }
 
 }  // namespace unit_attack

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -13,6 +14,8 @@
 
 namespace engine {
 class Object;
+class Random;
+class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
@@ -37,6 +40,15 @@ engine::Object* TargetBarrel(const BaseAttack* attack);
 /// Power left as a share 0..1 of the weapon's full budget; none without the weapon.
 std::optional<float> PowerShare(const ThunderAttack* weapon);
 std::optional<float> PowerShare(const FlameGunAttack* weapon);
+
+/// The skill after `indexAttack` among `count`: in turn, or with isRandom a draw that may repeat
+/// the last skill once in a row; a second repeat is drawn again, up to ten times.
+void PickNextSkill(int count, bool isRandom, int& indexAttack, int& countRandomDuplicate, engine::Random& random);
+/// Plays a clip on a track, or queues it with playAfter (not twice); an empty name clears the track.
+/// A clip that already plays there at that time scale is not started again (a finished one that
+/// does not loop is). The started entry, or null.
+engine::TrackEntry* PlayAnimation(engine::SkeletonAnimation* skeleton, std::string_view animation, bool loop,
+                                  float timeScale, int track, bool playAfter);
 
 /// Keeps hold of a track entry over a wait: Entry() reads null once the animation state has let it
 /// go, and Remaining() is the rest of its clip as it was when the watch began.
