@@ -122,6 +122,9 @@ engine::Routine LegStepper::PerformStep(int index, glm::vec3 targetPoint) {
       const float lift = std::sin(t / (steps + 1.0f) * kPi) * stepHeight;
       leg->SetPosition(glm::vec3(start + (target - start) * along + Obj().Up() * lift, 0.0f));
     }
+    // Started from the step handlers, the first wait would end after this same physics step:
+    // each placement should hold for a whole one.
+    if (i == 1) co_await engine::NextStep();
     co_await engine::NextStep();
   }
   if (engine::Object* leg = legTargets[static_cast<size_t>(index)].Get()) {

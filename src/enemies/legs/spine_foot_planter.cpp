@@ -116,7 +116,7 @@ void test::SetUp() {
   }
 }
 
-void test::Update(float deltaTime, engine::SkeletonAnimation& skeleton, engine::Random& random) {
+void test::Update(float deltaTime, engine::Skeleton* skeleton, engine::Random& random) {
   if (const BaseTank* tank = baseTank.Get()) {
     if (tank->horizontalMove < 0.0f) {
       currentForward = forward;
@@ -129,7 +129,7 @@ void test::Update(float deltaTime, engine::SkeletonAnimation& skeleton, engine::
   UpdateLocal(deltaTime, skeleton, random);
 }
 
-void test::UpdateLocal(float deltaTime, engine::SkeletonAnimation& skeleton, engine::Random& random) {
+void test::UpdateLocal(float deltaTime, engine::Skeleton* skeleton, engine::Random& random) {
   engine::Object* body = Tpos.Get();
   if (!body) return;
   const float centreX = body->Position().x + centerOfGravityXOffset;
@@ -155,10 +155,9 @@ void test::UpdateLocal(float deltaTime, engine::SkeletonAnimation& skeleton, eng
   nearFoot.UpdateStepProgress(deltaTime, stepSpeed, shuffleDistance, currentForward, currentBackward);
   farFoot.UpdateStepProgress(deltaTime, stepSpeed, shuffleDistance, currentForward, currentBackward);
 
-  engine::Skeleton* posed = skeleton.GetSkeleton();
-  if (!posed) return;
+  if (!skeleton) return;
   for (auto [name, foot] : {std::pair{&nearBoneName, &nearFoot}, std::pair{&farBoneName, &farFoot}}) {
-    if (engine::Bone* bone = posed->FindBone(*name)) {
+    if (engine::Bone* bone = skeleton->FindBone(*name)) {
       const glm::vec2 local = body->InverseTransformPoint(foot->worldPos);
       bone->x = local.x;
       bone->y = local.y;
@@ -174,7 +173,7 @@ void SpineFootPlanter::OnStart() {
 }
 
 void SpineFootPlanter::OnFrame() {
-  engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
-  if (!skeleton) return;
-  for (::test& pair : test) pair.Update(GetTime().deltaTime, *skeleton, Rng());
+  engine::SkeletonAnimation* rig = skeletonAnimation.Get();
+  engine::Skeleton* posed = rig ? rig->GetSkeleton() : nullptr;
+  for (::test& pair : test) pair.Update(GetTime().deltaTime, posed, Rng());
 }

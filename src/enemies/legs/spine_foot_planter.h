@@ -17,6 +17,7 @@
 
 namespace engine {
 class Random;
+class Skeleton;
 class SkeletonAnimation;
 }  // namespace engine
 class BaseTank;
@@ -59,9 +60,10 @@ struct test {
   void Describe(engine::Fields& fields);
 
   void SetUp();
-  /// One frame: the curves of the walking direction, then the planting.
-  void Update(float deltaTime, engine::SkeletonAnimation& skeleton, engine::Random& random);
-  void UpdateLocal(float deltaTime, engine::SkeletonAnimation& skeleton, engine::Random& random);
+  /// One frame: the curves of the walking direction, then the planting; the feet go into the
+  /// skeleton's foot bones when there is one.
+  void Update(float deltaTime, engine::Skeleton* skeleton, engine::Random& random);
+  void UpdateLocal(float deltaTime, engine::Skeleton* skeleton, engine::Random& random);
 
   std::string nearBoneName;
   std::string farBoneName;

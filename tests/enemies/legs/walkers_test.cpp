@@ -1,0 +1,91 @@
+// The test walkers on the shipped rigs walk down the ramp: the four-legged one on stepping legs,
+// the two-legged one on the foot planter. Whenever a foot is planted, the rig's foot bone stands on
+// the ground, which the bent legs reach.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "enemies/legs/spine_foot_planter.h"
+#include "enemies/legs/stick_legs.h"
+#include "enemies/legs/walker_test_drive.h"
+#include "engine/core/assets.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
+#include "engine/drawing/skeleton_animation.h"
+#include "legs_scene.h"
+#include "test_assets.h"
+
+namespace {
+
+using legs_test::LegsScene;
+
+class WalkersTest : public LegsScene {
+ protected:
+  WalkersTest() { engine::Assets::SetRoots(test_assets::GameRoots()); }
+  ~WalkersTest() override {
+    engine::Assets::SetRoots({});
+    engine::Assets::ClearCache();
+  }
+  engine::Object* Spawn(const char* path, float x) {
+    auto prototype = engine::Assets::Load<engine::Template>(path);
+    EXPECT_TRUE(prototype) << path;
+    if (!prototype) return nullptr;
+    engine::Object* walker = engine::Instantiate(*prototype);
+    walker->SetPosition(glm::vec2(x, GroundY(x)));
+    return walker;
+  }
+};
+
+TEST_F(WalkersTest, TheStickWalkerStandsOnItsFeetDownTheSlope) {
+  engine::Object* walker = Spawn("Test/Legs/StickWalker", 14.0f);
+  ASSERT_TRUE(walker);
+  auto* legs = walker->GetComponentInChildren<StickLegs>();
+  auto* rig = walker->GetComponentInChildren<engine::SkeletonAnimation>();
+  ASSERT_TRUE(legs && rig);
+  int planted = 0;
+  for (int tick = 0; tick < 480; ++tick) {
+    scene.Tick();
+    if (!legs->initFirst || legs->legMoving[0]) continue;
+    planted += 1;
+    for (int i = 1; i <= 4; ++i) {
+      const glm::vec2 target(legs->legTargets[static_cast<size_t>(i - 1)]->Position());
+      ASSERT_NEAR(target.y, GroundY(target.x), 0.02f) << "tick " << tick << " leg " << i;
+      const glm::vec2 foot = *rig->BoneWorldPosition(fmt::format("leg_{}_foot", i));
+      ASSERT_NEAR(glm::distance(foot, target), 0.0f, 0.02f) << "tick " << tick << " leg " << i;
+    }
+  }
+  EXPECT_GT(planted, 60);
+  EXPECT_LT(walker->Position().x, 10.0f) << "it walked down onto the slope";
+}
+
+TEST_F(WalkersTest, ThePlanterWalkerStandsOnItsFeetDownTheSlope) {
+  engine::Object* walker = Spawn("Test/Legs/PlanterWalker", 14.0f);
+  ASSERT_TRUE(walker);
+  auto* planter = walker->GetComponentInChildren<SpineFootPlanter>();
+  auto* rig = walker->GetComponentInChildren<engine::SkeletonAnimation>();
+  ASSERT_TRUE(planter && rig);
+  int steps = 0;
+  bool wasStepping = false;
+  for (int tick = 0; tick < 480; ++tick) {
+    scene.Tick();
+    const ::test& pair = planter->test.front();
+    const bool stepping = pair.nearFoot.IsStepInProgress() || pair.farFoot.IsStepInProgress();
+    if (stepping && !wasStepping) steps += 1;
+    wasStepping = stepping;
+    for (auto [bone, foot] : {std::pair{"foot_r", &pair.nearFoot}, std::pair{"foot_l", &pair.farFoot}}) {
+      if (foot->IsStepInProgress()) continue;
+      const glm::vec2 at = *rig->BoneWorldPosition(bone);
+      ASSERT_NEAR(at.y, GroundY(at.x), 0.02f) << "tick " << tick << " " << bone;
+      // The leg reaches it: the ankle stands on the foot, in the rig's own upright.
+      const glm::vec2 ankle = *rig->BoneWorldPosition(bone == std::string("foot_r") ? "ankle_r" : "ankle_l");
+      const glm::vec2 rise = rig->Obj().InverseTransformPoint(ankle) - rig->Obj().InverseTransformPoint(at);
+      EXPECT_NEAR(glm::distance(rise, glm::vec2(0.0f, 0.43f)), 0.0f, 0.01f) << "tick " << tick << " " << bone;
+    }
+  }
+  EXPECT_GT(steps, 6);
+  EXPECT_LT(walker->Position().x, 10.0f) << "it walked down onto the slope";
+}
+
+}  // namespace
