@@ -44,26 +44,30 @@ float Towards(float from, float to, float share) {
 
 }  // namespace
 
-void BaseDroneNew::Describe(engine::Fields& fields) {
+void BaseDroneNew::DescribeFlight(engine::Fields& fields) {
   DroneSkillCycle::Describe(fields);
   fields("TransEngine", TransEngine);
   fields("layerDetect", layerDetect);
   fields("layerTarget", layerTarget);
   fields("moveArea", moveArea);
   fields("offsetArea", offsetArea);
-  fields("moveAreaLeft", moveAreaLeft);
-  fields("offsetAreaLeft", offsetAreaLeft);
-  fields("moveAreaRight", moveAreaRight);
-  fields("offsetAreaRight", offsetAreaRight);
   fields("attackRange", attackRange);
   fields("moveSpeed", moveSpeed);
   fields("moveSpeedOut", moveSpeedOut);
   fields("rotateForce", rotateForce);
   fields("damageRate", damageRate);
-  fields("canLookAt", canLookAt);
-  fields("canAutoTarget", canAutoTarget);
   fields("delayMove", delayMove);
   fields("diff", diff);
+}
+
+void BaseDroneNew::Describe(engine::Fields& fields) {
+  DescribeFlight(fields);
+  fields("moveAreaLeft", moveAreaLeft);
+  fields("offsetAreaLeft", offsetAreaLeft);
+  fields("moveAreaRight", moveAreaRight);
+  fields("offsetAreaRight", offsetAreaRight);
+  fields("canLookAt", canLookAt);
+  fields("canAutoTarget", canAutoTarget);
 }
 
 void BaseDroneNew::Initialized(int _damage, int _dronePos) {
@@ -87,7 +91,7 @@ engine::Routine BaseDroneNew::SetUp(int _damage) {
   FinishSetUp(_damage, true);
 }
 
-void BaseDroneNew::FinishSetUp(int _damage, bool ownMap) {
+void BaseDroneNew::FinishSetUp(int _damage, bool playerDrone) {
   col2D.Reset();
   damage = _damage;
   currentMoveSpeed = moveSpeed;
@@ -97,11 +101,11 @@ void BaseDroneNew::FinishSetUp(int _damage, bool ownMap) {
   }
   // A drone's homing guns look for what the drone looks for.
   for (TargetGun* gun : Obj().GetComponentsInChildren<TargetGun>(true)) gun->layerDetect = layerDetect;
-  if (ownMap) {
-    // From now on the drone flies in the map, not with the tank's turns and bumps.
-    LevelManager* levels = LevelManager::Instance();
-    LevelData* map = levels ? levels->currentMap.Get() : nullptr;
-    Obj().SetParent(map ? map->ObjPtr() : nullptr);
+  // From now on the drone flies in the map, not with the tank's turns and bumps.
+  LevelManager* levels = LevelManager::Instance();
+  LevelData* map = levels ? levels->currentMap.Get() : nullptr;
+  Obj().SetParent(map ? map->ObjPtr() : nullptr);
+  if (playerDrone) {
     Obj().SetLocalScale(glm::vec3(Obj().LocalScale().x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f));
     InitCBAttack();
   }

@@ -73,8 +73,11 @@ class BaseDroneNew : public DroneSkillCycle {
   glm::vec3 BoxCentre() const;
   bool InBand(float x) const;
   glm::vec3 RandomPosition();
-  /// The set-up's end: stats and layers from the tank, waypoints drawn.
-  void FinishSetUp(int _damage, bool ownMap);
+  /// The set-up's end: stats and layers from the tank, into the map, waypoints drawn. A player's
+  /// drone also squares its scale and reports its hits to the tank.
+  void FinishSetUp(int _damage, bool playerDrone);
+  /// The fields that every drone kind has.
+  void DescribeFlight(engine::Fields& fields);
   /// Turns the drone a tenth of the way to face the point.
   void LookAt(glm::vec3 point);
   /// Moves the first skill's gun point to aim at the point, speedBullet ahead of its muzzle.
