@@ -111,6 +111,10 @@ void LegStepper::StepLegs() {
   lastBodyPos = BodyReference();
 }
 
+float LegStepper::StepShare(int i) const {
+  return std::clamp(static_cast<float>(i) / static_cast<float>(smoothness), 0.0f, 1.0f);
+}
+
 engine::Routine LegStepper::PerformStep(int index, glm::vec3 targetPoint) {
   const glm::vec2 start = lastLegPositions[static_cast<size_t>(index)];
   const glm::vec2 target(targetPoint);
@@ -118,7 +122,7 @@ engine::Routine LegStepper::PerformStep(int index, glm::vec3 targetPoint) {
   for (int i = 1; i <= smoothness; ++i) {
     if (engine::Object* leg = legTargets[static_cast<size_t>(index)].Get()) {
       const float t = static_cast<float>(i);
-      const float along = std::clamp(t / steps, 0.0f, 1.0f);
+      const float along = StepShare(i);
       const float lift = std::sin(t / (steps + 1.0f) * kPi) * stepHeight;
       leg->SetPosition(glm::vec3(start + (target - start) * along + Obj().Up() * lift, 0.0f));
     }

@@ -59,6 +59,8 @@ class LegStepper : public engine::Component {
   void StepLegs();
   /// Where a leg aimed at `aim` lands; `legMoving[0]` is already set.
   virtual glm::vec2 FindFoothold(glm::vec3 aim) = 0;
+  /// How much of the way a step has gone after its i-th lifted physics step.
+  virtual float StepShare(int i) const;
 
   glm::vec2 BodyReference() const;
   void RefreshOffsetBody();

@@ -33,14 +33,7 @@ void LegsAnimation::Describe(engine::Fields& fields) {
   fields("legsInit", legsInit);
 }
 
-StateBoss LegsAnimation::Form() const {
-  engine::Object* boss = _Scorpion.Get();
-  if (!boss) return StateBoss::Tank;
-  for (const auto& component : boss->Components()) {
-    if (const auto* form = dynamic_cast<const ScorpionForm*>(component.get())) return form->LegsForm();
-  }
-  return StateBoss::Tank;
-}
+StateBoss LegsAnimation::Form() const { return FormOf(_Scorpion.Get()); }
 
 void LegsAnimation::OnFrame() { InitFirst(); }
 

@@ -11,3 +11,10 @@ class ScorpionForm {
   virtual ~ScorpionForm() = default;
   virtual StateBoss LegsForm() const = 0;
 };
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+/// The form told by a component of the boss's object; a tank when there is none.
+StateBoss FormOf(const engine::Object* boss);

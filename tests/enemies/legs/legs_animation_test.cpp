@@ -12,13 +12,7 @@
 namespace {
 
 using legs_test::LegsScene;
-
-// Stands in for the scorpion boss: all the legs read of it is its form.
-class ScorpionStandIn : public engine::Component, public ScorpionForm {
- public:
-  StateBoss LegsForm() const override { return form; }
-  StateBoss form = StateBoss::Tank;
-};
+using legs_test::ScorpionStandIn;
 
 class LegsAnimationTest : public LegsScene {
  protected:

@@ -10,12 +10,21 @@
 #include <cmath>
 #include <vector>
 
+#include "enemies/legs/scorpion_form.h"
+#include "engine/core/component.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
 
 namespace legs_test {
+
+// Stands in for the scorpion boss: all the legs read of it is its form.
+class ScorpionStandIn : public engine::Component, public ScorpionForm {
+ public:
+  StateBoss LegsForm() const override { return form; }
+  StateBoss form = StateBoss::Tank;
+};
 
 inline constexpr float kRampDegrees = 20.0f;
 inline constexpr float kRampEnd = 10.0f;

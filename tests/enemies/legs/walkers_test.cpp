@@ -1,12 +1,15 @@
 // The test walkers on the shipped rigs walk down the ramp: the four-legged one on stepping legs,
-// the two-legged one on the foot planter. Whenever a foot is planted, the rig's foot bone stands on
-// the ground, which the bent legs reach.
+// the two-legged one on the foot planter, the scorpion on its own legs once it has changed form.
+// Whenever a foot is planted, the rig's foot bone stands on the ground, which the bent legs reach.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "enemies/legs/legs_animation.h"
 #include "enemies/legs/spine_foot_planter.h"
 #include "enemies/legs/stick_legs.h"
 #include "enemies/legs/walker_test_drive.h"
@@ -27,6 +30,15 @@ class WalkersTest : public LegsScene {
   ~WalkersTest() override {
     engine::Assets::SetRoots({});
     engine::Assets::ClearCache();
+  }
+  /// Every leg target of a walker on the ground, and the rig's foot `leg_N_foot` on it.
+  void ExpectPlanted(const LegStepper& legs, engine::SkeletonAnimation& rig, int tick) {
+    for (size_t i = 0; i < legs.legTargets.size(); ++i) {
+      const glm::vec2 target(legs.legTargets[i]->Position());
+      ASSERT_NEAR(target.y, GroundY(target.x), 0.02f) << "tick " << tick << " leg " << i + 1;
+      const glm::vec2 foot = *rig.BoneWorldPosition(fmt::format("leg_{}_foot", i + 1));
+      ASSERT_NEAR(glm::distance(foot, target), 0.0f, 0.02f) << "tick " << tick << " leg " << i + 1;
+    }
   }
   engine::Object* Spawn(const char* path, float x) {
     auto prototype = engine::Assets::Load<engine::Template>(path);
@@ -49,12 +61,8 @@ TEST_F(WalkersTest, TheStickWalkerStandsOnItsFeetDownTheSlope) {
     scene.Tick();
     if (!legs->initFirst || legs->legMoving[0]) continue;
     planted += 1;
-    for (int i = 1; i <= 4; ++i) {
-      const glm::vec2 target(legs->legTargets[static_cast<size_t>(i - 1)]->Position());
-      ASSERT_NEAR(target.y, GroundY(target.x), 0.02f) << "tick " << tick << " leg " << i;
-      const glm::vec2 foot = *rig->BoneWorldPosition(fmt::format("leg_{}_foot", i));
-      ASSERT_NEAR(glm::distance(foot, target), 0.0f, 0.02f) << "tick " << tick << " leg " << i;
-    }
+    ExpectPlanted(*legs, *rig, tick);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GT(planted, 60);
   EXPECT_LT(walker->Position().x, 10.0f) << "it walked down onto the slope";
@@ -86,6 +94,38 @@ TEST_F(WalkersTest, ThePlanterWalkerStandsOnItsFeetDownTheSlope) {
   }
   EXPECT_GT(steps, 6);
   EXPECT_LT(walker->Position().x, 10.0f) << "it walked down onto the slope";
+}
+
+TEST_F(WalkersTest, TheScorpionUnfoldsItsLegsOntoTheGroundAndWalksOnThem) {
+  engine::Object* walker = Spawn("Test/Legs/ScorpionWalker", 16.0f);
+  ASSERT_TRUE(walker);
+  auto* drive = walker->GetComponent<WalkerTestDrive>();
+  auto* legs = walker->GetComponentInChildren<LegsAnimation>();
+  auto* rig = walker->GetComponentInChildren<engine::SkeletonAnimation>();
+  ASSERT_TRUE(drive && legs && rig);
+  const glm::vec2 folded = *rig->BoneWorldPosition("leg_1_foot");
+  for (int tick = 0; tick < 60; ++tick) scene.Tick();
+  EXPECT_EQ(drive->LegsForm(), StateBoss::Tank);
+  EXPECT_LT(glm::distance(*rig->BoneWorldPosition("leg_1_foot"), folded), 0.05f) << "a tank's legs stay folded";
+  for (int tick = 0; tick < 60 * 3; ++tick) scene.Tick();
+  EXPECT_EQ(drive->LegsForm(), StateBoss::Changing);
+  for (int i = 1; i <= 6; ++i) {
+    const glm::vec2 foot = *rig->BoneWorldPosition(fmt::format("leg_{}_foot", i));
+    EXPECT_NEAR(foot.y, GroundY(foot.x), 0.02f) << "leg " << i << " laid out on the ground";
+  }
+  int planted = 0;
+  float furthest = walker->Position().x;
+  for (int tick = 0; tick < 60 * 14; ++tick) {
+    scene.Tick();
+    furthest = std::min(furthest, walker->Position().x);
+    if (!legs->initFirstTimes || legs->legMoving[0]) continue;
+    planted += 1;
+    ExpectPlanted(*legs, *rig, tick);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(drive->LegsForm(), StateBoss::Scorpion);
+  EXPECT_GT(planted, 60);
+  EXPECT_LT(furthest, 11.0f) << "it walked down onto the slope";
 }
 
 }  // namespace
