@@ -1,27 +1,25 @@
 #pragma once
-// AdsHelper: the one place through which the game asks for advertising. It is a scene singleton
-// that holds the advertising policy of every country from remote configuration and the policy in
-// force for the player's country, and the network adapters. Until interstitials and rewarded ads
-// are served through the adapters, every request fails as it does offline.
+// AdsHelper: the one place through which the game asks for advertising. It owns the network
+// adapters (registered by network id), the advertising policy of every country and the one in
+// force for the player's country, and per ad kind a rotating and a fallback list of adapters built
+// from that policy. A request passes the policy's gates (ads removed, kind switched off, daily cap,
+// spacing, level interval) in a fixed order, then walks the lists for a network that has an ad
+// loaded; the network's results come back through the main-thread queue and are passed to the
+// game's callback unchanged. The game grants a reward on AD_REWARD_OK alone.
+//
+// Every setting of the controller is a plain key with a plain value; times are device ms.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "ads/ad_state.h"
+#include "ads/ads_base.h"
 #include "ads/object_ads_cf.h"
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
-
-class AdsBase;
-
-/// The result of an ad request. AD_SHOW_FAIL and AD_CLOSE end an interstitial; AD_REWARD_OK is a
-/// rewarded ad that paid out.
-enum class AD_State : int32_t { AD_NONE = 0, AD_SHOW_FAIL = 4, AD_REWARD_OK = 8, AD_CLOSE = 9 };
-using AdCallBack = std::function<void(AD_State)>;
-
-enum class AD_BANNER_POS : int32_t { TOP = 0, BOTTOM = 1 };
-enum class App_Open_ad_Orien : int32_t { Portrait = 0, Landscape = 1 };
 
 class AdsHelper : public engine::Component {
  public:
@@ -29,47 +27,190 @@ class AdsHelper : public engine::Component {
   static AdsHelper* Instance() { return instance_; }
   /// Forgets the registered controller: advertising stops for this run.
   static void ClearInstance() { instance_ = nullptr; }
+
+  void Describe(engine::Fields& fields) override;
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
-  /// Picks the policy of the player's country, else "default" (else keeps the one in force), and
-  /// stores it as the copy that the next launch starts with.
-  void configWithRegion();
+  // --- What the game calls -------------------------------------------------------------------
 
-  ObjectAdsCf currConfig{"default"};
-  /// Policies by country code, with an entry "default"; remote configuration fills it.
-  std::map<std::string, ObjectAdsCf> adsConfigAllRegion;
-  // The network adapters that remote configuration hands unit ids; null while absent.
-  AdsBase* adsAdmobMy = nullptr;
-  AdsBase* adsApplovinMax = nullptr;
-  AdsBase* adsIron = nullptr;
-
-  /// Starts a timed ad removal of that many hours, counted from the online time. Reports whether
-  /// it started; offline (no online time) it reports failure at once.
-  static void removeAdsWithTimeInterval(int timeIntervalInHour, const std::function<void(bool)>& result);
-  /// Each request with its hours, for tools and tests.
-  static inline engine::Signal<int> onRemoveAdsRequest;
-
-  /// Shows an interstitial when the ad rules allow one and returns true; with no ad service it
-  /// returns false and never calls back.
+  /// Starts an interstitial when every gate passes and a network has one loaded; otherwise
+  /// preloads one where the rules allow and returns false.
   static bool showFull(bool isSplash, int32_t level, bool isShowOnPlaying, bool isExcluse, const std::string& showWhere,
                        bool isShowLoad, bool ischecknumover, const AdCallBack& cb);
-  static void showBanner(AD_BANNER_POS pos, App_Open_ad_Orien orien, int32_t width, float offset);
-  static void hideBanner(int32_t type);
-  /// Each interstitial request with its placement, for tools and tests.
-  static inline engine::Signal<std::string> onShowFullRequest;
-
-  /// Shows a rewarded ad for the placement. Returns 0 when one shows, and then calls cb later with
-  /// its result (AD_REWARD_OK when it pays out); otherwise returns a refusal (-4 ads disabled, -3 an
-  /// ad showed less than 30 s ago, -1 caps or spacing, -2 none ready) and never calls cb.
+  /// Starts a rewarded ad: 0 started (cb gets its results later), -1 daily cap or spacing, -2 none
+  /// ready, -3 another ad is showing, -4 rewarded ads are off in the policy.
   static int showGift(int32_t lv, const std::string& showWhere, const AdCallBack& cb);
-  /// What serves rewarded ads: the host's ad service when it has one. Without one (offline, and on a
-  /// desktop) no ad is ever ready.
-  using GiftProvider = std::function<int(int32_t lv, const std::string& showWhere, const AdCallBack& cb)>;
-  static inline GiftProvider giftProvider;
-  /// Each rewarded-ad request with its placement, for tools and tests.
+  static void showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int32_t width, float dxCenter);
+  static void hideBanner(int32_t type);
+  static void destroyBanner(int32_t type);
+  /// Each interstitial and rewarded request with its placement, for tools and tests.
+  static inline engine::Signal<std::string> onShowFullRequest;
   static inline engine::Signal<std::string> onShowGiftRequest;
 
+  /// Whether showFull would start an interstitial now, without counting or showing.
+  bool checkFullWillShow(bool isSplash, int32_t level, bool isShowOnPlaying, bool isExcluse, bool ischecknumover);
+  bool isFull4Show(bool isOpenAds, bool isAll, bool isExcluse);
+  bool isGift4Show(bool isAll);
+
+  /// 1 once ads were removed by a purchase.
+  static int32_t isRemoveAds();
+  /// Removes interstitials and banners for good; rewarded ads stay.
+  void setRemoveAds();
+  /// Starts a timed removal of interstitials of that many hours, counted from the online time.
+  static void removeAdsWithTimeInterval(int timeIntervalInHour, const std::function<void(bool)>& result);
+  /// Each timed-removal request with its hours, for tools and tests.
+  static inline engine::Signal<int> onRemoveAdsRequest;
+  void setStartTimeNoAds();
+
+  /// Picks the policy of the player's country, else "default" (else keeps the one in force),
+  /// stores it as the copy that the next launch starts with and rebuilds the lists.
+  void configWithRegion();
+  void initAds();
+  void clearCurrAds();
+  void setTimeShowFull();
+  void reinit();
+  void waitStatusAdsShowErr();
+  void waitStatusAdsCloseErr();
+
+  // App-open hooks.
+  int32_t isShowOpenAds(bool isShowFirst);
+  bool showOpenAd(const AdCallBack& cb);
+  void loadOpenAd();
+  void onShowMyAdsOpen();
+  void onHideMyAdsOpen();
+
+  // --- Registry, lists and loading ----------------------------------------------------------
+
+  void initListBN();
+  void initListFull();
+  void initListGift();
+  void initListNative();
+  void loadFull4ThisTurn(bool isSplash, int32_t level, bool ischecknumover, AdCallBack cb);
+  void loadGift4ThisTurn(int32_t lv, AdCallBack cb);
+  void onBannerLoadOk(int32_t adsType);
+  void onBannerLoadFail(int32_t adsType);
+  /// The adapter of a network id; null when none is registered.
+  AdsBase* Adapter(int32_t adsType) const;
+
+  // --- State ---------------------------------------------------------------------------------
+
+  ObjectAdsCf currConfig{"default"};
+  std::map<std::string, ObjectAdsCf> adsConfigAllRegion;
+
+  // Scene slots of the adapters; an empty slot is not registered.
+  engine::Ref<AdsBase> adsAdmobMy, adsAdmobMyLower, adsFb, adsUnity, adsIron, adsApplovinMax, adsApplovinMaxLow,
+      adsMopb;
+  bool isFullLoadStart = false, isGiftLoadStart = false;
+  bool isFullLoadWhenClose = false, isGiftLoadWhenClose = false;
+  std::string OpenAdIdAndroid;
+
+  AdCallBack _cbFullShow, _cbGiftShow;
+  int64_t tFullShow = 0, tGiftShow = 0;
+  int64_t tShowAdsCheckContinue = 0;
+  bool isAdsShowing = false;
+  bool isShowFulled = false;
+  int32_t typeFullGift = 0;
+  int32_t deltaloverCountFull = 100;
+  int32_t countFullShowOfDay = 0, countGiftShowOfDay = 0;
+  int32_t levelCurr4Full = 0, levelCurr4Gift = 0;
+  bool fullIsloadWhenErr = false, giftIsloadWhenErr = false;
+  bool isFullCallMissCB = true, isGiftCallMissCB = true;
+  int32_t statuschekAdsFullErr = 0, statuschekAdsGiftErr = 0;
+  int32_t cfStatusRemoveAdsInterval = 0;
+  int64_t timeOpenGame = 0;
+  int32_t countTryCheckRemoveInterval = 0;
+  static inline int32_t countTotalShowAds = 0;
+  int32_t LowPoint4LogVipAds = 15, StepPoint4LogVipAds = 5;
+  bool isinitCall = false, isInitSuc = false;
+  bool isShowMyopenAd = false;
+  int32_t stepShowMyAdOpen = 10000;
+
+  /// Registry in registration order: every walk over it visits the adapters in this order.
+  std::vector<std::pair<int32_t, AdsBase*>> listAds;
+  std::vector<AdsBase*> listStepShowBNCircle, listStepShowBNRe;
+  std::vector<AdsBase*> listStepShowFullCircle, listStepShowFullRe;
+  std::vector<AdsBase*> listStepShowGiftCircle, listStepShowGiftRe;
+  std::vector<AdsBase*> listStepShowNative;
+  int32_t idxBNShowCircle = 0, idxFullShowCircle = 0, idxGiftShowCircle = 0;
+  int32_t idxBNLoad = 0, idxFullLoad = 0, idxGiftLoad = 0;
+  int32_t stepBNLoad = 0, stepFullLoad = 0, stepGiftLoad = 0;
+  int32_t countBNLoad = 0, countFullLoad = 0, countGiftLoad = 0;
+  int32_t level4ApplovinFull = 0, level4ApplovinGift = 0;
+  AdCallBack _cbFullLoad, _cbGiftLoad;
+
+  bool isShowBanner = false;
+  AD_BANNER_POS bnLocation = AD_BANNER_POS::TOP;
+  App_Open_ad_Orien bnOrien = App_Open_ad_Orien::Orien_Landscape;
+  int32_t bannerWidth = 320;
+  float dxCenter = 0.0f;
+  int32_t typeBn = 0;
+  bool isWaitShowBanner = false, isCallReloadBanner = false;
+  int32_t statusLoadBanner = 0;
+  bool isLoadBannerok = false;
+  int64_t tbnLoadFail = 0, tbnLoadOk = 0;
+  int32_t stateMybanner = 0;
+  bool isChangeToStaticAds = false;
+  std::string imgBanner, actionBanner;
+
+  // Names and numbers of the rules.
+  static constexpr int64_t kShowingGuardMs = 30000;
+  static constexpr int64_t kSplashSpacingMs = 5000;
+  static constexpr float kMissingCallbackSeconds = 3.0f;
+  static constexpr float kStartUpWaitSeconds = 7.0f;
+  static constexpr float kPreloadAfterInitSeconds = 1.1f;
+  static constexpr float kIdfaRetrySeconds = 10.0f;
+  static constexpr float kRemoveIntervalRetrySeconds = 60.0f;
+  static constexpr int kRemoveIntervalAttempts = 3;
+  static constexpr int kNoAdsWindowMinutes = 240;
+  static constexpr int32_t kStartUpPreloadLevel = 99;
+  static constexpr float kBannerReloadSeconds = 20.0f;
+  static constexpr int64_t kBannerFreshMs = 60000;
+  static constexpr int64_t kBannerRetryMs = 19999;
+  static constexpr int32_t kSecondMediationNetwork = 6;
+
  private:
+  // Gates.
+  bool isDisableAds(int kind) const;
+  bool isNoAdsTime() const;
+  bool isRemoveAdsInterval() const;
+  int checkShowFull(bool isSplash, int32_t level) const;
+  int checkShowGift() const;
+  int32_t IntervalFor(int32_t level) const;
+  bool SkipSecondNetwork(const AdsBase* adapter, int32_t level) const;
+
+  bool DoShowFull(bool isSplash, int32_t level, bool isShowOnPlaying, bool isExcluse, const std::string& showWhere,
+                  bool isShowLoad, bool ischecknumover, const AdCallBack& cb);
+  int DoShowGift(int32_t lv, const std::string& showWhere, const AdCallBack& cb);
+  bool showFullCircle(bool isSplash, const std::string& where, const std::vector<int32_t>* excluded, bool isShowLoad);
+  bool showGiftCircle();
+  bool StartFull(AdsBase* adapter, bool isSplash, const std::string& where, bool isShowLoad);
+  bool StartGift(AdsBase* adapter);
+  void OnShowResult(bool full, AD_State state);
+  /// The counters, events and watchdog of a show that started.
+  void CountStartedShow(bool full);
+  void waitCheckCbFullErr();
+  void waitCheckCbGiftErr();
+  void logCountTotal();
+  void checkLogVipAds();
+  void checkTotalShowGiftFull();
+  void checkRemoveAdsInterval();
+
+  // Lists and loading.
+  void Register();
+  void BuildList(const std::vector<int32_t>& circleIds, const std::vector<int32_t>& fallbackIds,
+                 std::vector<AdsBase*>& circle, std::vector<AdsBase*>& fallback, int32_t& rotation);
+  void checkStaticAdsFull(int32_t lv);
+  void StartLoadWalk(std::vector<AdsBase*>& circle, std::vector<AdsBase*>& fallback, int32_t rotation, int32_t& idx,
+                     int32_t& step, int32_t& count);
+  void loadFullCircle(bool isSplash, int32_t lv);
+  void loadGiftCircle(int32_t lv);
+  void DoShowBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int32_t width, float offset);
+  void showBNCircle(int32_t type);
+  void ReloadBannerTick();
+  void initMyBanner();
+  void HideBannersOf(int32_t type, bool destroy);
+
   static inline AdsHelper* instance_ = nullptr;
 };

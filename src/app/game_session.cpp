@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "ads/mediation_network.h"
 #include "core/framework/save/persistent_data.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
@@ -14,11 +15,13 @@
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
+#include "engine/frame/frame.h"
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
 #include "host/desktop_analytics.h"
 #include "host/desktop_device.h"
+#include "host/desktop_mediation_network.h"
 #include "host/desktop_remote_config.h"
 #include "platform/device_service.h"
 #include "platform/outside_services.h"
@@ -73,8 +76,9 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 
   // The outside services of a desktop: remote configuration from a file or an address the player
   // gave, analytics into a file of the data folder.
+  const bool ownFile = options.remoteConfig.empty();
   session->remoteConfig_ = std::make_unique<host::DesktopRemoteConfig>(
-      options.remoteConfig.empty() ? session->folder_.File(kRemoteConfigFile).string() : options.remoteConfig);
+      ownFile ? session->folder_.File(kRemoteConfigFile).string() : options.remoteConfig, ownFile);
   session->analytics_ = std::make_unique<host::DesktopAnalytics>(session->folder_.File("analytics.jsonl"));
   platform::OutsideServices services;
   services.remoteConfig = session->remoteConfig_.get();
@@ -97,11 +101,15 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   engine::Audio::SetRoots(std::move(soundRoots));
   if (options.sound) engine::Audio::Open();
 
+  // The ads' own scene comes before the game's, so that the game's is the current one.
+  session->adNetwork_ = std::make_unique<host::DesktopMediationNetwork>();
+  ads::MediationNetwork::Install(session->adNetwork_.get());
   session->scene_ = std::make_unique<engine::Scene>();
   if (options.clockUtcMs) {
     session->clockStart_ = *options.clockUtcMs;
     session->manualClock_ = std::make_shared<engine::ManualClock>(*options.clockUtcMs);
     session->scene_->SetClock(session->manualClock_);
+    session->adNetwork_->SetClock(session->manualClock_);
   }
   session->scene_->Rng().Seed(options.seed.value_or(std::random_device{}()));
   session->memoryMb_ = SystemMemoryMb();
@@ -111,6 +119,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
+  adNetwork_.reset();
   platform::OutsideServices::Install({});
   platform::DeviceService::Install(nullptr);
   data::tables::GameTables::Use(nullptr);
@@ -132,11 +141,15 @@ bool GameSession::LoadMainScene() {
 }
 
 void GameSession::Tick() {
-  if (suspended_) return;
-  // The services' answers reach the game at the start of a frame, also at time scale 0.
-  platform::OutsideServices::Update();
-  device_->Update();
-  scene_->Tick();
+  adNetwork_->Update();
+  adHolds_ = adNetwork_->HoldsScreen();
+  HoldSound(Suspended());
+  if (!Suspended()) {
+    // The services' answers reach the game at the start of a frame, also at time scale 0.
+    platform::OutsideServices::Update();
+    device_->Update();
+    scene_->Tick();
+  }
   ++ticks_;
   // The driver's clock moves with the ticks, 1/60 s each, without drifting.
   if (manualClock_) manualClock_->Set(clockStart_ + ticks_ * 1000 / 60);
@@ -154,12 +167,28 @@ void GameSession::SetScreen(glm::ivec2 pixels, float dpi) {
 }
 
 void GameSession::SetSuspended(bool suspended) {
-  if (suspended == suspended_) return;
   suspended_ = suspended;
-  if (suspended)
+  HoldSound(Suspended());
+}
+
+void GameSession::HoldSound(bool hold) {
+  if (hold == soundHeld_) return;
+  soundHeld_ = hold;
+  if (hold)
     engine::Audio::Pause();
-  else
+  else if (!paused_)
     engine::Audio::Resume();
+}
+
+engine::Scene& GameSession::InputScene() { return adNetwork_->HoldsScreen() ? adNetwork_->Overlay() : *scene_; }
+
+void GameSession::FeedInput(const std::vector<engine::InputEvent>& events, glm::vec2 drawableSize) {
+  // A full-screen ad takes every touch and key; the game sees none of them meanwhile.
+  const bool toAd = adNetwork_->HoldsScreen();
+  static const std::vector<engine::InputEvent> kNone;
+  engine::FeedInterface(*scene_, toAd ? kNone : events, drawableSize);
+  engine::FeedInterface(adNetwork_->Overlay(), toAd ? events : kNone, drawableSize);
+  scene_->MakeCurrent();
 }
 
 void GameSession::SetPaused(bool paused) {
@@ -167,7 +196,7 @@ void GameSession::SetPaused(bool paused) {
   paused_ = paused;
   if (paused)
     engine::Audio::Pause();
-  else
+  else if (!soundHeld_)
     engine::Audio::Resume();
   scene_->SetApplicationPaused(paused);
 }

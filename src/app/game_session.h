@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/platform/input_event.h"
 #include "engine/platform/input_state.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings_store.h"
@@ -20,6 +21,7 @@
 namespace host {
 class DesktopAnalytics;
 class DesktopDevice;
+class DesktopMediationNetwork;
 class DesktopRemoteConfig;
 }  // namespace host
 
@@ -56,10 +58,18 @@ class GameSession {
   void Tick();
   /// The window went to the background or came back.
   void SetPaused(bool paused);
-  /// Stops the whole loop without touching the time scale (a full-screen ad holds the screen):
-  /// while suspended, Tick does nothing, and sound waits.
+  /// Stops the game's loop without touching the time scale: while suspended, Tick runs no frame of
+  /// the game, and sound waits; the wall clock and the ads' own scene go on. A full-screen ad
+  /// suspends the loop by itself while it holds the screen.
   void SetSuspended(bool suspended);
-  bool Suspended() const { return suspended_; }
+  bool Suspended() const { return suspended_ || adHolds_; }
+  /// Hands this tick's input to the interface that takes it: the full-screen ad while one holds
+  /// the screen, else the game. Positions are drawable pixels with y up.
+  void FeedInput(const std::vector<engine::InputEvent>& events, glm::vec2 drawableSize);
+  /// The scene whose interface a finger reaches now.
+  engine::Scene& InputScene();
+  /// The ads drawn over the game.
+  host::DesktopMediationNetwork& AdNetwork() { return *adNetwork_; }
   /// The screen's size in pixels and its dots per inch, for the game's device facts.
   void SetScreen(glm::ivec2 pixels, float dpi);
 
@@ -73,6 +83,7 @@ class GameSession {
 
  private:
   GameSession() = default;
+  void HoldSound(bool hold);
 
   engine::DataFolder folder_;
   engine::SettingsStore store_;
@@ -80,6 +91,7 @@ class GameSession {
   std::unique_ptr<host::DesktopRemoteConfig> remoteConfig_;
   std::unique_ptr<host::DesktopAnalytics> analytics_;
   std::unique_ptr<host::DesktopDevice> device_;
+  std::unique_ptr<host::DesktopMediationNetwork> adNetwork_;
   std::unique_ptr<engine::Scene> scene_;
   std::shared_ptr<engine::ManualClock> manualClock_;
   int64_t clockStart_ = 0;
@@ -87,6 +99,8 @@ class GameSession {
   std::string notice_;
   bool paused_ = false;
   bool suspended_ = false;
+  bool adHolds_ = false;
+  bool soundHeld_ = false;
   int memoryMb_ = 0;
 };
 

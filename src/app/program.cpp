@@ -13,6 +13,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "host/desktop_mediation_network.h"
 
 namespace app {
 namespace {
@@ -107,11 +108,12 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
         const glm::ivec2 drawable = window->DrawableSize();
         pages.SetDrawableSize(drawable);
         if (report) report->Input(session->Input().Events(), glm::vec2(drawable));
-        engine::FeedInterface(session->GetScene(), session->Input().Events(),
-                              glm::vec2(static_cast<float>(drawable.x), static_cast<float>(drawable.y)));
+        session->FeedInput(session->Input().Events(),
+                           glm::vec2(static_cast<float>(drawable.x), static_cast<float>(drawable.y)));
         if (running) session->Tick();
       }
       engine::DrawScene(session->GetScene(), *renderer, painter);
+      engine::DrawInterfaceOver(session->AdNetwork().Overlay(), *renderer, painter);
       renderer->Present();
       const std::string screens = ShownScreens(session->GetScene());
       pages.Presented(screens);

@@ -1,5 +1,8 @@
 #include "core/game_manager.h"
 
+#include <memory>
+#include <utility>
+
 #include <cmath>
 
 #include "ads/ads_helper.h"
@@ -255,14 +258,19 @@ void GameManager::EndSurvival() {
 
 void GameManager::GameLose() {
   const int32_t levelIndex = FindManager<LevelManager>() ? FindManager<LevelManager>()->levelIndex : 0;
-  auto showLose = [] {
+  // The lose screen comes once, after the interstitial; also when the network never reports the
+  // end of it, so that a silent network cannot leave the player without a way on.
+  auto shownLose = std::make_shared<bool>(false);
+  auto showLose = [shownLose] {
+    if (std::exchange(*shownLose, true)) return;
     if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::LOSE);
   };
-  const bool shown = AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level",
-                                         false, true, [showLose](AD_State state) {
-                                           if (state == AD_State::AD_CLOSE || state == AD_State::AD_SHOW_FAIL)
-                                             showLose();
-                                         });
+  const bool shown = AdsHelper::showFull(
+      false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level", false, true,
+      [showLose](AD_State state) {
+        if (state == AD_State::AD_CLOSE || state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_SHOW_MISS_CB)
+          showLose();
+      });
   if (!shown) showLose();
   LogEventApi::logSessionMode(levelIndex, "campaign");
   LogEventApi::logLevel(levelIndex, "campaign", TypeDif::Easy, LevelPassStatus::Lose, "");

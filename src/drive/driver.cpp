@@ -14,6 +14,7 @@
 #include "engine/frame/renderer_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "host/desktop_mediation_network.h"
 
 namespace drive {
 namespace {
@@ -198,8 +199,7 @@ void Driver::RunTicks(int64_t ticks) {
     engine::InputState& input = session_->Input();
     input.BeginFrame();
     for (const auto& event : pending_) input.Apply(event);
-    engine::FeedInterface(GetScene(), pending_,
-                          glm::vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
+    session_->FeedInput(pending_, glm::vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
     pending_.clear();
     session_->Tick();
   }
@@ -237,6 +237,7 @@ engine::Renderer& Driver::DrawFrame() {
   }
   if (!painter_) painter_ = std::make_unique<engine::RendererPainter>(*renderer_);
   engine::DrawScene(GetScene(), *renderer_, *painter_);
+  engine::DrawInterfaceOver(session_->AdNetwork().Overlay(), *renderer_, *painter_);
   lastDrawCalls_ = renderer_->DrawCallCount();
   return *renderer_;
 }

@@ -8,13 +8,15 @@
 #include "drive/driver.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
+#include "host/desktop_mediation_network.h"
 
 namespace drive {
 namespace {
 
 // The control whose path is `name` or ends with "/name"; fails unless exactly one matches.
 engine::UiSystem::ControlInfo FindControl(Driver& driver, const std::string& name) {
-  auto& ui = driver.GetScene().System<engine::UiSystem>();
+  engine::Scene& scene = driver.Session().InputScene();
+  auto& ui = scene.System<engine::UiSystem>();
   ui.Layout();
   std::vector<engine::UiSystem::ControlInfo> found;
   for (auto& control : ui.Controls()) {
@@ -22,7 +24,7 @@ engine::UiSystem::ControlInfo FindControl(Driver& driver, const std::string& nam
   }
   if (found.empty()) {
     // Inactive controls are not listed; name them hidden rather than missing.
-    for (engine::Selectable* control : driver.GetScene().FindComponents<engine::Selectable>(true)) {
+    for (engine::Selectable* control : scene.FindComponents<engine::Selectable>(true)) {
       const std::string path = control->Obj().Path();
       if (path == name || path.ends_with("/" + name)) throw CommandError{fmt::format("{} is hidden", path)};
     }
@@ -124,15 +126,18 @@ const bool registered = [] {
   Driver::AddCommand("drag", Drag);
   Driver::AddStateField("controls", [](Driver& driver, Json& state) {
     state["controls"] = Json::array();
-    if (auto* ui = driver.GetScene().FindSystem<engine::UiSystem>()) {
+    if (auto* ui = driver.Session().InputScene().FindSystem<engine::UiSystem>()) {
       ui->Layout();
       state["controls"] = ui->ReachableControls();
     }
   });
   Driver::AddStateField("texts", [](Driver& driver, Json& state) {
     Json texts = Json::object();
-    if (auto* ui = driver.GetScene().FindSystem<engine::UiSystem>()) {
-      for (auto& [path, text] : ui->VisibleTexts()) texts[path] = text;
+    // The game's texts, then those of the ads over it.
+    for (engine::Scene* scene : {&driver.GetScene(), &driver.Session().AdNetwork().Overlay()}) {
+      if (auto* ui = scene->FindSystem<engine::UiSystem>()) {
+        for (auto& [path, text] : ui->VisibleTexts()) texts[path] = text;
+      }
     }
     state["texts"] = texts;
   });

@@ -17,6 +17,8 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/selectable.h"
+#include "host/desktop_mediation_network.h"
+#include "platform/age_confirm_popup.h"
 #include "platform/sdk_manager.h"
 #include "screens/top_ui.h"
 #include "screens/ui_manager.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr double kStartUpSeconds = 30.0;  // start-up must reach the home screen within this
 constexpr int kMostCovers = 20;           // popups that `home` closes before it gives up
+// What covers the screens without being one of them, by the names that `screens` and `until` use.
+constexpr const char* kSplashName = "Splash";
+constexpr const char* kAgeQuestionName = "AgeQuestion";
 
 std::string ScreenName(UIName name) {
   const std::string* text = DescribeEnum(name).NameOf(static_cast<int64_t>(name));
@@ -49,11 +54,27 @@ std::vector<UIBase*> ShownScreens(Driver& driver) {
   return shown;
 }
 
+AgeConfirmPopup* ShownAgeQuestion(Driver& driver) {
+  UIManager* ui = driver.GetScene().FindComponent<UIManager>(true);
+  AgeConfirmPopup* age = ui ? ui->ageConfirmPopup.Get() : nullptr;
+  return age && age->Obj().ActiveInHierarchy() ? age : nullptr;
+}
+
+bool SplashShows() {
+  const SDKManager* root = SDKManager::Instance();
+  return root && root->SplashShowing();
+}
+
+// The screens, then the age question and the splash, which lie over them in that order.
 std::vector<std::string> ShownNames(Driver& driver) {
   std::vector<std::string> names;
   for (UIBase* screen : ShownScreens(driver)) names.push_back(ScreenName(screen->uiName));
+  if (ShownAgeQuestion(driver)) names.emplace_back(kAgeQuestionName);
+  if (SplashShows()) names.emplace_back(kSplashName);
   return names;
 }
+
+constexpr const char* kAd = "AD";
 
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> items;
@@ -64,19 +85,25 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
-// until SCREEN[,SCREEN...] SECONDS
+// until SCREEN[,SCREEN...] SECONDS; AD stands for a full-screen ad, which holds the game still.
 void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 2) throw CommandError{"usage: until SCREEN[,SCREEN...] SECONDS"};
   const std::vector<std::string> wanted = SplitList(args[0]);
   for (const std::string& name : wanted) {
     int64_t value = 0;
-    if (!DescribeEnum(UIName{}).ValueOf(name, value)) throw CommandError{fmt::format("no screen \"{}\"", name)};
+    if (name != kSplashName && name != kAgeQuestionName && name != kAd && !DescribeEnum(UIName{}).ValueOf(name, value))
+      throw CommandError{fmt::format("no screen \"{}\"", name)};
   }
+  const bool wantsAd = std::find(wanted.begin(), wanted.end(), kAd) != wanted.end();
   const double seconds = ParseNumber(args[1], "seconds");
   if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
   const double started = driver.GetScene().GetTime().unscaledTime;
   std::string found;
   auto shows = [&] {
+    if (wantsAd && driver.Session().AdNetwork().HoldsScreen()) {
+      found = kAd;
+      return true;
+    }
     for (const std::string& name : ShownNames(driver)) {
       if (std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
         found = name;
@@ -88,18 +115,28 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   const bool reached = driver.RunUntil(shows, seconds);
   const double waited = driver.GetScene().GetTime().unscaledTime - started;
   if (!reached)
-    throw CommandError{fmt::format("none of {} showed within {} s; showing: {}", args[0], seconds,
-                                   fmt::join(ShownNames(driver), ","))};
+    throw CommandError{fmt::format("none of {} showed within {} s; showing: {}{}", args[0], seconds,
+                                   fmt::join(ShownNames(driver), ","),
+                                   driver.Session().AdNetwork().HoldsScreen() ? " under an ad" : "")};
   answer["screen"] = found;
   answer["seconds"] = waited;
 }
 
-// home: start-up, then every popup over the home screen closed by its close button.
+// Taps a control through real hit testing, or says why it could not.
+void TapOrThrow(Driver& driver, const engine::Object& control, const std::string& what) {
+  const auto tapped = driver.Execute(fmt::format("tap \"{}\"", control.Path()));
+  if (!tapped || !tapped->at("ok").get<bool>())
+    throw CommandError{
+        fmt::format("cannot close {}: {}", what, tapped ? tapped->value("error", std::string()) : std::string())};
+}
+
+// home: start-up, then whatever covers the home screen dismissed from the top down: the age
+// question answered as a grown-up player would, every other popup by its close button.
 void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (!args.empty()) throw CommandError{"usage: home"};
   auto homeShows = [&] {
     // The splash bar covers everything until it has run.
-    if (const SDKManager* root = SDKManager::Instance(); root && root->SplashShowing()) return false;
+    if (SplashShows()) return false;
     for (UIBase* screen : ShownScreens(driver)) {
       if (screen->uiName == UIName::MAIN) return true;
     }
@@ -110,6 +147,14 @@ void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   driver.RunTicks(1);  // the home screen's set-up runs on its first frame
   std::vector<std::string> closed;
   for (int i = 0; i < kMostCovers; ++i) {
+    if (AgeConfirmPopup* age = ShownAgeQuestion(driver)) {
+      engine::Button* yes = age->YesButton.Get();
+      if (!yes) throw CommandError{"the age question has no Yes button"};
+      TapOrThrow(driver, yes->Obj(), kAgeQuestionName);
+      closed.emplace_back(kAgeQuestionName);
+      driver.RunTicks(1);
+      continue;
+    }
     UIBase* cover = nullptr;
     for (UIBase* screen : ShownScreens(driver)) {
       if (screen->uiName != UIName::MAIN) cover = screen;
@@ -118,10 +163,7 @@ void Home(Driver& driver, const std::vector<std::string>& args, Json& answer) {
     engine::Object* close = cover->closeBtn ? &cover->closeBtn->Obj() : nullptr;
     if (!close)
       throw CommandError{fmt::format("{} covers the home screen and has no close button", ScreenName(cover->uiName))};
-    const auto tapped = driver.Execute(fmt::format("tap \"{}\"", close->Path()));
-    if (!tapped || !tapped->at("ok").get<bool>())
-      throw CommandError{fmt::format("cannot close {}: {}", ScreenName(cover->uiName),
-                                     tapped ? tapped->value("error", std::string()) : std::string())};
+    TapOrThrow(driver, *close, ScreenName(cover->uiName));
     closed.push_back(ScreenName(cover->uiName));
     driver.RunTicks(1);
   }

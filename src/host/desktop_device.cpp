@@ -64,7 +64,7 @@ void DesktopDevice::SetBehaviour(Behaviour behaviour, int slowFrames) {
 
 void DesktopDevice::Later(std::function<void()> call, int frames) {
   if (behaviour_ == Behaviour::Silent) return;
-  pending_.push_back({behaviour_ == Behaviour::Slow ? slowFrames_ : frames, std::move(call)});
+  later_.Add(std::move(call), behaviour_ == Behaviour::Slow ? slowFrames_ : frames);
 }
 
 std::string DesktopDevice::LanguageCode() { return behaviour_ == Behaviour::Fail ? std::string() : language_; }
@@ -72,6 +72,18 @@ std::string DesktopDevice::LanguageCode() { return behaviour_ == Behaviour::Fail
 void DesktopDevice::RequestCountryCode(std::function<void(const std::string& code)> done) {
   const std::string code = behaviour_ == Behaviour::Fail ? std::string() : country_;
   Later([done = std::move(done), code] { done(code); });
+}
+
+void DesktopDevice::RequestAdvertisingId(std::function<void(const std::string& id)> done) {
+  const std::string id = behaviour_ == Behaviour::Fail ? std::string() : std::string(kLimitedAdvertisingId);
+  Later([done = std::move(done), id] { done(id); });
+}
+
+void DesktopDevice::SetupNotifications(const std::string&, const std::string&) {}
+
+void DesktopDevice::ScheduleNotifications(const std::string& list) {
+  notifications_ = list;
+  engine::Log::Info("local reminders handed over; a desktop keeps them without showing them");
 }
 
 void DesktopDevice::Vibrate(int, int) {}
@@ -92,17 +104,6 @@ void DesktopDevice::ShowConsent(std::function<void(int stage, const std::string&
   });
 }
 
-void DesktopDevice::Update() {
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->frames <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (Pending& call : due) call.call();
-}
+void DesktopDevice::Update() { later_.RunDue(); }
 
 }  // namespace host

@@ -2,13 +2,16 @@
 // The desktop as a device. It presents itself as an Android phone, the platform that the game's
 // device rules are written for; its language and country come from the locale, links open in the
 // system's browser (started directly, without a shell), and the consent form answers at once
-// with stage 0, then stage 1. Tests can make it fail, stay silent or answer late, and can take the
+// with stage 0, then stage 1. Its advertising id is the zeroed one of a phone that limits
+// tracking. A desktop game has no reminder service of its own, so the local reminders it is handed
+// are kept (tests read them) and wake nobody. Tests can make it fail, stay silent or answer late, and can take the
 // links in place of the browser.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host/later_frames.h"
 #include "platform/device_service.h"
 
 namespace host {
@@ -22,6 +25,11 @@ class DesktopDevice : public platform::DeviceService {
 
   std::string LanguageCode() override;
   void RequestCountryCode(std::function<void(const std::string& code)> done) override;
+  void RequestAdvertisingId(std::function<void(const std::string& id)> done) override;
+  void SetupNotifications(const std::string& mainActivity, const std::string& iconName) override;
+  void ScheduleNotifications(const std::string& list) override;
+  /// The reminders handed over last; empty before any.
+  const std::string& Notifications() const { return notifications_; }
   void Vibrate(int amplitude, int lengthMs) override;
   void OpenLink(const std::string& url) override;
   void ShowConsent(std::function<void(int stage, const std::string& text)> answer) override;
@@ -37,19 +45,17 @@ class DesktopDevice : public platform::DeviceService {
   static constexpr int kDefaultSlowFrames = 600;
   /// The consent text of a desktop: nothing is asked of the player, nothing is personalised.
   static constexpr const char* kConsentText = "desktop";
+  static constexpr const char* kLimitedAdvertisingId = "00000000-0000-0000-0000-000000000000";
 
  private:
   void Later(std::function<void()> call, int frames = 1);
 
   std::string language_;
   std::string country_;
+  std::string notifications_;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
-  struct Pending {
-    int frames;
-    std::function<void()> call;
-  };
-  std::vector<Pending> pending_;
+  LaterFrames later_;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
+#include "engine/core/json_fields.h"
 #include "engine/net/http_client.h"
 
 namespace host {
@@ -18,7 +19,8 @@ bool IsAddress(const std::string& source) { return source.starts_with("http://")
 
 }  // namespace
 
-DesktopRemoteConfig::DesktopRemoteConfig(std::string source) : source_(std::move(source)) {}
+DesktopRemoteConfig::DesktopRemoteConfig(std::string source, bool optional)
+    : source_(std::move(source)), optional_(optional) {}
 
 DesktopRemoteConfig::~DesktopRemoteConfig() = default;
 
@@ -27,9 +29,7 @@ void DesktopRemoteConfig::SetBehaviour(Behaviour behaviour, int slowFrames) {
   slowFrames_ = slowFrames;
 }
 
-void DesktopRemoteConfig::Later(std::function<void()> call, int frames) {
-  pending_.push_back({frames, std::move(call)});
-}
+void DesktopRemoteConfig::Later(std::function<void()> call, int frames) { later_.Add(std::move(call), frames); }
 
 void DesktopRemoteConfig::CheckDependencies(std::function<void(int status)> done) {
   Later([done = std::move(done)] { done(kUsable); });
@@ -39,6 +39,10 @@ bool DesktopRemoteConfig::ReadDocument(const std::string& text, std::map<std::st
                                        std::string& error) {
   if (text.size() > kMaxBytes) {
     error = fmt::format("it is larger than {} bytes", kMaxBytes);
+    return false;
+  }
+  if (!engine::JsonNestsAtMost(text)) {
+    error = fmt::format("it nests deeper than {} levels", engine::kMostJsonDepth);
     return false;
   }
   const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
@@ -71,7 +75,7 @@ void DesktopRemoteConfig::FinishFetch(bool ok, const std::string& body, const st
     result.status = LastFetch::Success;
     result.fetchTimeMs = mygame::sdk::SdkUtil::systemCurrentMiliseconds();
   } else if (!reason.empty()) {
-    engine::Log::Warn("remote configuration {} not used: {}", source_, reason);
+    engine::Log::Warn("remote configuration {} not used, the values stored before hold: {}", source_, reason);
   }
   auto done = std::move(fetchDone_);
   fetchDone_ = nullptr;
@@ -104,8 +108,12 @@ void DesktopRemoteConfig::Fetch(std::function<void(const FetchResult&)> done) {
       [this] {
         std::error_code code;
         if (!std::filesystem::is_regular_file(source_, code)) {
-          // No file is the usual case: the built-in values hold.
-          engine::Log::Info("no remote configuration at {}; the built-in values hold", source_);
+          if (!optional_) {
+            FinishFetch(false, {}, "there is no such file");
+            return;
+          }
+          // No file of its own is the data folder's usual case: the values it had hold.
+          engine::Log::Info("no remote configuration at {}; the values stored before hold", source_);
           FinishFetch(false, {}, {});
           return;
         }
@@ -136,17 +144,7 @@ std::string DesktopRemoteConfig::GetText(std::string_view key) const {
 
 void DesktopRemoteConfig::Update() {
   if (http_) http_->Poll();
-  // Calls queued while these run wait for a later frame.
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (--it->frames <= 0) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (Pending& call : due) call.call();
+  later_.RunDue();
 }
 
 }  // namespace host

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/later_frames.h"
 #include "platform/outside_services.h"
 
 namespace engine {
@@ -29,8 +30,9 @@ class DesktopRemoteConfig : public platform::RemoteConfigService {
   enum class Behaviour { Normal, Fail, Silent, Slow };
 
   /// `source` is a file path or an http(s) address; empty means none: the fetch fails quietly and
-  /// the game plays with its built-in values.
-  explicit DesktopRemoteConfig(std::string source);
+  /// the game plays with its built-in values. An `optional` file (the data folder's own) may be
+  /// missing without a warning; a source that the player named may not.
+  explicit DesktopRemoteConfig(std::string source, bool optional = false);
   ~DesktopRemoteConfig() override;
 
   void SetBehaviour(Behaviour behaviour, int slowFrames = kDefaultSlowFrames);
@@ -52,17 +54,14 @@ class DesktopRemoteConfig : public platform::RemoteConfigService {
   static constexpr int kDefaultSlowFrames = 600;
 
  private:
-  struct Pending {
-    int frames;
-    std::function<void()> call;
-  };
   void Later(std::function<void()> call, int frames = 1);
   void FinishFetch(bool ok, const std::string& body, const std::string& error);
 
   std::string source_;
+  bool optional_ = false;
   Behaviour behaviour_ = Behaviour::Normal;
   int slowFrames_ = kDefaultSlowFrames;
-  std::vector<Pending> pending_;
+  LaterFrames later_;
   std::unique_ptr<engine::HttpClient> http_;
   std::function<void(const FetchResult&)> fetchDone_;
   std::map<std::string, std::string, std::less<>> fetched_;

@@ -1,7 +1,13 @@
 #include "online/log_event_api.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/framework/save/json_members.h"
+#include "core/framework/save/persistent_data.h"
 #include "data/player/sdk_util.h"
+#include "engine/base/log.h"
+#include "platform/game_helper.h"
 
 std::string LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
                                      std::string_view currency, int amount, int vaB, int vaA, std::string_view des) {
@@ -54,4 +60,23 @@ std::string LogEventApi::logSessionMode(int level, std::string_view mode) {
   mygame::sdk::SdkUtil::logd(text);
   onLine.Emit(text);
   return text;
+}
+
+std::string LogEventApi::logLogin() {
+  Master::SaveLoad::Json line = {{"country", GameHelper::Instance().countryCode}};
+  std::string text = Master::SaveLoad::DumpCompact(line);
+  mygame::sdk::SdkUtil::logd(text);
+  onLine.Emit(text);
+  return text;
+}
+
+int LogEventApi::pushMemLog() {
+  const std::filesystem::path file = Master::SaveLoad::PersistentData::File(kQueueFile);
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(file, code)) return 0;
+  std::ifstream in(file);
+  int waiting = 0;
+  for (std::string line; std::getline(in, line);) waiting += line.empty() ? 0 : 1;
+  if (waiting > 0) engine::Log::Info("{} log lines wait for a log server; sending is off", waiting);
+  return waiting;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Lines for the server's analytics log. Each call formats one JSON line and hands it to the debug log
-// entry of the platform layer, which writes nothing: the line is neither kept nor sent.
+// entry of the platform layer, which writes nothing: the line is neither kept nor sent. Sending is
+// off in this build, so nothing is queued for the log server either; the queue file is only read.
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ class LogEventApi {
                               std::string_view where);
   /// A play session of a mode; returns the line.
   static std::string logSessionMode(int level, std::string_view mode);
+  /// The login of a session, with the device's country; returns the line.
+  static std::string logLogin();
+  /// Posts the queued lines of the queue file to the log server; answers how many wait. With
+  /// sending off none is ever queued, and an old queue file is left as it is.
+  static int pushMemLog();
+  static constexpr const char* kQueueFile = "log.dat";
   /// Every line as it is formatted, for tools and tests.
   static inline engine::Signal<std::string> onLine;
 };

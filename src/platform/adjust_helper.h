@@ -7,7 +7,7 @@
 
 #include "engine/core/signal.h"
 
-enum class AdjustEventName { ResGet = 6, ResSpend = 7, Retention = 8 };
+enum class AdjustEventName { AdsFull = 0, AdsGift = 1, AdsTotal = 2, ResGet = 6, ResSpend = 7, Retention = 8 };
 
 class AdjustHelper {
  public:

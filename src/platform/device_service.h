@@ -15,6 +15,13 @@ class DeviceService {
   virtual std::string LanguageCode() = 0;
   /// Asks for the device's country; `done` gets its lower-case code later.
   virtual void RequestCountryCode(std::function<void(const std::string& code)> done) = 0;
+  /// Asks for the advertising id; `done` gets it later, all zeros when the player limits tracking.
+  virtual void RequestAdvertisingId(std::function<void(const std::string& id)> done) = 0;
+  /// Names the program's main entry and the icon that local reminders open and show.
+  virtual void SetupNotifications(const std::string& mainActivity, const std::string& iconName) = 0;
+  /// Hands over the local reminders, a JSON list of {id, hour, minus, repeat, titleNoti, msgNoti};
+  /// they replace the ones handed over before.
+  virtual void ScheduleNotifications(const std::string& list) = 0;
   /// Amplitude 1..100, or -1 for the device's own; length in ms.
   virtual void Vibrate(int amplitude, int lengthMs) = 0;
   /// Opens a link that the game has checked (see IsOpenableLink) in the system's handler.

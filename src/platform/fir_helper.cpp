@@ -10,6 +10,7 @@
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
+#include "engine/core/json_fields.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 #include "platform/fir_parser_other_config.h"
@@ -75,6 +76,7 @@ std::string TextOfMember(const Json& value, std::string_view name) {
 }
 
 Json ParseObject(std::string_view key, const std::string& text) {
+  if (!engine::JsonNestsAtMost(text)) throw RemoteValueError(fmt::format("{} nests too deep", key));
   Json json = Json::parse(text);
   if (!json.is_object()) throw RemoteValueError(fmt::format("{} is not a JSON object", key));
   return json;
@@ -230,9 +232,9 @@ void ParseDefaultIds() {
     AdsBase* adapter;
     const char* openKey;
   };
-  const Network networks[] = {{"admob", ads.adsAdmobMy, "mem_df0_open_id"},
-                              {"applovin", ads.adsApplovinMax, "mem_df6_open_id"},
-                              {"iron", ads.adsIron, "mem_df3_open_id"}};
+  const Network networks[] = {{"admob", ads.adsAdmobMy.Get(), "mem_df0_open_id"},
+                              {"applovin", ads.adsApplovinMax.Get(), "mem_df6_open_id"},
+                              {"iron", ads.adsIron.Get(), "mem_df3_open_id"}};
   for (const auto& [name, entries] : ids.items()) {
     const Network* network = nullptr;
     for (const Network& candidate : networks)
@@ -467,7 +469,9 @@ void FIRhelper::parserConfig() {
     ParseCfGame();
     FIRParserOtherConfig::parserInGameConfig();
   } catch (const std::exception& error) {
-    engine::Log::Warn("Remote configuration not applied past this point: {}", error.what());
+    engine::Log::Warn(
+        "remote configuration stopped at a value it cannot use; it and the values after it keep what was stored: {}",
+        error.what());
     return;
   }
   CBGetconfig.Emit();

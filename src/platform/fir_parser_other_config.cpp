@@ -8,6 +8,7 @@
 
 #include "data/config/config_stats.h"
 #include "data/roster/player_tank.h"
+#include "engine/core/json_fields.h"
 #include "platform/outside_services.h"
 
 namespace {
@@ -68,8 +69,9 @@ class Reader {
 
 /// The promotion list must be a JSON list of records with whole-number members.
 void CheckPromoList(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
   auto bad = [] { return FIRParserOtherConfig::BadValue("cf_data_promo is not a list of promotion records"); };
+  if (!engine::JsonNestsAtMost(text)) throw bad();
+  const auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_array()) throw bad();
   for (const auto& record : json) {
     if (!record.is_object()) throw bad();

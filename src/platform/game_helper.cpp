@@ -1,6 +1,7 @@
 #include "platform/game_helper.h"
 
 #include "ads/ads_helper.h"
+#include "data/player/game_res.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
@@ -27,6 +28,10 @@ Buzz BuzzOf(Type_vibreate type) {
   }
 }
 
+// A zeroed advertising id belongs to a player who limits tracking: it identifies nobody.
+constexpr std::string_view kZeroedId = "00000000-0000";
+constexpr size_t kShortestKnownId = 2;
+
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return text;
@@ -49,6 +54,15 @@ void GameHelper::Start() {
   if (!language.empty()) languageCode = language;
   if (countryCode.empty() || countryCode == CountryDefault)
     device->RequestCountryCode([](const std::string& code) { Instance().HandleGetCountryCode(code); });
+  AdsIdentify = prefs.GetString("key_ads_identify", "");
+  if (AdsIdentify.starts_with(kZeroedId)) AdsIdentify.clear();
+  if (AdsIdentify.size() < kShortestKnownId)
+    device->RequestAdvertisingId([](const std::string& id) { Instance().HandleGetAdsIdentify(id); });
+}
+
+void GameHelper::HandleGetAdsIdentify(const std::string& id) {
+  AdsIdentify = id.starts_with(kZeroedId) ? std::string() : id;
+  engine::Prefs().SetString("key_ads_identify", AdsIdentify);
 }
 
 void GameHelper::HandleGetCountryCode(const std::string& code) {
@@ -81,6 +95,26 @@ bool GameHelper::gotoLink(const std::string& url) {
 bool GameHelper::gotoStore(const std::string& idapp) { return gotoLink(kStorePage + idapp); }
 
 std::string GameHelper::getlinkStore() { return std::string(kStorePage) + FIRhelper::kOwnGameId; }
+
+void GameHelper::pushNotify(int64_t whenMs, const std::string& title, const std::string& msg) {
+  engine::Log::Info("reminder at {}: {}: {}", whenMs, title, msg);
+}
+
+bool GameHelper::requestIDFA() {
+  engine::SettingsStore& prefs = engine::Prefs();
+  const int32_t from = prefs.GetInt("lv_show_request_idfa", 0);
+  if (from >= 0 && mygame::sdk::GameRes::LevelCommon() >= from) prefs.SetInt("lv_show_request_idfa", -1);
+  return false;
+}
+
+void GameHelper::setupEnviromentNotify(const std::string& mainActivity, const std::string& iconName) {
+  if (platform::DeviceService* device = platform::DeviceService::Installed())
+    device->SetupNotifications(mainActivity, iconName);
+}
+
+void GameHelper::setupLocalNotifyNotify(const std::string& list) {
+  if (platform::DeviceService* device = platform::DeviceService::Installed()) device->ScheduleNotifications(list);
+}
 
 void GameHelper::showCMP() {
   if (isShowCMP) return;

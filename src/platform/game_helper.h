@@ -4,6 +4,7 @@
 // platform::DeviceService; without one installed (tests, tools) every call does nothing and the
 // facts keep their stored values.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -19,6 +20,8 @@ class GameHelper {
   void Start();
   /// The device reported its country.
   void HandleGetCountryCode(const std::string& code);
+  /// The device reported its advertising id; a zeroed one counts as none.
+  void HandleGetAdsIdentify(const std::string& id);
 
   /// Vibrates unless the player switched vibration off in the settings.
   void Vibrate(Type_vibreate type);
@@ -31,11 +34,22 @@ class GameHelper {
   static std::string getlinkStore();
   /// Asks for the consent form once per run; its answers go to GameAdsHelperBridge::CBRequestGDPR.
   void showCMP();
+  /// Whether another application is installed; the game never asks the device.
+  static bool checkPackageAppIsPresent(const std::string&) { return false; }
+  /// A reminder at a moment the game chose: only written to the log.
+  static void pushNotify(int64_t whenMs, const std::string& title, const std::string& msg);
+  /// The tracking-permission prompt, which only iPhones ask: once the common level reaches
+  /// lv_show_request_idfa the gate is passed for good (-1). Always false here.
+  static bool requestIDFA();
+  /// Tells the device what opens when a reminder is tapped, then hands it the reminders.
+  static void setupEnviromentNotify(const std::string& mainActivity, const std::string& iconName);
+  static void setupLocalNotifyNotify(const std::string& list);
 
   static constexpr const char* CountryDefault = "default";
   static constexpr const char* kStorePage = "market://details?id=";
 
   std::string countryCode;  // lower case; empty while the device gave none
+  std::string AdsIdentify;  // empty while unknown
   static inline std::string languageCode = "en";
   static inline bool isShowCMP = false;
 };

@@ -1,10 +1,14 @@
 #include "platform/sdk_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 
+#include "data/lang/mutil_language.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
+#include "engine/base/log.h"
 #include "engine/core/assets.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -12,6 +16,7 @@
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "online/log_event_api.h"
 #include "platform/adjust_helper.h"
 #include "platform/game_helper.h"
 #include "platform/splash_loading_ctr.h"
@@ -21,6 +26,15 @@ ENGINE_COMPONENT(SDKManager);
 namespace {
 
 constexpr int64_t kMsPerSecond = 1000;
+// After the start: the session's login line, then the upload of the queued log lines, then the
+// local reminders, in game seconds.
+constexpr float kLoginLineSeconds = 0.05f + 2.0f;
+constexpr float kLogUploadSeconds = kLoginLineSeconds + 5.0f;
+constexpr float kRemindersSeconds = 10.0f;
+constexpr const char* kRemindersAsset = "tables/local_notify.json";
+constexpr const char* kRemindersVersionKey = "mem_ver_data_noti";
+constexpr const char* kMainEntry = "treadline";
+constexpr const char* kReminderIcon = "app_icon";
 constexpr size_t kShortestMoreGame = 10;
 constexpr size_t kFewestMoreGameParts = 5;
 
@@ -91,7 +105,93 @@ void SDKManager::OnStart() {
     isLogRetenrion = true;
     AdjustHelper::LogEvent(AdjustEventName::Retention, {});
   }
+  Invoke("logLogin", kLoginLineSeconds, [] { LogEventApi::logLogin(); });
+  Invoke("pushMemLog", kLogUploadSeconds, [] { LogEventApi::pushMemLog(); });
+  Invoke("setupLocalNotify", kRemindersSeconds, [] { setupLocalNotify(); });
 }
+
+void SDKManager::setupLocalNotify() {
+  engine::SettingsStore& prefs = engine::Prefs();
+  const int32_t handedOver = prefs.GetInt(kRemindersVersionKey, 0);
+  GameHelper::setupEnviromentNotify(kMainEntry, kReminderIcon);
+  const auto asset = engine::Assets::Load<engine::TextAsset>(kRemindersAsset);
+  if (!asset) return;
+  const auto data = nlohmann::json::parse(asset->text, nullptr, false);
+  if (!data.is_object() || !data.value("version", nlohmann::json()).is_number_integer() ||
+      !data.value("list", nlohmann::json::array()).is_array()) {
+    engine::Log::Error("{}: expected {{\"version\": N, \"list\": [...]}}", kRemindersAsset);
+    return;
+  }
+  const int32_t version = data["version"].get<int32_t>();
+  if (version <= handedOver) return;
+  prefs.SetInt(kRemindersVersionKey, version);
+  const nlohmann::json list = data.value("list", nlohmann::json::array());
+  if (list.empty()) return;
+  // The reminders' texts are keys, handed over in the player's language.
+  nlohmann::json reminders = nlohmann::json::array();
+  for (const auto& entry : list) {
+    if (!entry.is_object()) {
+      engine::Log::Error("{}: a reminder is not an object", kRemindersAsset);
+      return;
+    }
+    nlohmann::json reminder = entry;
+    for (const char* text : {"titleNoti", "msgNoti"}) {
+      const std::string key = entry.value(text, std::string());
+      reminder[text] = MutilLanguage::getStringWithKeyNormal(key, key);
+    }
+    reminders.push_back(std::move(reminder));
+  }
+  GameHelper::setupLocalNotifyNotify(reminders.dump());
+}
+
+engine::Object* SDKManager::WaitOverlay() {
+  if (engine::Object* made = PopupShowFirstAds.Get()) return made;
+  engine::Scene* scene = Obj().GetScene();
+  engine::Canvas* canvas = scene ? scene->FindComponent<engine::Canvas>() : nullptr;
+  auto overlay = canvas ? engine::Assets::Load<engine::Template>(kWaitTemplate) : nullptr;
+  if (!overlay) return nullptr;
+  engine::Object* made = engine::Instantiate(*overlay, &canvas->Obj());
+  PopupShowFirstAds.Reset(made);
+  return made;
+}
+
+void SDKManager::ShowWait(bool adOpening) {
+  engine::Object* overlay = WaitOverlay();
+  if (!overlay) return;
+  overlay->SetActive(true);
+  overlay->SetAsLastSibling();
+  const auto& parts = overlay->Children();
+  if (parts.size() > 1) parts[1]->SetActive(adOpening);
+}
+
+void SDKManager::HideWait() {
+  if (engine::Object* overlay = PopupShowFirstAds.Get()) overlay->SetActive(false);
+}
+
+bool SDKManager::WaitShowing() const {
+  const engine::Object* overlay = PopupShowFirstAds.Get();
+  return overlay && overlay->ActiveInHierarchy();
+}
+
+void SDKManager::showWait4ShowFull() {
+  ShowWait(true);
+  isShowWaitShowfull = kWaitShowFullFrames;
+}
+
+void SDKManager::showWaitCommon() { ShowWait(false); }
+
+void SDKManager::closeWaitShowFull() {
+  if (isShowWaitShowfull < 1) return;
+  isShowWaitShowfull = 0;
+  HideWait();
+}
+
+void SDKManager::OnFrame() {
+  if (isShowWaitShowfull < 1) return;
+  if (--isShowWaitShowfull == 0) HideWait();
+}
+
+void SDKManager::OnApplicationPause(bool) { closeWaitShowFull(); }
 
 void SDKManager::onSplashFinishLoding() {
   splashDone_ = true;

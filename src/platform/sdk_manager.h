@@ -1,8 +1,10 @@
 #pragma once
 // SDKManager: the root of the platform layer, a scene singleton. When created it counts the
 // launch, records the version first installed, reads the stored install source and decides whether
-// this launch is the first on a new calendar day; when it starts it loads the other-games list and
-// logs the retention event once per new day.
+// this launch is the first on a new calendar day; when it starts it loads the other-games list,
+// logs the retention event once per new day, writes the session's login line to the game's own log
+// (2 s in), asks that log to upload what waits (5 s later) and hands the device the local reminders
+// once per new version of their table (10 s in).
 //
 // It also answers for the rate-the-game prompt as the result screens see it. The prompt is due at
 // the configured levels; showing it asks the store's review flow, which a desktop does not have, so
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
 
 /// One other game of the maker, from remote configuration's more-games list.
@@ -38,6 +41,8 @@ class SDKManager : public engine::Component {
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
   /// The end of the splash: from the splash bar, or at once when there is none.
@@ -62,6 +67,25 @@ class SDKManager : public engine::Component {
   static bool IsNewDay(int year, int month, int day);
   /// Adds every entry of my_more_game_data_mem that reads as one to listMoreGame.
   static void loadMoreGame();
+  /// Hands the device the reminders of the shipped table when its version is newer than the one
+  /// handed over before; an empty list is only recorded.
+  static void setupLocalNotify();
+
+  // The wait overlay over everything while an interstitial or a purchase opens: child 0 dims the
+  // screen, child 1 says that an ad is opening. It is made from its template on first use.
+  /// With the ad-opening panel, for 90 frames at most.
+  void showWait4ShowFull();
+  /// Without the panel and without a countdown; whoever showed it hides it.
+  void showWaitCommon();
+  /// Ends a running countdown and hides the overlay; a plain overlay stays.
+  void closeWaitShowFull();
+  /// Whether the overlay shows now.
+  bool WaitShowing() const;
+  static constexpr const char* kWaitTemplate = "Popup/PopupShowFirstAds";
+  static constexpr int kWaitShowFullFrames = 90;
+  /// Frames left before the overlay hides itself; 0 = no countdown.
+  int isShowWaitShowfull = 0;
+  engine::Ref<engine::Object> PopupShowFirstAds;
 
   /// Whether the splash bar is shown at all.
   bool isShowSplashLoading = true;
@@ -98,6 +122,11 @@ class SDKManager : public engine::Component {
   static void saveMoreGame();
 
  private:
+  /// The overlay, made under the interface canvas when first wanted; null without a canvas.
+  engine::Object* WaitOverlay();
+  void ShowWait(bool adOpening);
+  void HideWait();
+
   static inline SDKManager* instance_ = nullptr;
   bool splashDone_ = false;
 };

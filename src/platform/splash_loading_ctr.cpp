@@ -46,7 +46,15 @@ void SplashLoadingCtr::showLoading(float time, int isWaitCondition, float minwai
 
 void SplashLoadingCtr::Show(float fill) {
   fill_ = fill;
-  if (engine::Image* image = imgFill.Get()) image->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+  if (engine::Image* image = imgFill.Get()) {
+    // A filled image is cut; any other grows from the left edge of its parent, round caps and all.
+    const float amount = std::clamp(fill, 0.0f, 1.0f);
+    if (image->type == engine::ImageType::Filled) {
+      image->fillAmount = amount;
+    } else if (auto* rect = image->Obj().GetComponent<engine::RectTransform>()) {
+      rect->SetAnchorMax({amount, rect->AnchorMax().y});
+    }
+  }
   if (engine::Text* text = txtFill.Get())
     text->SetText(std::to_string(std::min(static_cast<int>(fill * kPercent), static_cast<int>(kPercent))) + "%");
   engine::RectTransform* marker = arrow.Get();

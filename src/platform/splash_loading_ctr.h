@@ -3,7 +3,9 @@
 // first 80 % of its time and to 100 % in the rest, then tells the start-up root that the splash is
 // over and removes itself. It can be asked to wait for remote configuration: the bar then runs to
 // its minimum time and, once configuration has arrived, three times faster. The game's own
-// start-up does not wait: configuration reaches the game whenever it comes.
+// start-up does not wait: configuration reaches the game whenever it comes. The fill is either a
+// filled image, which is cut at the amount, or a sliced one anchored at its parent's left edge,
+// which grows in width so that its rounded ends keep their shape.
 
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"

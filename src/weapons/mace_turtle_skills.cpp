@@ -9,7 +9,7 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

@@ -8,7 +8,7 @@
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
 #include "enemies/base_plane.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

@@ -7,7 +7,7 @@
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
 #include "enemies/base_plane.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/single_enemy.h"
 #include "engine/base/numbers.h"
 #include "engine/core/color.h"

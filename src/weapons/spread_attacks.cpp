@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"

@@ -3,21 +3,26 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/drawing/line_renderer.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 
 ENGINE_COMPONENT(ThunderEffect);
+ENGINE_COMPONENT(RigArcs);
 
 namespace {
 
-constexpr const char* kSortingLayer = "object";
+// Arcs draw among the battle's effects, in front of the units and the ground.
+constexpr const char* kSortingLayer = "Effects";
 constexpr int kOrder = 5;
 constexpr const char* kBoxTag = "ShieldEnemy";
 constexpr int kBoxLayer = 10;  // the enemies' layer: the player's bullets stop at the arc
@@ -63,20 +68,23 @@ void ThunderEffect::Restyle() {
 
 void ThunderEffect::OnFrame() {
   m_Timer -= GetTime().deltaTime;
-  engine::LineRenderer* line = m_LineRenderer.Get();
-  engine::Object* a = m_StartObject.Get();
-  engine::Object* b = m_EndObject.Get();
-  if (line && a && b) {
-    line->useWorldSpace = true;
-    line->positions = {glm::vec2(a->Position()), glm::vec2(b->Position())};
-    if (isCreateBox) AddColliderToLine(*line, a->Position(), b->Position());
-  }
+  FollowEnds();
   if (m_Timer > 0.0f) return;
   m_Timer = kFlickerSeconds;
   // A step of 1 or 2 always lands on another of the three textures.
   currentIndex += FxRng().Range(1, 3);
   if (currentIndex > kTextures - 1) currentIndex -= kTextures;
   PickTexture();
+}
+
+void ThunderEffect::FollowEnds() {
+  engine::LineRenderer* line = m_LineRenderer.Get();
+  engine::Object* a = m_StartObject.Get();
+  engine::Object* b = m_EndObject.Get();
+  if (!line || !a || !b) return;
+  line->useWorldSpace = true;
+  line->positions = {glm::vec2(a->Position()), glm::vec2(b->Position())};
+  if (isCreateBox) AddColliderToLine(*line, a->Position(), b->Position());
 }
 
 void ThunderEffect::AddColliderToLine(engine::LineRenderer& /*line*/, glm::vec3 a, glm::vec3 b) {
@@ -126,5 +134,41 @@ void ThunderEffect::SetOrderLayer(const std::string& layerName, int order) {
   if (engine::LineRenderer* line = m_LineRenderer.Get()) {
     line->sortingLayer = engine::SortingLayer(layerName);
     line->order = order;
+  }
+}
+
+// --- RigArcs ---
+
+void RigArcs::Describe(engine::Fields& fields) {
+  fields("skeleton", skeleton);
+  fields("points", points);
+  fields("arcs", arcs);
+  fields("skins", skins);
+}
+
+bool RigArcs::WearsArcSkin() const {
+  const engine::SkeletonAnimation* rig = skeleton.Get();
+  if (!rig) return false;
+  return skins.empty() || std::find(skins.begin(), skins.end(), rig->skin) != skins.end();
+}
+
+void RigArcs::OnLateFrame() {
+  // After the frame's animation: the rig is posed, so the arcs sit on the spheres as drawn.
+  const engine::SkeletonAnimation* rig = skeleton.Get();
+  const bool wearsArcs = WearsArcSkin();
+  for (size_t k = 0; k < arcs.size(); ++k) {
+    ThunderEffect* arc = arcs[k].Get();
+    if (!arc) continue;
+    std::optional<engine::SkeletonPoint> from, to;
+    if (wearsArcs && k + 1 < points.size()) {
+      from = rig->WorldPoint(points[k], points[k]);
+      to = rig->WorldPoint(points[k + 1], points[k + 1]);
+    }
+    const bool shown = from && to;
+    if (arc->Obj().ActiveSelf() != shown) arc->Obj().SetActive(shown);
+    if (!shown) continue;
+    if (engine::Object* start = arc->m_StartObject.Get()) start->SetPosition(from->position);
+    if (engine::Object* end = arc->m_EndObject.Get()) end->SetPosition(to->position);
+    arc->FollowEnds();
   }
 }

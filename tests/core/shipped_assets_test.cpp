@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
 #include "data/catalogue/item_data.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
+#include "data/roster/player_tank.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -110,7 +112,14 @@ TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
       for (const SkillConfig& skill : *list) {
         if (skill.animationName.empty()) continue;
         ++skills;
+        // A unit with several bodies (the turtle's forms) plays each clip on the rig that has it.
         const engine::AnimationData* clip = skeleton->data->FindAnimation(skill.animationName);
+        for (const engine::SkeletonAnimation* body :
+             unit->Root()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+          const auto data = body->skeleton.Get();
+          if (clip || !data || !data->data) continue;
+          clip = data->data->FindAnimation(skill.animationName);
+        }
         bool shoots = false;
         for (const auto& event : clip ? clip->events : std::vector<engine::AnimationEvent>{})
           shoots = shoots || event.name == "Shoot" || event.name == "shoot";
@@ -149,6 +158,29 @@ TEST_F(ShippedAssets, ASpecialSkillThatFiresByEventPlaysOnATrackOfItsOwn) {
     }
   }
   EXPECT_GT(specials, 5u);  // the roster's specials from rarity B up
+  EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+}
+
+// In commander mode the autopilot looks for foes in each tank's detection box; a tank without
+// one would never find a target, and its card needs the numbers the deck and the spawn use.
+TEST_F(ShippedAssets, EveryRosterTankHasACommanderDetectionBoxAndCardNumbers) {
+  const auto& roster = PlayerTank::Hub().playerTank;
+  ASSERT_EQ(roster.size(), 17u);
+  std::vector<std::string> wrong;
+  for (size_t i = 0; i < roster.size(); ++i) {
+    const std::string path = "Units/Tanks/Tank_" + std::to_string(i + 1);
+    auto unit = engine::Assets::Load<engine::Template>(path);
+    const PlayerController* tank = unit && unit->Root() ? unit->Root()->GetComponent<PlayerController>() : nullptr;
+    if (!tank) {
+      wrong.push_back(path + ": no player tank");
+      continue;
+    }
+    if (!(tank->boundDetect().x > 0.0f && tank->boundDetect().y > 0.0f)) wrong.push_back(path + ": no detection box");
+    if (tank->offsetPivot().x <= 0.0f) wrong.push_back(path + ": its detection box is not ahead of it");
+    const auto& card = roster[i].statsCM;
+    if (!(card.timeSpawnTank > 0.0f && card.manaSpawn > 0 && card.rateHp > 0.0f && card.rateDamage > 0.0f))
+      wrong.push_back(roster[i].keyData + ": commander card numbers missing");
+  }
   EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
 

@@ -45,13 +45,26 @@ std::vector<drive::Json> RunScript(drive::Driver& driver, const std::string& scr
   return answers;
 }
 
-/// The largest health of an enemy on the field after the first seconds of level 1.
-int EnemyMaxHp(drive::Driver& driver) {
+/// What the first seconds of level 1 show: the largest health of an enemy on the field, and how
+/// the tank is driven (the circle stick of scheme 2, or the arrow buttons).
+struct Battle {
+  int enemyMaxHp = 0;
+  bool circleStick = false;
+  bool arrowButtons = false;
+};
+
+Battle FirstBattle(drive::Driver& driver) {
   const auto answers = RunScript(driver, "home\nbattle adventure 1\nwait 4\nstate\n");
-  int most = 0;
-  for (const auto& unit : answers.back().at("units"))
-    if (unit.at("side") == "enemy") most = std::max(most, unit.at("maxHp").get<int>());
-  return most;
+  Battle battle;
+  const drive::Json& state = answers.back();
+  for (const auto& unit : state.at("units"))
+    if (unit.at("side") == "enemy") battle.enemyMaxHp = std::max(battle.enemyMaxHp, unit.at("maxHp").get<int>());
+  for (const auto& control : state.at("controls")) {
+    const std::string path = control.get<std::string>();
+    battle.circleStick = battle.circleStick || path.ends_with("/CircleMoveJoystick");
+    battle.arrowButtons = battle.arrowButtons || path.ends_with("/moveLeft");
+  }
+  return battle;
 }
 
 TEST(RemoteConfig, AnAddressTunesTheGameAndItsValuesOutliveIt) {
@@ -63,7 +76,10 @@ TEST(RemoteConfig, AnAddressTunesTheGameAndItsValuesOutliveIt) {
   {
     auto driver = StartDriver(folder / "plain", "");
     ASSERT_TRUE(driver);
-    plainHp = EnemyMaxHp(*driver);
+    const Battle plain = FirstBattle(*driver);
+    plainHp = plain.enemyMaxHp;
+    EXPECT_TRUE(plain.arrowButtons);
+    EXPECT_FALSE(plain.circleStick);
   }
   ASSERT_GT(plainHp, 0);
 
@@ -86,7 +102,10 @@ TEST(RemoteConfig, AnAddressTunesTheGameAndItsValuesOutliveIt) {
       if (!arrived) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(arrived);
-    EXPECT_GT(EnemyMaxHp(*driver), plainHp);
+    const Battle tuned = FirstBattle(*driver);
+    EXPECT_GT(tuned.enemyMaxHp, plainHp);
+    EXPECT_TRUE(tuned.circleStick);
+    EXPECT_FALSE(tuned.arrowButtons);
   }
   server.stop();
   thread.join();
@@ -96,7 +115,10 @@ TEST(RemoteConfig, AnAddressTunesTheGameAndItsValuesOutliveIt) {
   ASSERT_TRUE(driver);
   EXPECT_EQ(RunScript(*driver, "get int cf_type_move\n").back().at("value"), kConfiguredMove);
   EXPECT_EQ(RunScript(*driver, "get int enemy_base_hp\n").back().at("value"), kConfiguredHp);
-  EXPECT_GT(EnemyMaxHp(*driver), plainHp);
+  const Battle later = FirstBattle(*driver);
+  EXPECT_GT(later.enemyMaxHp, plainHp);
+  EXPECT_TRUE(later.circleStick);
+  EXPECT_FALSE(later.arrowButtons);
   driver.reset();
   fs::remove_all(folder);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ad_player.h"
 #include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
@@ -275,6 +276,7 @@ TEST_F(RoadTest, PauseHoldsTheBattleStillUntilResumedOrLeft) {
   Do("tap ButtonHome");
   Do("release moveRight");
   const drive::Json home = Do("until MAIN 5");
+  ad_player::CloseAnAd(*driver);  // leaving a battle may bring an interstitial
   drive::Json state = State();
   EXPECT_EQ(state["screens"], drive::Json::array({"MAIN"}));
   EXPECT_EQ(state["gameState"]["state"], "MENU");
@@ -324,6 +326,7 @@ TEST_F(RoadTest, RetryOnTheLoseScreenPlaysTheSameLevelAfresh) {
   }
   EXPECT_EQ(players, 1);
 
+  ad_player::CloseAnAd(*driver);  // a retry may bring an interstitial first
   Do("press moveRight");
   EXPECT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
 }

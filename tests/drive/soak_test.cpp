@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ad_player.h"
 #include "drive/driver.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
@@ -43,14 +44,28 @@ class SoakTest : public ::testing::Test {
   /// (it does once, to show the lucky-spin lesson there).
   bool NextLedHome() {
     Do(fmt::format("wait {}", kEndScreenOpens));
+    ad_player::CloseAnAd(*driver);
     Do("tap next");
-    return Do("until GAMEPLAY,MAIN 5")["screen"] == "MAIN";
+    const bool home = Do("until GAMEPLAY,MAIN 5")["screen"] == "MAIN";
+    ad_player::CloseAnAd(*driver);
+    return home;
+  }
+  /// Runs the battle to its end screen; an ad that comes first is closed, as a player would.
+  drive::Json UntilTheEnd(double seconds) {
+    drive::Json end = Do(fmt::format("until WIN,LOSE,AD {}", seconds));
+    while (end["screen"] == "AD") {
+      ad_player::CloseAnAd(*driver);
+      end = Do("until WIN,LOSE,AD 5");
+    }
+    return end;
   }
   /// Taps the end screen's way back to the home screen and waits for it.
   void Home() {
     Do(fmt::format("wait {}", kEndScreenOpens));
+    ad_player::CloseAnAd(*driver);
     Do("tap home");
     ASSERT_EQ(Do("until MAIN 5")["screen"], "MAIN");
+    ad_player::CloseAnAd(*driver);
   }
 
   std::unique_ptr<drive::Driver> driver;
@@ -72,7 +87,7 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
   for (int battle = 0; battle < kAdventureBattles; ++battle) {
     SCOPED_TRACE(fmt::format("battle {}", battle + 1));
     if (atHome) Do("tap playBtn");
-    const drive::Json end = Do(fmt::format("until WIN,LOSE {}", kLongestBattle));
+    const drive::Json end = UntilTheEnd(kLongestBattle);
     ASSERT_TRUE(end.contains("screen"));
     battleSeconds += end["seconds"].get<double>();
     const bool won = end["screen"] == "WIN";
@@ -102,6 +117,7 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
       Do("tap ButtonPause");
       Do("tap ButtonHome");
       ASSERT_EQ(Do("until MAIN 5")["screen"], "MAIN");
+      ad_player::CloseAnAd(*driver);
       break;
     }
     survivalSeconds += end->at("seconds").get<double>();

@@ -79,9 +79,11 @@ TEST_F(DesktopServicesTest, ABadSourceFailsTheFetchWithOneWarning) {
     const char* name;
     std::string text;
     bool warns;
+    bool optional = false;  // the data folder's own file, which may be missing
   };
   const Case cases[] = {
-      {"missing", "", false},
+      {"missing", "", true},
+      {"missing, of the data folder", "", false, true},
       {"not JSON", "{\"cf_enemy_base_hp\": ", true},
       {"a list", "[1, 2]", true},
       {"huge", "{\"pad\": \"" + std::string(DesktopRemoteConfig::kMaxBytes, 'x') + "\"}", true},
@@ -91,7 +93,7 @@ TEST_F(DesktopServicesTest, ABadSourceFailsTheFetchWithOneWarning) {
     const fs::path file = folder / "remote.json";
     fs::remove(file);
     if (!item.text.empty()) Write("remote.json", item.text);
-    DesktopRemoteConfig remote(file.string());
+    DesktopRemoteConfig remote(file.string(), item.optional);
     const int warnings = engine::Log::WarnCount();
     const auto result = FetchFrom(remote);
     ASSERT_TRUE(result);

@@ -240,13 +240,13 @@ TEST_F(FIRhelperTest, OneBadValueEndsTheChainAndKeepsWhatCameBefore) {
 
 TEST_F(FIRhelperTest, UnitIdsAndFloorsReachTheirRecords) {
   remote.values["admob_defaultid_android"] = R"({
-    "admob": {"cf_banner_1": "b", "cf_full_img": "splash", "cf_full_2": "full", "cf_gift": "gift", "cf_open": "open"},
+    "admob": {"cf_banner_1": "bann", "cf_full_img": "splash", "cf_full_2": "full", "cf_gift": "gift", "cf_open": "open"},
     "iron": {"cf_banner": "not for admob"}
   })";
   remote.values["ads_region_android_iron"] = R"({"default": {"fullTotalOfday": 8}})";
   remote.values["admob_floor_cpm_android"] = R"({"default,fr": {"cf_full": "u1;u2"}})";
   StartAll();
-  EXPECT_EQ(admob.bannerId, "b");
+  EXPECT_EQ(admob.bannerId, "bann");
   EXPECT_EQ(admob.splashId, "splash");
   EXPECT_EQ(admob.fullId, "full");
   EXPECT_EQ(admob.giftId, "gift");

@@ -21,6 +21,7 @@ class GameHelperTest : public ::testing::Test {
   ~GameHelperTest() override {
     platform::DeviceService::Install(nullptr);
     GameHelper::Instance().countryCode.clear();
+    GameHelper::Instance().AdsIdentify.clear();
     GameHelper::languageCode = savedLanguage;
     GameHelper::isShowCMP = false;
     engine::Prefs().DeleteAll();
@@ -30,7 +31,12 @@ class GameHelperTest : public ::testing::Test {
   class Recording : public host::DesktopDevice {
    public:
     void Vibrate(int amplitude, int lengthMs) override { buzzes.emplace_back(amplitude, lengthMs); }
+    void RequestAdvertisingId(std::function<void(const std::string&)> done) override {
+      ++idRequests;
+      DesktopDevice::RequestAdvertisingId(std::move(done));
+    }
     std::vector<std::pair<int, int>> buzzes;
+    int idRequests = 0;
   };
 
   Recording recording;
@@ -93,6 +99,38 @@ TEST_F(GameHelperTest, ConsentAnswersStageZeroThenOneOncePerRun) {
   EXPECT_TRUE(stages.empty());  // never inside the call
   for (int i = 0; i < 3; ++i) device.Update();
   EXPECT_EQ(stages, (std::vector<int>{0, 1}));
+}
+
+TEST_F(GameHelperTest, AZeroedAdvertisingIdCountsAsNoneAndIsAskedForAgain) {
+  GameHelper& helper = GameHelper::Instance();
+  helper.Start();
+  device.Update();
+  // The desktop limits tracking: its zeroed id identifies nobody.
+  EXPECT_EQ(recording.idRequests, 1);
+  EXPECT_EQ(helper.AdsIdentify, "");
+  EXPECT_EQ(engine::Prefs().GetString("key_ads_identify", "?"), "");
+  helper.HandleGetAdsIdentify("38400000-8cf0-11bd-b23e-10b96e40000d");
+  helper.Start();  // a known id is not asked for again
+  EXPECT_EQ(recording.idRequests, 1);
+  EXPECT_EQ(helper.AdsIdentify, "38400000-8cf0-11bd-b23e-10b96e40000d");
+  engine::Prefs().SetString("key_ads_identify", "00000000-0000-0000-0000-000000000000");
+  helper.Start();
+  EXPECT_EQ(recording.idRequests, 2);
+  EXPECT_EQ(helper.AdsIdentify, "");
+}
+
+TEST_F(GameHelperTest, TheTrackingPromptGateIsPassedOnceItsLevelIsReached) {
+  struct Case {
+    int from;
+    int after;
+  };
+  // The common level of a fresh player is 1.
+  for (const Case& item : {Case{0, -1}, Case{1, -1}, Case{5, 5}, Case{-1, -1}}) {
+    SCOPED_TRACE(item.from);
+    engine::Prefs().SetInt("lv_show_request_idfa", item.from);
+    EXPECT_FALSE(GameHelper::requestIDFA());
+    EXPECT_EQ(engine::Prefs().GetInt("lv_show_request_idfa", 0), item.after);
+  }
 }
 
 TEST(DesktopDevice, LocaleNamesGiveLanguageAndCountry) {

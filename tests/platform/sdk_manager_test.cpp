@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "data/lang/mutil_language.h"
 #include "data/store/player_prefs_base.h"
+#include "engine/core/assets.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/text_key.h"
+#include "engine/ui/canvas.h"
+#include "host/desktop_device.h"
+#include "online/log_event_api.h"
 #include "platform/adjust_helper.h"
+#include "platform/device_service.h"
+#include "test_assets.h"
 
 namespace {
 
@@ -107,6 +117,88 @@ TEST_F(SDKManagerTest, TheOtherGamesListSurvivesARestartAndSkipsBadEntries) {
   EXPECT_EQ(SDKManager::listMoreGame[0].isStatic, 1);
   EXPECT_EQ(SDKManager::listMoreGame[0].linkStore, "");
   EXPECT_EQ(SDKManager::listMoreGame[1].gameName, "");  // enough parts, none of them known
+}
+
+TEST_F(SDKManagerTest, TheLoginLineComesFirstAndTheRemindersAreHandedOverOncePerTableVersion) {
+  engine::Assets::SetRoots(test_assets::GameRoots());
+  MutilLanguage::Reset();
+  MutilLanguage::Instance()->initRes();
+  host::DesktopDevice device;
+  platform::DeviceService::Install(&device);
+  std::vector<std::string> lines;
+  LogEventApi::onLine.Connect(nullptr, [&](const std::string& line) { lines.push_back(line); });
+  auto run = [](engine::Scene& scene, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) scene.Tick();
+  };
+  {
+    engine::Scene scene;
+    Launch(scene);
+    run(scene, 1.9f);
+    EXPECT_TRUE(lines.empty());
+    run(scene, 0.3f);
+    EXPECT_EQ(lines.size(), 1u);  // the session's login line, a little after 2 s
+    run(scene, 7.5f);
+    EXPECT_EQ(device.Notifications(), "");  // the reminders wait 10 s
+    run(scene, 0.5f);
+  }
+  const auto reminders = nlohmann::json::parse(device.Notifications(), nullptr, false);
+  ASSERT_TRUE(reminders.is_array() && !reminders.empty()) << device.Notifications();
+  for (const auto& reminder : reminders) {
+    // Handed over in the player's words, never as text keys.
+    EXPECT_FALSE(reminder.value("titleNoti", "").starts_with("notify_")) << reminder.dump();
+    EXPECT_TRUE(reminder.contains("hour") && reminder.contains("repeat")) << reminder.dump();
+  }
+  EXPECT_GE(engine::Prefs().GetInt("mem_ver_data_noti", 0), 1);
+
+  // The same table at the next launch is not handed over again.
+  host::DesktopDevice later;
+  platform::DeviceService::Install(&later);
+  {
+    engine::Scene scene;
+    Launch(scene);
+    run(scene, 10.5f);
+  }
+  EXPECT_EQ(later.Notifications(), "");
+  LogEventApi::onLine.Clear();
+  platform::DeviceService::Install(nullptr);
+  MutilLanguage::Reset();
+  engine::Assets::SetRoots({});
+}
+
+TEST_F(SDKManagerTest, TheWaitOverlayCountsDownOnlyWhenAnAdOpens) {
+  engine::Assets::SetRoots(test_assets::GameRoots());
+  engine::Texts::SetLookup(&MutilLanguage::TextOfKey);
+  MutilLanguage::Reset();
+  MutilLanguage::Instance()->initRes();
+  engine::Scene scene;
+  scene.MakeCurrent();
+  scene.CreateObject("Canvas")->AddComponent<engine::Canvas>();
+  SDKManager* root = Launch(scene);
+  auto ticks = [&](int frames) {
+    for (int i = 0; i < frames; ++i) scene.Tick();
+  };
+  root->showWait4ShowFull();
+  ASSERT_TRUE(root->WaitShowing());
+  EXPECT_TRUE(root->PopupShowFirstAds->Children()[1]->ActiveInHierarchy());  // "an ad is opening"
+  ticks(SDKManager::kWaitShowFullFrames - 1);
+  EXPECT_TRUE(root->WaitShowing());
+  ticks(1);
+  EXPECT_FALSE(root->WaitShowing());
+
+  // Closed early, it does not hide again later over a plain overlay shown since.
+  root->showWait4ShowFull();
+  ticks(10);
+  root->closeWaitShowFull();
+  EXPECT_FALSE(root->WaitShowing());
+  root->showWaitCommon();
+  EXPECT_FALSE(root->PopupShowFirstAds->Children()[1]->ActiveInHierarchy());
+  ticks(SDKManager::kWaitShowFullFrames);
+  root->closeWaitShowFull();
+  scene.SetApplicationPaused(true);
+  EXPECT_TRUE(root->WaitShowing());  // only its caller hides a plain overlay
+  MutilLanguage::Reset();
+  engine::Texts::SetLookup({});
+  engine::Assets::SetRoots({});
 }
 
 }  // namespace

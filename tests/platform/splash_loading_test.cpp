@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/fir_helper.h"
 #include "platform/sdk_manager.h"
 
@@ -63,6 +65,29 @@ TEST_F(SplashLoadingTest, ShortTimesAreRaisedToTwoSeconds) {
   EXPECT_FLOAT_EQ(bar->minWait, SplashLoadingCtr::kShortestSeconds);
   Run(2.1f);
   EXPECT_NEAR(finishedAt, 2 * kTicksPerSecond, 1);
+}
+
+TEST_F(SplashLoadingTest, AWaitingBarSpeedsUpOnlyOnceItsMinimumHasRun) {
+  // A sliced fill grows from its parent's left edge instead of being cut.
+  engine::Object* fill = scene.CreateObject("Fill");
+  fill->AddComponent<engine::RectTransform>();
+  auto* image = fill->AddComponent<engine::Image>();
+  image->type = engine::ImageType::Sliced;
+  auto* bar = scene.CreateObject("Splash")->AddComponent<SplashLoadingCtr>();
+  bar->imgFill.Reset(image);
+  // Any other waiting mode keeps its own time: 6 s, sped up once 2.5 s have run.
+  bar->showLoading(6.0f, 2, 2.5f);
+  EXPECT_FLOAT_EQ(bar->toTimeWait, 6.0f);
+  Run(0.5f);
+  FIRhelper::CBGetconfig.Emit();
+  Run(1.5f);  // 2 s: configuration is there, but the minimum has not run
+  EXPECT_FLOAT_EQ(bar->kTime, 1.0f);
+  EXPECT_NEAR(fill->GetComponent<engine::RectTransform>()->AnchorMax().x, bar->Fill(), 1e-6f);
+  Run(0.55f);
+  EXPECT_FLOAT_EQ(bar->kTime, SplashLoadingCtr::kSpeedUp);
+  Run(1.2f);  // the 3.5 s left take a third of that
+  EXPECT_NEAR(finishedAt, (2.5f + 3.5f / 3.0f) * kTicksPerSecond, 2);
+  FIRhelper::CBGetconfig.Clear();
 }
 
 }  // namespace

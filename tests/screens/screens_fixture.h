@@ -52,6 +52,8 @@ class ScreensTest : public ::testing::Test {
   /// The managers and the canvas, in the language given ("default", "es", "vi").
   void Start(std::string_view language = "default") {
     engine::Prefs().SetString(MutilLanguage::kLanguageSetting, language);
+    // A returning player: the age question of a first start would cover the home screen.
+    engine::Prefs().SetInt(UIManager::kAgeAskedKey, 1);
     engine::Object* managers = scene.CreateObject("Managers");
     game = scene.CreateObject("GameManager", managers)->AddComponent<GameManager>();
     hub = scene.CreateObject("DataManager", managers)->AddComponent<DataManager>();

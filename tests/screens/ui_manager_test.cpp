@@ -42,12 +42,10 @@ class UIManagerTest : public ::testing::Test {
     scene.MakeCurrent();
   }
   ~UIManagerTest() override {
-    AgeConfirmPopup::onShow.Clear();
     engine::Assets::SetRoots({});
     engine::Prefs().DeleteAll();
   }
   void Start() {
-    AgeConfirmPopup::onShow.Connect(nullptr, [this] { ++ageQuestions; });
     canvas = engine::Instantiate(*engine::Assets::Load<engine::Template>("Screens/ProbeCanvas"));
     scene.Tick();
   }
@@ -58,7 +56,6 @@ class UIManagerTest : public ::testing::Test {
   TempDataFolder folder;
   engine::Scene scene;
   engine::Object* canvas = nullptr;
-  int ageQuestions = 0;
 };
 
 TEST_F(UIManagerTest, StartShowsTheHomeWithTheTopBarAndAsksTheAgeOncePerInstallation) {
@@ -66,7 +63,7 @@ TEST_F(UIManagerTest, StartShowsTheHomeWithTheTopBarAndAsksTheAgeOncePerInstalla
   EXPECT_TRUE(Active("Home"));
   EXPECT_FALSE(Active("Popup"));
   EXPECT_TRUE(Active("TopBar"));
-  EXPECT_EQ(ageQuestions, 1);
+  EXPECT_TRUE(Active("Age"));
   EXPECT_EQ(engine::Prefs().GetInt(UIManager::kAgeAskedKey, 0), 1);
   // The home screen's set-up is its start: after the show that activated it.
   EXPECT_EQ(Probe(UIName::MAIN)->shows, 1);
@@ -76,7 +73,6 @@ TEST_F(UIManagerTest, StartShowsTheHomeWithTheTopBarAndAsksTheAgeOncePerInstalla
 TEST_F(UIManagerTest, ALaterStartKeepsTheAgeQuestionHidden) {
   engine::Prefs().SetInt(UIManager::kAgeAskedKey, 1);
   Start();
-  EXPECT_EQ(ageQuestions, 0);
   EXPECT_FALSE(Active("Age"));
 }
 

@@ -149,6 +149,23 @@ const Row kRows[] = {
     {"Weapons/Drones/Mortar", 4.0f, 16.0f, 2.5f, 1,
      [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 100, 1, "a shell lobbed onto the target"); }, 6.0f,
      false},
+    // The drones' own guns, each with its own bullet: the burst shares the drone's damage.
+    {"Weapons/Drones/Gnat", 4.0f, 14.0f, 1.0f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 100, 1, "one bolt"); }, 6.0f, false},
+    {"Weapons/Drones/Wisp", 4.0f, 14.0f, 1.0f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 100, 1, "one needle"); }, 6.0f, false},
+    {"Weapons/Drones/Sparrow", 4.0f, 14.0f, 1.0f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 60, 2, "two mini rockets of 0.6 × 100"); }, 6.0f, false},
+    {"Weapons/Drones/Kestrel", 4.0f, 14.0f, 1.0f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 100, 1, "one rail slug"); }, 6.0f, false},
+    {"Weapons/Drones/Lumen", 4.0f, 14.0f, 1.0f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 60, 2, "two pulses of 0.6 × 100"); }, 6.0f, false},
+    {"Weapons/Drones/Falcon", 4.0f, 14.0f, 1.0f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 52, 3, "three sparks of 0.53 × 100, truncated"); }, 6.0f,
+     false},
+    {"Weapons/Drones/Aurora", 4.0f, 14.0f, 1.5f, 1,
+     [](const std::vector<Dummy*>& d) { AllEqual(d[0]->taken, 55, 4, "four prism shards of 0.55 × 100"); }, 6.0f,
+     false},
 };
 
 std::string RowName(const Row& row) {

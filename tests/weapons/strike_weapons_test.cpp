@@ -15,6 +15,7 @@
 #include "core/unit/base_tank.h"
 #include "engine/base/numbers.h"
 #include "engine/drawing/line_renderer.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_event.h"
@@ -609,6 +610,48 @@ TEST_F(StrikeWeapons, ALightningArcKeepsToItsEndsFlickersAndCarriesItsShieldBoxA
   const glm::vec2 a(arc->m_StartObject->Position());
   const glm::vec2 b(arc->m_EndObject->Position());
   EXPECT_NEAR(glm::distance(glm::vec2(box->Obj().Position()), (a + b) * 0.5f), 0.0f, 1e-4f);
+}
+
+TEST_F(StrikeWeapons, CoilArcsShowFromTheirSkinsOnlyBetweenSpheresTheSkinHas) {
+  auto* rig = scene.CreateObject("Tempest")->AddComponent<engine::SkeletonAnimation>();
+  fixtureRoots.insert(&rig->Obj());
+  rig->skeleton.path = "tanks/tank_7";
+  rig->Initialize();
+  rig->Obj().SetPosition(glm::vec2(4.0f, 1.0f));
+  rig->Obj().SetLocalScale({-1.0f, 1.0f, 1.0f});  // a commander unit of the other side
+  auto* arcs = scene.CreateObject("CoilArcs", &rig->Obj())->AddComponent<RigArcs>();
+  arcs->skeleton = rig;
+  arcs->points = {"coil_1", "coil_2", "coil_3"};
+  auto arc = engine::Assets::Load<engine::Template>("Weapons/Tempest/CoilArc");
+  ASSERT_TRUE(arc);
+  for (int i = 0; i < 2; ++i) {
+    engine::Object* made = engine::Instantiate(*arc, &arcs->Obj());
+    arcs->arcs.emplace_back(made->GetComponent<ThunderEffect>());
+  }
+  struct Case {
+    const char* skin;
+    std::vector<std::string> skins;
+    bool first, second;
+  };
+  const std::vector<std::string> fromLevel4 = {"Level_4", "Level_5"};
+  for (const Case& c : {Case{"Level_3", fromLevel4, false, false}, Case{"Level_4", fromLevel4, true, true},
+                        Case{"Level_2", {}, true, false}}) {
+    SCOPED_TRACE(c.skin);
+    ASSERT_TRUE(rig->SetSkin(c.skin));
+    arcs->skins = c.skins;
+    Run(0.1f);
+    const bool shown[] = {c.first, c.second};
+    for (size_t k = 0; k < 2; ++k) {
+      ThunderEffect& one = *arcs->arcs[k];
+      EXPECT_EQ(one.Obj().ActiveSelf(), shown[k]) << k;
+      if (!shown[k]) continue;
+      // The line runs from sphere k to sphere k + 1 of the pose drawn this frame.
+      const auto& line = one.m_LineRenderer->positions;
+      ASSERT_EQ(line.size(), 2u);
+      EXPECT_LT(glm::distance(line[0], rig->WorldPoint(arcs->points[k], arcs->points[k])->position), 1e-4f);
+      EXPECT_LT(glm::distance(line[1], rig->WorldPoint(arcs->points[k + 1], arcs->points[k + 1])->position), 1e-4f);
+    }
+  }
 }
 
 TEST_F(StrikeWeapons, AUnitKilledDuringItsWarningNeitherJumpsNorBlowsUp) {

@@ -17,17 +17,18 @@ work="$(mktemp -d)"
 
 # number name last-evolution gun-frame special-frame (- for no special skill)
 tanks=(
-  "1 Pebble 3 1 -" "2 Bramble 3 1 -" "3 Thistle 4 1 1" "4 Warden 4 1 1" "5 Cinder 4 1 1" "6 Lynx 5 1 1"
-  "7 Tempest 5 1 1" "8 Mule 3 1 -" "9 Hornet 4 1 1" "10 Rampart 6 1 1" "11 Magpie 3 1 -" "12 Badger 4 1 1"
-  "13 Ironclad 4 1 1" "14 Quill 4 1 1" "15 Vanguard 5 1 1" "16 Monolith 6 1 1" "17 Gale 3 1 -"
+  "1 Pebble 3 2 -" "2 Bramble 3 1 -" "3 Thistle 4 1 2" "4 Warden 4 1 1" "5 Cinder 4 1 1" "6 Lynx 5 1 1"
+  "7 Tempest 5 1 1" "8 Mule 3 1 -" "9 Hornet 4 1 1" "10 Rampart 6 1 1" "11 Magpie 3 2 -" "12 Badger 4 1 1"
+  "13 Ironclad 4 1 1" "14 Quill 4 1 1" "15 Vanguard 5 1 2" "16 Monolith 6 2 1" "17 Gale 3 1 -"
 )
 
 shoot() {  # number evolution control prefix
   local number=$1 evolution=$2 control=$3 prefix=$4
   {
     printf 'home\nset int tutorial_control 1\ntank %s 15 %s\nbattle adventure 7\nwait 3.5\n' "$number" "$evolution"
-    # The special skill wants a foe in its reach: the bot fights its way there first.
-    if [[ $control == buttonSpecialSkill ]]; then printf 'autoplay on\nwait 12\n'; fi
+    # Flame, lightning and the special skills want a foe in their reach: the bot fights its way
+    # there first, keeping the distance each weapon needs.
+    if [[ $control == buttonSpecialSkill ]]; then printf 'autoplay on\nwait 12\n'; else printf 'autoplay on\nwait 6\n'; fi
     printf 'press %s\nwait 0.2\nshot %s_0.png\nwait 0.25\nshot %s_1.png\nwait 0.35\nshot %s_2.png\nrelease %s\n' \
       "$control" "$prefix" "$prefix" "$prefix" "$control"
   } | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$drive" --seed 5 --size 1280x720 >/dev/null
@@ -47,5 +48,7 @@ for entry in "${tanks[@]}"; do
     cells+=(-label "$name, special skill" "$work/cell_${number}_b.png")
   fi
 done
-montage "${cells[@]}" -tile 4x -geometry 480x206+6+6 -pointsize 18 -background '#1B1533' -fill white "$out"
+montage "${cells[@]}" -tile 4x -geometry 480x206+6+6 -pointsize 18 -background '#1B1533' -fill white "$work/sheet.png"
+# A page wide and a palette of 256 colours keep the picture small in the repository.
+convert "$work/sheet.png" -resize 1280x -colors 256 "PNG8:$out"
 echo "$out"

@@ -104,6 +104,7 @@ const std::vector<FuzzKind>& FuzzKinds() {
         {"sync record", FeedSyncRecord, SyncSeeds},
     };
     for (const FuzzKind& kind : TableFuzzKinds()) all.push_back(kind);
+    for (const FuzzKind& kind : ConfigFuzzKinds()) all.push_back(kind);
     return all;
   }();
   return kinds;

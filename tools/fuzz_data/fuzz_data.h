@@ -13,6 +13,8 @@ struct FuzzKind {
 
 /// The kinds of the player-data tables (fuzz_tables.cpp).
 std::vector<FuzzKind> TableFuzzKinds();
+/// The kinds of remote configuration (fuzz_config.cpp).
+std::vector<FuzzKind> ConfigFuzzKinds();
 /// Every kind; the first byte of a fuzz input chooses one.
 const std::vector<FuzzKind>& FuzzKinds();
 /// Sets up the data folder, the settings store and the hub once.

@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kDefaultSeconds = 5.0;
 constexpr size_t kMaxRandomBytes = 96;
+constexpr int kMostRepeatShift = 17;  // a piece is repeated, or a value nested, up to 2^16 times
 
 void Feed(uint8_t kind, const std::string& input) {
   std::string bytes(1, static_cast<char>(kind));
@@ -29,14 +30,16 @@ void Feed(uint8_t kind, const std::string& input) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-// One to four edits: byte changes, cuts, insertions of bytes that matter to JSON and to the stream.
+// One to four edits: byte changes, cuts, insertions of bytes that matter to JSON and to the stream,
+// a short piece repeated up to thousands of times (long runs), and a member's value wrapped in as
+// many lists (deep nesting that still reads as JSON).
 std::string Mutate(std::string input, std::mt19937_64& random) {
   const char kEdgeBytes[] = {'"', '\\', '{',  '}',    '[',    ']',    ',',    ':',    '-', '0',
                              '9', 'e',  '\0', '\x7f', '\x80', '\xff', '\x0b', '\x06', 'n', 't'};
   int edits = 1 + static_cast<int>(random() % 4);
   for (int e = 0; e < edits; ++e) {
     size_t at = input.empty() ? 0 : random() % input.size();
-    switch (random() % 5) {
+    switch (random() % 7) {
       case 0:
         if (!input.empty()) input[at] = kEdgeBytes[random() % std::size(kEdgeBytes)];
         break;
@@ -47,9 +50,26 @@ std::string Mutate(std::string input, std::mt19937_64& random) {
       case 3:
         if (!input.empty()) input[at] = static_cast<char>(random());
         break;
-      default:
+      case 4:
         if (!input.empty()) input.erase(at, 1 + random() % 8);
         break;
+      case 5: {
+        const size_t colon = input.find(':', at);
+        const size_t end = colon == std::string::npos ? colon : input.find_first_of(",}", colon);
+        if (end == std::string::npos) break;
+        const size_t levels = size_t{1} << (random() % kMostRepeatShift);
+        input.insert(end, levels, ']');
+        input.insert(colon + 1, levels, '[');
+        break;
+      }
+      default: {
+        const std::string piece = input.substr(at, 1 + random() % 4);
+        const size_t times = size_t{1} << (random() % kMostRepeatShift);
+        std::string run;
+        for (size_t i = 0; i < times; ++i) run += piece;
+        input.insert(at, run);
+        break;
+      }
     }
   }
   return input;

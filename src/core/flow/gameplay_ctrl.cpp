@@ -70,7 +70,7 @@ void GameplayCtrl::StartGame(int32_t level) {
     if (ui) {
       if (auto* hud = ui->ShowUI<GameplayUI>(UIName::GAMEPLAY, false)) hud->ActiveHpBoss(false);
     }
-    AdsHelper::showBanner(AD_BANNER_POS::TOP, App_Open_ad_Orien::Landscape, kBannerWidth, 0.0f);
+    AdsHelper::showBanner(AD_BANNER_POS::TOP, App_Open_ad_Orien::Orien_Landscape, kBannerWidth, 0.0f);
   }
   FIRhelper::logEvent(LevelEventName(level, mode, "play"));
   FIRhelper::logEvent("play_game");

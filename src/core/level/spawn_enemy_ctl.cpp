@@ -15,7 +15,7 @@
 #include "data/quests/quest_manager.h"
 #include "data/tables/game_tables.h"
 #include "enemies/base_plane.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/single_enemy.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -24,6 +24,7 @@
 #include "engine/core/template.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/render_system.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 
@@ -87,6 +88,15 @@ bool FitsKind(const BaseEnemy& enemy, TypeEnemy kind) {
                           : dynamic_cast<const BaseTank*>(&enemy) != nullptr;
 }
 
+/// The boss's template with its rigs read, so that neither loads in the tick the boss arrives.
+BaseEnemy* LoadBoss(LevelManager& levels, int32_t bossLevel) {
+  BaseEnemy* boss = levels.GetBoss(bossLevel);
+  if (const auto* unit = dynamic_cast<const engine::Component*>(boss)) {
+    for (const auto* rig : unit->Obj().GetComponentsInChildren<engine::SkeletonAnimation>(true)) rig->skeleton.Get();
+  }
+  return boss;
+}
+
 }  // namespace
 
 void Warning::Describe(engine::Fields& fields) {
@@ -132,6 +142,9 @@ void SpawnEnemyCtl::Initialized(const Level* plan, int32_t lvl) {
       wave.enemy.resize(plan->listWave.front().listTank.size());
     }
     wave.listTank = {ConfigStats::CalculatorStatsBossMode(1)};
+    // The boss's template loads with the level, not in the tick the boss arrives.
+    LevelManager* levels = LevelManager::Instance();
+    if (levels && !wave.enemy.empty()) wave.enemy[0].Reset(LoadBoss(*levels, lvl));
     waves.push_back(std::move(wave));
     return;
   }
@@ -165,6 +178,7 @@ void SpawnEnemyCtl::Initialized(const Level* plan, int32_t lvl) {
     Wave boss;
     boss.enemy.resize(1);
     boss.listTank = {ConfigStats::CalculatorBossStats(lvl / kBossesPerLevel)};
+    if (LevelManager* levels = LevelManager::Instance()) boss.enemy[0].Reset(LoadBoss(*levels, lvl / kBossesPerLevel));
     waves.push_back(std::move(boss));
   }
 }

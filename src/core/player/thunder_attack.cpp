@@ -12,7 +12,8 @@
 ENGINE_COMPONENT(ThunderAttack);
 
 namespace {
-constexpr const char* kBoltSortingLayer = "object";
+// Bolts draw among the battle's effects, in front of the units and the ground.
+constexpr const char* kBoltSortingLayer = "Effects";
 constexpr int kBoltOrder = 5;
 }  // namespace
 

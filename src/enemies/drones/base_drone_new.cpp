@@ -6,11 +6,9 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "core/level/level_data.h"
-#include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
 #include "enemies/base_plane.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/single_enemy.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -21,6 +19,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "weapons/base_attack.h"
+#include "weapons/battle_links.h"
 #include "weapons/target_gun.h"
 
 ENGINE_COMPONENT(BaseDroneNew);
@@ -102,9 +101,7 @@ void BaseDroneNew::FinishSetUp(int _damage, bool playerDrone) {
   // A drone's homing guns look for what the drone looks for.
   for (TargetGun* gun : Obj().GetComponentsInChildren<TargetGun>(true)) gun->layerDetect = layerDetect;
   // From now on the drone flies in the map, not with the tank's turns and bumps.
-  LevelManager* levels = LevelManager::Instance();
-  LevelData* map = levels ? levels->currentMap.Get() : nullptr;
-  Obj().SetParent(map ? map->ObjPtr() : nullptr);
+  Obj().SetParent(weapons::CurrentMapObject());
   if (playerDrone) {
     Obj().SetLocalScale(glm::vec3(Obj().LocalScale().x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f));
     InitCBAttack();

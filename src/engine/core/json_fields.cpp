@@ -6,6 +6,10 @@ namespace engine {
 namespace {
 
 bool Parse(std::string_view text, std::string_view source, Json& out, std::vector<std::string>& errors) {
+  if (!JsonNestsAtMost(text)) {
+    errors.push_back(std::string(source) + ": nested deeper than " + std::to_string(kMostJsonDepth) + " levels");
+    return false;
+  }
   out = Json::parse(text.begin(), text.end(), nullptr, false);
   if (out.is_discarded()) {
     errors.push_back(std::string(source) + ": not JSON");
@@ -15,6 +19,29 @@ bool Parse(std::string_view text, std::string_view source, Json& out, std::vecto
 }
 
 }  // namespace
+
+bool JsonNestsAtMost(std::string_view text, int most) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > most) return false;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
 
 bool ReadJsonFields(std::string_view text, std::string_view source, StructSlot& record,
                     std::vector<std::string>& errors, UnknownFields unknown) {

@@ -15,7 +15,15 @@ namespace engine {
 
 enum class UnknownFields { Error, Skip };
 
-/// False, with the reasons appended to `errors`, when the text is not JSON or does not fit.
+/// The deepest nesting of arrays and objects that JSON from outside may have. Copying or writing out
+/// a value recurses once a level, so text nested much deeper would overflow the stack.
+inline constexpr int kMostJsonDepth = 100;
+/// Whether the arrays and objects of a JSON text nest at most `most` deep (strings are skipped; the
+/// text need not be valid JSON).
+bool JsonNestsAtMost(std::string_view text, int most = kMostJsonDepth);
+
+/// False, with the reasons appended to `errors`, when the text is not JSON, nests deeper than
+/// kMostJsonDepth, or does not fit.
 bool ReadJsonFields(std::string_view text, std::string_view source, StructSlot& record,
                     std::vector<std::string>& errors, UnknownFields unknown = UnknownFields::Error);
 bool ReadJsonFields(std::string_view text, std::string_view source, ListSlot& list, std::vector<std::string>& errors,

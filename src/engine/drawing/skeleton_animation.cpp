@@ -15,6 +15,7 @@ namespace engine {
 
 ENGINE_COMPONENT(SkeletonAnimation);
 ENGINE_COMPONENT(BoneFollower);
+ENGINE_COMPONENT(PointFollower);
 ENGINE_COMPONENT(BoneDriver);
 
 namespace {
@@ -253,6 +254,23 @@ void BoneFollower::OnLateFrame() {
     const bool selfMirrored = Determinant(self.WorldMatrix()) < 0.0f;
     self.SetRotation(DegreesOf(selfMirrored ? -axis : axis));
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// PointFollower
+
+void PointFollower::Describe(Fields& fields) {
+  fields("skeleton", skeleton);
+  fields("slot", slot);
+  fields("point", point);
+}
+
+void PointFollower::OnLateFrame() {
+  SkeletonAnimation* target = skeleton.Get() ? skeleton.Get() : Obj().GetComponentInParent<SkeletonAnimation>();
+  const std::optional<SkeletonPoint> at =
+      target ? target->WorldPoint(slot, point.empty() ? slot : point) : std::nullopt;
+  found = at.has_value();
+  if (found) Obj().SetPosition(at->position);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,8 +14,8 @@
 // Notices(), whose listeners end with their owner. Initialize starts over: a fresh skeleton and
 // state, the initial animation again, and no animation listeners.
 //
-// BoneFollower puts its object on a bone every late frame; BoneDriver makes a bone follow its
-// object instead of the animation.
+// BoneFollower puts its object on a bone every late frame, PointFollower on a point attachment;
+// BoneDriver makes a bone follow its object instead of the animation.
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
@@ -127,6 +127,25 @@ class BoneFollower : public Component {
 
  private:
   SkeletonAnimation* Target() const;
+};
+
+/// Puts its object on a point attachment of the skeleton's current skin every late frame: a
+/// weapon at the tip of whichever spike or prow the skin wears. Only the position follows, so the
+/// object keeps the facing and tilt of its parents. A skin without the point leaves the object
+/// where it was; Found() says whether the last late frame saw the point.
+class PointFollower : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void OnLateFrame() override;
+
+  bool Found() const { return found; }
+
+  Ref<SkeletonAnimation> skeleton;  // none: the first one in this object's parents
+  std::string slot;
+  std::string point;  // empty: named like its slot
+
+ private:
+  bool found = false;
 };
 
 /// Makes a bone follow its object, whatever the animation says: a wheel bone on a physics wheel,

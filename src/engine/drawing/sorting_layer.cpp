@@ -46,6 +46,10 @@ const EnumInfo& SortingLayers::Info() { return Table(); }
 
 SortingLayer::SortingLayer() : index(std::max(0, SortingLayers::Find(kDefaultLayer))) {}
 
-SortingLayer::SortingLayer(std::string_view name) : index(std::max(0, SortingLayers::Find(name))) {}
+// A name that is no layer draws on the default one, not behind everything on the first.
+SortingLayer::SortingLayer(std::string_view name) {
+  const int found = SortingLayers::Find(name);
+  index = found >= 0 ? found : std::max(0, SortingLayers::Find(kDefaultLayer));
+}
 
 }  // namespace engine

@@ -60,4 +60,9 @@ void DrawScene(Scene& scene, Renderer& renderer, RendererPainter& painter) {
   renderer.Flush();
 }
 
+void DrawInterfaceOver(const Scene& scene, Renderer& renderer, RendererPainter& painter) {
+  if (const UiSystem* ui = scene.FindSystem<UiSystem>()) ui->Paint(painter);
+  renderer.Flush();
+}
+
 }  // namespace engine

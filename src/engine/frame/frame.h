@@ -22,4 +22,8 @@ void FeedInterface(Scene& scene, const std::vector<InputEvent>& events, glm::vec
 /// scene's world and interface into it; the caller presents or saves it.
 void DrawScene(Scene& scene, Renderer& renderer, RendererPainter& painter);
 
+/// Draws another scene's interface over the picture, without clearing it: what the host puts over
+/// the game, such as an ad.
+void DrawInterfaceOver(const Scene& scene, Renderer& renderer, RendererPainter& painter);
+
 }  // namespace engine

@@ -84,6 +84,9 @@ void UIRevive::ClickRevive() {
 }
 
 void UIRevive::OnAdResult(AD_State state) {
+  // The ad opening, or the network being late to report its end, is not its end: the offer keeps
+  // waiting for the player to finish watching.
+  if (state == AD_State::AD_SHOW || state == AD_State::AD_SHOW_MISS_CB) return;
   adPending_ = false;
   // A reward that comes after the battle ended (or after the offer closed) revives nothing.
   if (state != AD_State::AD_REWARD_OK || !OfferOpen() || !Obj().ActiveInHierarchy()) return;

@@ -6,7 +6,7 @@
 #include "core/player/player_controller.h"
 #include "data/config/config_stats.h"
 #include "data/tables/game_tables.h"
-#include "enemies/boss_base.h"
+#include "enemies/bosses/boss_base.h"
 #include "engine/base/numbers.h"
 #include "engine/physics/collider2d.h"
 

@@ -34,9 +34,22 @@ class TerrainDrive : public LevelTest {
     }
     std::set<std::string> bosses;
     for (const std::string& row : levels->listBossDir) bosses.insert(row.substr(row.find('-') + 1));
-    for (const std::string& path : bosses) tanks.push_back(Keep(engine::Assets::Load<engine::Template>(path)));
+    for (const std::string& path : bosses) {
+      const engine::Object* boss = Keep(engine::Assets::Load<engine::Template>(path));
+      // The bosses that walk, stand or roll in do not climb on their wheels.
+      if (!boss || DrivesOnWheels(*boss)) tanks.push_back(boss);
+    }
     tanks.push_back(Keep(engine::Assets::Load<engine::Template>("Test/FiveWheeler")));
     return tanks;
+  }
+  /// Whether a unit starts on wheel joints: some joint with every object up to the root shown.
+  static bool DrivesOnWheels(const engine::Object& unit) {
+    for (const auto* joint : unit.GetComponentsInChildren<engine::WheelJoint2D>(true)) {
+      bool shown = true;
+      for (const engine::Object* o = joint->ObjPtr(); o && shown; o = o->Parent()) shown = o->ActiveSelf();
+      if (shown) return true;
+    }
+    return false;
   }
   const engine::Object* Keep(const std::shared_ptr<engine::Template>& t) {
     templates.push_back(t);

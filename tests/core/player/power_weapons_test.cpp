@@ -101,6 +101,8 @@ TEST_F(PowerWeapons, HeldFireChainsFourTanksToTheRightEachLinkWeaker) {
   EXPECT_EQ(line->positions.size(), 5u);
   EXPECT_FLOAT_EQ(line->positions[1].y, -0.25f);  // struck below the target's centre
   EXPECT_TRUE(lightning->Obj().ActiveSelf());
+  // Drawn among the effects: a bolt behind the background would strike unseen.
+  EXPECT_EQ(line->sortingLayer, engine::SortingLayer("Effects"));
   EXPECT_FLOAT_EQ(lightning->lastTimeAttack(), scene.GetTime().Now());
   EXPECT_FLOAT_EQ(lightning->powerAttack(), 2.0f - scene.GetTime().deltaTime);
 

@@ -9,6 +9,7 @@
 #include "enemies/single_enemy.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "weapons/projectile.h"
@@ -175,6 +176,28 @@ TEST_F(BaseDroneNewTest, ItGoesInTheFirstStepAfterThePlayersTankDies) {
   tank->isDeath = true;
   scene.Tick();
   EXPECT_EQ(kept.Get(), nullptr);
+}
+
+TEST_F(BaseDroneNewTest, ASkillByEventFiresAtItsClipsShootAndTheRigGoesBackToIdle) {
+  auto* rig = scene.CreateObject("Skeleton", &drone->Obj())->AddComponent<engine::SkeletonAnimation>();
+  rig->skeleton.path = "drones/drone_1";
+  rig->animation = "Idle";
+  rig->Initialize();
+  ASSERT_TRUE(rig->Valid());
+  drone->skeletonAnimation = rig;
+  drone->skillCf[0].animationName = "Shoot";
+  drone->skillCf[0].isAttackByEvent = true;
+  drone->Initialized(30, -1);
+  Seconds(0.6f);
+  Foe<SingleEnemy>(glm::vec2(drone->Obj().Position()) + glm::vec2(5.0f, -2.0f));
+  Seconds(0.05f);
+  EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Shoot");
+  Seconds(2.0f);
+  // Uses at 0, 1 and 2 s, one bolt each at the clip's event, and the rig idles in between.
+  EXPECT_EQ(drone->turnAttack, 3);
+  EXPECT_EQ(Bolts().size(), 3u);
+  Seconds(0.9f);
+  EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Idle");
 }
 
 }  // namespace

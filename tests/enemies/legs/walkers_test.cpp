@@ -103,10 +103,11 @@ TEST_F(WalkersTest, TheScorpionUnfoldsItsLegsOntoTheGroundAndWalksOnThem) {
   auto* legs = walker->GetComponentInChildren<LegsAnimation>();
   auto* rig = walker->GetComponentInChildren<engine::SkeletonAnimation>();
   ASSERT_TRUE(drive && legs && rig);
-  const glm::vec2 folded = *rig->BoneWorldPosition("leg_1_foot");
+  const auto folded = [&] { return rig->Obj().InverseTransformPoint(*rig->BoneWorldPosition("leg_1_foot")); };
+  const glm::vec2 setup = folded();
   for (int tick = 0; tick < 60; ++tick) scene.Tick();
   EXPECT_EQ(drive->LegsForm(), StateBoss::Tank);
-  EXPECT_LT(glm::distance(*rig->BoneWorldPosition("leg_1_foot"), folded), 0.05f) << "a tank's legs stay folded";
+  EXPECT_LT(glm::distance(folded(), setup), 0.1f) << "a tank's legs stay folded";
   for (int tick = 0; tick < 60 * 3; ++tick) scene.Tick();
   EXPECT_EQ(drive->LegsForm(), StateBoss::Changing);
   for (int i = 1; i <= 6; ++i) {

@@ -167,13 +167,21 @@ TEST(RenderSystem, DrawingChangesNothingInTheScene) {
   EXPECT_TRUE(std::equal(std::begin(drawn.battle.s), std::end(drawn.battle.s), std::begin(blind.battle.s)));
 }
 
+// The game's own test units (bosses, walkers, drones, targets) are made of game components.
+bool IsGameTestUnit(const std::string& error) {
+  for (const char* folder :
+       {"templates/Test/Bosses/", "templates/Test/Legs/", "templates/Test/Drones/", "templates/Test/Targets/"})
+    if (error.starts_with(folder)) return true;
+  return false;
+}
+
 TEST(RenderSystem, TheTestTemplatesLoadAndTheirEffectsEndThemselves) {
   UseGameAssets();
   // The engine knows only its own components; the game's templates are checked where the game's
-  // components are registered.
+  // components are registered, and so are the game's own test units.
   std::vector<std::string> errors;
   for (const std::string& error : CheckAllTemplates())
-    if (error.starts_with("templates/Test/")) errors.push_back(error);
+    if (error.starts_with("templates/Test/") && !IsGameTestUnit(error)) errors.push_back(error);
   EXPECT_EQ(errors, std::vector<std::string>{});
   Scene scene;
   const Ref<Object> explosion(Instantiate(*Assets::Load<Template>("Test/DrawExplosion")));

@@ -153,6 +153,35 @@ TEST_F(SkeletonTest, AFollowerSitsOnItsBoneAndMirrorsWithIt) {
   }
 }
 
+TEST_F(SkeletonTest, APointFollowerSitsOnThePointOfTheSkinWorn) {
+  auto* tank = scene.CreateObject("Tank")->AddComponent<SkeletonAnimation>();
+  tank->skeleton.path = "tanks/tank_15";  // the spike grows with the level, and its tip with it
+  tank->skin = "Level_1";
+  tank->Initialize();
+  tank->Obj().SetPosition(glm::vec2{2.0f, 1.0f});
+  tank->Obj().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  Object* tip = scene.CreateObject("Tip", &tank->Obj());
+  auto* follower = tip->AddComponent<PointFollower>();
+  follower->slot = "skill";
+  float reach = 0.0f;
+  for (const char* skin : {"Level_1", "Level_5"}) {
+    ASSERT_TRUE(tank->SetSkin(skin));
+    Ticks(scene, 1);
+    EXPECT_TRUE(follower->Found()) << skin;
+    const glm::vec2 at = tank->WorldPoint("skill", "skill")->position;
+    EXPECT_LT(glm::distance(glm::vec2(tip->Position()), at), kTolerance) << skin;
+    EXPECT_LT(at.x, 2.0f) << skin;  // mirrored: the tip lies to the left of the tank
+    EXPECT_GT(2.0f - at.x, reach) << skin;
+    reach = 2.0f - at.x;
+  }
+  // A point the skin lacks leaves the object where it was.
+  follower->point = "no_such_point";
+  const glm::vec3 before = tip->Position();
+  Ticks(scene, 1);
+  EXPECT_FALSE(follower->Found());
+  EXPECT_EQ(tip->Position(), before);
+}
+
 TEST_F(SkeletonTest, ADriverLeadsItsBone) {
   SkeletonAnimation* turret = MakeTurret();
   turret->Obj().SetLocalScale({-1.0f, 1.0f, 1.0f});

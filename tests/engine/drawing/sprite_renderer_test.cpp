@@ -174,5 +174,11 @@ TEST(SpriteRenderer, ASceneDrawsByLayerThenOrderThenCreation) {
   list.Clear();
 }
 
+TEST(SortingLayer, ANameThatIsNoLayerDrawsOnTheDefaultLayer) {
+  EXPECT_EQ(SortingLayer("Effects").index, SortingLayers::Find("Effects"));
+  EXPECT_EQ(SortingLayer("object").index, SortingLayers::Find("Default"));
+  EXPECT_GT(SortingLayer("object").index, SortingLayers::Find("Background"));
+}
+
 }  // namespace
 }  // namespace engine::test

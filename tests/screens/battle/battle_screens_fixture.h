@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "../../ads/scripted_adapter.h"
 #include "../../core/framework/save/temp_data_folder.h"
 #include "ads/ads_helper.h"
+#include "ads/ads_process_cb.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"
@@ -38,6 +40,12 @@ class BattleScreensTest : public ::testing::Test {
     holder = scene.CreateObject("Holder");
     holder->SetActive(false);
     hub = scene.CreateObject("DataManager")->AddComponent<DataManager>();
+    // Rewarded ads come through the controller from a network that the tests answer.
+    Add<AdsProcessCB>("AdsProcessCB");
+    engine::Object* adsObject = scene.CreateObject("AdsHelper", holder);
+    network = scene.CreateObject("Network", adsObject)->AddComponent<ScriptedAdapter>();
+    ads = adsObject->AddComponent<AdsHelper>();
+    ads->adsIron = network;
     Add<ConfigStats>("ConfigStats");
     events = Add<EventManager>("EventManager");
     Add<AudioManager>("AudioManager");
@@ -55,7 +63,6 @@ class BattleScreensTest : public ::testing::Test {
     ui->listScreen.emplace_back(home->GetComponent<UIBase>());
   }
   ~BattleScreensTest() override {
-    AdsHelper::giftProvider = nullptr;
     engine::Texts::SetLookup({});
     engine::Assets::SetRoots({});
     engine::Assets::ClearCache();
@@ -92,13 +99,14 @@ class BattleScreensTest : public ::testing::Test {
 
   static std::string TextOf(const engine::Ref<engine::Text>& text) { return text.Get() ? text->text : "<none>"; }
 
-  /// Rewarded ads that pay out (or fail) at once.
+  /// The rewarded ad on screen ends with `state` before its close; the next frame delivers it.
   void AdsAnswer(AD_State state) {
-    AdsHelper::giftProvider = [state](int32_t, const std::string&, const AdCallBack& cb) {
-      cb(state);
-      return 0;
-    };
+    network->AnswerGift({AD_State::AD_SHOW, state, AD_State::AD_CLOSE});
+    scene.Tick();
+    // Rewarded ads are spaced apart: the next one may come a little later.
+    clock->Advance(kAdSpacingMs);
   }
+  static constexpr int64_t kAdSpacingMs = 6000;
 
   TempDataFolder folder;
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(1772409600000);
@@ -111,4 +119,6 @@ class BattleScreensTest : public ::testing::Test {
   GameplayCtrl* battle = nullptr;
   LevelManager* levels = nullptr;
   UIManager* ui = nullptr;
+  AdsHelper* ads = nullptr;
+  ScriptedAdapter* network = nullptr;
 };

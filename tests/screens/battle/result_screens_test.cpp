@@ -74,29 +74,28 @@ TEST_F(ResultScreensTest, AdBonusPaysFourTimesOnlyWhenTheAdPaysAndWhileTheDayAll
   win->SetCoinEarn(300, 0, 0, true);
   const int before = Gold();
   const int allowance = DataManager::CountX4WinInDay();
-  AdsAnswer(AD_State::AD_CLOSE);
   win->ClickX2Coin();
+  AdsAnswer(AD_State::AD_REWARD_FAIL);  // skipped
   EXPECT_EQ(Gold(), before);
   EXPECT_EQ(DataManager::CountX4WinInDay(), allowance);
-  AdsAnswer(AD_State::AD_REWARD_OK);
   win->ClickX2Coin();
+  AdsAnswer(AD_State::AD_REWARD_OK);
   EXPECT_EQ(Gold(), before + 1200);
   EXPECT_EQ(DataManager::CountX4WinInDay(), allowance - 1);
   EXPECT_FALSE(win->x2Coin->IsInteractable());
 
   // The survival screen spends from the same daily allowance; at 0 no ad is asked for.
   DataManager::SetCountX4WinInDay(0);
-  int asked = 0;
-  AdsHelper::giftProvider = [&asked](int32_t, const std::string&, const AdCallBack&) { return ++asked, -2; };
+  const int shows = network->giftShows;
   ui->ShowUI(UIName::ENDSURVIVAl);
   survival->ClickX2Coin();
-  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(network->giftShows, shows);
   // The boss fight's bonus has no daily limit.
   ui->ShowUI(UIName::BOSSMODE);
   boss->SetCoinEarn(100, 0);
-  AdsAnswer(AD_State::AD_REWARD_OK);
   const int beforeBoss = Gold();
   boss->ClickX2Coin();
+  AdsAnswer(AD_State::AD_REWARD_OK);
   EXPECT_EQ(Gold(), beforeBoss + 400);
 }
 
@@ -151,26 +150,22 @@ TEST_F(ReviveTest, GemsReviveAtTheirPriceOnly) {
 }
 
 TEST_F(ReviveTest, TheCountdownHoldsUnderTheAdAndALateRewardRevivesNothing) {
-  AdCallBack pending;
-  AdsHelper::giftProvider = [&pending](int32_t, const std::string&, const AdCallBack& cb) {
-    pending = cb;
-    return 0;
-  };
   Offer();
   revive->ClickRevive();
   Run(5.0f);  // the ad plays: the offer waits
   EXPECT_EQ(game->gameState, GameState::PAUSE);
-  pending(AD_State::AD_CLOSE);  // closed early: no revive, the count goes on
+  AdsAnswer(AD_State::AD_REWARD_FAIL);  // closed early: no revive, the count goes on
   Run(3.1f);
   EXPECT_EQ(game->gameState, GameState::GAMEOVER);
-  pending(AD_State::AD_REWARD_OK);  // a reward that arrives after the end
+  network->AnswerGift({AD_State::AD_REWARD_OK});  // a reward that arrives after the end
+  scene.Tick();
   EXPECT_EQ(game->gameState, GameState::GAMEOVER);
 
   // An ad that pays in time revives.
   battle->isRevive = true;
   Offer();
   revive->ClickRevive();
-  pending(AD_State::AD_REWARD_OK);
+  AdsAnswer(AD_State::AD_REWARD_OK);
   EXPECT_EQ(game->gameState, GameState::PLAYING);
 }
 

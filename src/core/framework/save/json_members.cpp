@@ -1,8 +1,12 @@
 #include "core/framework/save/json_members.h"
 
+#include "engine/core/json_fields.h"
+
 namespace Master::SaveLoad {
 
 std::optional<Json> ParseJson(std::string_view text) {
+  // Text from outside nested deep enough to overflow the stack when copied reads as no JSON.
+  if (!engine::JsonNestsAtMost(text)) return std::nullopt;
   Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded()) return std::nullopt;
   return parsed;

@@ -17,7 +17,8 @@ namespace Master::SaveLoad {
 
 using Json = nlohmann::ordered_json;
 
-/// The parsed text, or nullopt when it is not JSON (never throws).
+/// The parsed text, or nullopt when it is not JSON or nests deeper than engine::kMostJsonDepth
+/// (never throws).
 std::optional<Json> ParseJson(std::string_view text);
 /// The parsed text when it is a JSON object, else nullopt.
 std::optional<Json> ParseJsonObject(std::string_view text);

@@ -17,6 +17,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "weapons/base_attack.h"
+#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(BaseDrone);
 
@@ -111,7 +112,7 @@ glm::vec3 BaseDrone::AimFrom() const {
 }
 
 void BaseDrone::Action() {
-  LevelManager* levels = LevelManager::Instance();
+  LevelManager* levels = weapons::Manager<LevelManager>();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   if (map) {
     // The nearest living one in range; a plane strictly nearer than the best tank replaces it.

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/level/level_data.h"
-#include "core/level/level_manager.h"
 #include "core/unit/base_tank.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
@@ -17,6 +15,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_state.h"
+#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(Test_LegAnimation);
 ENGINE_COMPONENT(Test_SingleLeg);
@@ -222,9 +221,7 @@ void Test_MyLeg::Describe(engine::Fields& fields) {
 
 void Test_MyLeg::OnStart() {
   // The step marker stays in the world while the walker moves on.
-  LevelManager* levels = LevelManager::Instance();
-  LevelData* map = levels ? levels->currentMap.Get() : nullptr;
-  if (engine::Object* step = currentStep.Get()) step->SetParent(map ? map->ObjPtr() : nullptr);
+  if (engine::Object* step = currentStep.Get()) step->SetParent(weapons::CurrentMapObject());
 }
 
 void Test_MyLeg::OnFrame() {

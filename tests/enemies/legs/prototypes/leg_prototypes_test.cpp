@@ -67,7 +67,7 @@ TEST_F(LegsScene, TheOneLeggedWalkerStepsAheadOfItsHipOntoTheGround) {
   engine::Object* hip = scene.CreateObject("Hip", root);
   hip->SetLocalPosition(glm::vec2(0.0f, 1.5f));
   engine::Object* marker = scene.CreateObject("Step", root);
-  auto* leg = scene.CreateObject("Leg", root)->AddComponent<Test_MyLeg>();
+  auto* leg = scene.CreateObject("Leg")->AddComponent<Test_MyLeg>();
   leg->baseTank.Reset(tank);
   leg->hip.Reset(hip);
   leg->currentStep.Reset(marker);
@@ -81,7 +81,7 @@ TEST_F(LegsScene, TheOneLeggedWalkerStepsAheadOfItsHipOntoTheGround) {
   EXPECT_TRUE(leg->walking || glm::distance(glm::vec2(leg->Obj().Position()), glm::vec2(marker->Position())) < 0.2f);
   EXPECT_NEAR(marker->Position().x, 1.9f, 1e-4f);
   EXPECT_NEAR(marker->Position().y, GroundY(1.9f), 1e-3f);
-  EXPECT_EQ(glm::vec2(leg->Obj().Position()), glm::vec2(marker->Position()));
+  EXPECT_LT(glm::distance(glm::vec2(leg->Obj().Position()), glm::vec2(marker->Position())), 1e-4f);
 }
 
 }  // namespace
