@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/drops/drop_item_mono.h"
+#include "core/drops/item_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
@@ -369,10 +370,17 @@ class AutoPlayBot : public engine::Component {
     return best;
   }
 
+  /// The nearest chest lying on the map. Chests are looked for among the drops that the item manager
+  /// made, in the order it made them, rather than over the whole scene: a search of every object
+  /// each frame costs more than the rest of the bot in a crowded battle.
   const DropItemFlyIntoCharater* NearestChest(glm::vec2 own) const {
+    const ItemManager* items = GetScene().FindComponent<ItemManager>();
+    if (!items) return nullptr;
     const DropItemFlyIntoCharater* best = nullptr;
     float bestGap = std::numeric_limits<float>::max();
-    for (const DropItemFlyIntoCharater* chest : GetScene().FindComponents<DropItemFlyIntoCharater>()) {
+    for (const auto& drop : items->listItemDropMono) {
+      const auto* chest = dynamic_cast<const DropItemFlyIntoCharater*>(drop.Get());
+      if (!chest || !chest->Obj().ActiveInHierarchy()) continue;
       const float gap = std::fabs(chest->Obj().Position().x - own.x);
       if (gap < bestGap) {
         bestGap = gap;

@@ -185,7 +185,9 @@ void SingleEnemy::AIBot() {
   const glm::vec2 fire = FirePoint.Get() ? Flat(FirePoint->Position()) : Flat(here);
 
   // In reach: attack, whatever the drive decision below.
-  if (engine::Collider* found = world.OverlapCircle(fire, detectRadius * kAttackReach, layerPlayer)) {
+  const float attackRadius = detectRadius * kAttackReach;
+  engine::Collider* found = world.OverlapCircle(fire, attackRadius, layerPlayer);
+  if (found) {
     if (isSuicide) {
       SelfDestruct(found);
     } else {
@@ -194,7 +196,10 @@ void SingleEnemy::AIBot() {
   }
   if (isStun) return;
 
-  const bool insideStop = world.OverlapCircle(fire, moveRadius, layerPlayer) != nullptr;
+  // The stop circle lies within the attack circle: with nobody in that, nobody is in this one, and
+  // a crowd waiting out of reach skips the second search.
+  const bool insideStop =
+      (found || moveRadius > attackRadius) && world.OverlapCircle(fire, moveRadius, layerPlayer) != nullptr;
   const glm::vec2 left(-1.0f, 0.0f);
   if (!insideStop) {
     // Queue behind another enemy rather than push through it.

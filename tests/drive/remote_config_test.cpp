@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -68,7 +69,7 @@ Battle FirstBattle(drive::Driver& driver) {
 }
 
 TEST(RemoteConfig, AnAddressTunesTheGameAndItsValuesOutliveIt) {
-  const fs::path folder = fs::temp_directory_path() / "treadline-remote-config-test";
+  const fs::path folder = fs::temp_directory_path() / ("treadline-remote-config-test-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
 

@@ -36,8 +36,10 @@ constexpr double kOnTimeSeconds = 4.5;
 class StartUpTest : public ::testing::Test {
  protected:
   StartUpTest() {
+    // The process id keeps two test runs on one machine out of each other's data folders.
     folder = fs::temp_directory_path() /
-             ("treadline-start-up-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("treadline-start-up-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              "-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -60,6 +60,9 @@ engine::Routine LevelData::SetUp() {
   engine::Object* spawn = PointSpawn.Get();
   glm::vec3 start = spawn ? spawn->Position() : Obj().Position();
   if (GameManager::Instance()->gameMode == GameMode::BOSSFIGHT) {
+    // The tank's template is read now, within the tap that starts the battle, as in the other modes:
+    // reading it in the tick that places the tank would make that tick the battle's slowest by far.
+    DataManager::Instance()->GetCurrentTank();
     co_await engine::Seconds(kBossFightSpawnWait);
     const int ahead = Rng().Range(kBossFightSpawnMin, kBossFightSpawnMax);
     const glm::vec2 from(start.x + static_cast<float>(ahead), start.y + kBossFightProbeHeight);
@@ -72,6 +75,9 @@ engine::Routine LevelData::SetUp() {
     gameplay->enemyCount = spawnEnemy->GetEnemyCount();
   co_await engine::Seconds(kAdMixDelay);
   if (PlayerController* player = Player.Get()) GenAdMix(player->Obj().Position());
+  // The boss is read in this quiet tick, well before its wave, rather than in the tap that starts
+  // the battle, which has the level and the tank to make.
+  if (SpawnEnemyCtl* spawner = spawnEnemy.Get()) spawner->PreloadBoss();
 }
 
 void LevelData::InitPlayer(glm::vec3 spawnPoint, float hpRate) {

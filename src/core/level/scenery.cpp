@@ -13,6 +13,7 @@ ENGINE_COMPONENT(ParallaxHeight);
 ENGINE_COMPONENT(StripRepeat);
 ENGINE_COMPONENT(ThemeProp);
 ENGINE_COMPONENT(TextureTiling);
+ENGINE_COMPONENT(SkyFill);
 
 namespace {
 
@@ -119,4 +120,33 @@ void TextureTiling::OnFrame() {
   // The image is two texture widths wide, so half its width is one texture width.
   if (auto* rect = Obj().GetComponent<engine::RectTransform>())
     rect->SetAnchoredPositionX(startX + x * rect->Rect().width * 0.5f);
+}
+
+void SkyFill::Describe(engine::Fields& fields) { fields("color", color); }
+
+namespace {
+// The camera's own colour, from before any sky painted it, and the colour the last sky painted.
+std::optional<engine::Color> unpainted;
+std::optional<engine::Color> painted;
+
+void Paint(engine::Camera& camera, engine::Color color) {
+  if (camera.background != painted) unpainted = camera.background;
+  painted = color;
+  camera.background = color;
+}
+}  // namespace
+
+void SkyFill::OnEnable() {
+  if (engine::Camera* camera = engine::Camera::Main(GetScene())) Paint(*camera, color);
+}
+
+// Painted every frame: the camera may come after the sky, and the next battle's sky may come up
+// before this one has gone.
+void SkyFill::OnLateFrame() {
+  if (engine::Camera* camera = engine::Camera::Main(GetScene())) Paint(*camera, color);
+}
+
+void SkyFill::OnDisable() {
+  engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (camera && unpainted && camera->background == color) camera->background = *unpainted;
 }

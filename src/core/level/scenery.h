@@ -4,9 +4,11 @@
 // interface image whose texture scrolls.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/drawing/sprite_asset.h"
@@ -86,4 +88,18 @@ class TextureTiling : public engine::Component {
 
  private:
   float startX = 0.0f;
+};
+
+/// Paints the main camera's background in the sky's top colour while the sky is there, so that a
+/// view zoomed out past the top of the sky's gradient (a large boss's entrance, a tall screen) shows
+/// more sky instead of the camera's own colour. The camera gets its colour back when the sky goes,
+/// unless another sky has painted it since.
+class SkyFill : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void OnEnable() override;
+  void OnLateFrame() override;
+  void OnDisable() override;
+
+  engine::Color color;
 };

@@ -142,9 +142,6 @@ void SpawnEnemyCtl::Initialized(const Level* plan, int32_t lvl) {
       wave.enemy.resize(plan->listWave.front().listTank.size());
     }
     wave.listTank = {ConfigStats::CalculatorStatsBossMode(1)};
-    // The boss's template loads with the level, not in the tick the boss arrives.
-    LevelManager* levels = LevelManager::Instance();
-    if (levels && !wave.enemy.empty()) wave.enemy[0].Reset(LoadBoss(*levels, lvl));
     waves.push_back(std::move(wave));
     return;
   }
@@ -178,9 +175,25 @@ void SpawnEnemyCtl::Initialized(const Level* plan, int32_t lvl) {
     Wave boss;
     boss.enemy.resize(1);
     boss.listTank = {ConfigStats::CalculatorBossStats(lvl / kBossesPerLevel)};
-    if (LevelManager* levels = LevelManager::Instance()) boss.enemy[0].Reset(LoadBoss(*levels, lvl / kBossesPerLevel));
     waves.push_back(std::move(boss));
   }
+}
+
+void SpawnEnemyCtl::PreloadBoss() {
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels || waves.empty()) return;
+  const GameMode mode = Mode();
+  Wave* boss = nullptr;
+  int32_t bossLevel = 0;
+  if (mode == GameMode::BOSSFIGHT) {
+    boss = &waves.front();
+    bossLevel = level;
+  } else if (mode == GameMode::ADVENTURE && level % kBossesPerLevel == 0) {
+    boss = &waves.back();
+    bossLevel = level / kBossesPerLevel;
+  }
+  if (!boss || boss->enemy.empty() || boss->enemy[0].Get()) return;
+  boss->enemy[0].Reset(LoadBoss(*levels, bossLevel));
 }
 
 void SpawnEnemyCtl::OnFrame() {

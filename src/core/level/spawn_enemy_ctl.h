@@ -57,6 +57,9 @@ class SpawnEnemyCtl : public engine::Component {
 
   /// Builds the waves from the battle's plan. A map loaded with ready-made waves is never given it.
   virtual void Initialized(const Level* plan, int32_t lvl);
+  /// Fills the boss wave's slot with the battle's boss, its template and rigs read, so that neither
+  /// loads in the tick the boss arrives. Nothing for a battle without a boss or with the slot filled.
+  void PreloadBoss();
   /// Where the next ground enemy is dropped: a probe down onto the ground ahead of the tank.
   virtual glm::vec3 spawnPoint();
 

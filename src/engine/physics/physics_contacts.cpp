@@ -87,13 +87,18 @@ void WorldImpl::GatherContacts(std::vector<Pair>& now) {
       const int32 children = f->GetShape()->GetChildCount();
       for (int32 child = 0; child < children; ++child) {
         struct Query final : b2QueryCallback {
+          explicit Query(uint32_t meets) : layers(meets) {}
+          uint32_t layers;  // the layers that the trigger's layer meets
           std::vector<b2Fixture*> found;
           bool ReportFixture(b2Fixture* fixture) override {
-            // A chain is reported once per link.
+            // Only what the trigger's layer meets, so that a crowd of other layers nearby costs no
+            // sorting; a chain is reported once per link.
+            const ColliderRecord* r = RecordOf(fixture);
+            if (!r || !((layers >> r->layer) & 1u)) return true;
             if (std::find(found.begin(), found.end(), fixture) == found.end()) found.push_back(fixture);
             return true;
           }
-        } query;
+        } query(matrix[t.layer]);
         world_->QueryAABB(&query, f->GetAABB(child));
         std::stable_sort(query.found.begin(), query.found.end(),
                          [](b2Fixture* x, b2Fixture* y) { return RecordOf(x)->id < RecordOf(y)->id; });

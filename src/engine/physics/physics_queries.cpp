@@ -23,15 +23,31 @@ glm::vec2 Normalized(glm::vec2 v) {
   return length > 0.0f ? v / length : glm::vec2(0.0f);
 }
 
-// Every fixture whose tree box meets the box, once each, by collider creation.
-std::vector<b2Fixture*> FixturesIn(b2World& world, const b2AABB& box) {
+// Whether a query with this mask sees the collider: its layer is in the mask, and it is no trigger
+// unless queries hit triggers.
+struct Seen {
+  LayerMask mask;
+  bool triggers = true;
+
+  bool operator()(const ColliderRecord* r) const {
+    return r && mask.Contains(r->layer) && (triggers || !r->component->IsTrigger());
+  }
+};
+
+// Every fixture that the query sees whose tree box meets the box, once each, by collider creation.
+// Filtering as Box2D reports keeps the list short in a crowd, where most boxes nearby belong to
+// layers that the query does not look for.
+std::vector<b2Fixture*> FixturesIn(b2World& world, const b2AABB& box, const Seen& seen) {
   struct Query final : b2QueryCallback {
+    explicit Query(const Seen& s) : seen(s) {}
+    const Seen& seen;
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* fixture) override {
-      if (RecordOf(fixture) && std::find(found.begin(), found.end(), fixture) == found.end()) found.push_back(fixture);
+      if (seen(RecordOf(fixture)) && std::find(found.begin(), found.end(), fixture) == found.end())
+        found.push_back(fixture);
       return true;
     }
-  } query;
+  } query(seen);
   world.QueryAABB(&query, box);
   std::stable_sort(query.found.begin(), query.found.end(),
                    [](b2Fixture* a, b2Fixture* b) { return RecordOf(a)->id < RecordOf(b)->id; });
@@ -97,17 +113,15 @@ std::vector<RaycastHit2D> WorldImpl::RaycastAll(glm::vec2 origin, glm::vec2 dire
     ids.push_back(r->id);
     hits.push_back(hit);
   };
-  auto seen = [&](const ColliderRecord* r) {
-    return r && mask.Contains(r->layer) && (queriesHitTriggers || !r->component->IsTrigger());
-  };
+  const Seen seen{mask, queriesHitTriggers};
 
   // Rays that start inside a shape hit it at once.
   b2AABB at;
   at.lowerBound = ToB2(origin - glm::vec2(b2_linearSlop));
   at.upperBound = ToB2(origin + glm::vec2(b2_linearSlop));
-  for (b2Fixture* f : FixturesIn(*world_, at)) {
+  for (b2Fixture* f : FixturesIn(*world_, at, seen)) {
     ColliderRecord* r = RecordOf(f);
-    if (!seen(r) || !f->TestPoint(ToB2(origin))) continue;
+    if (!f->TestPoint(ToB2(origin))) continue;
     RaycastHit2D hit;
     hit.collider = r->component;
     hit.point = hit.centroid = origin;
@@ -116,8 +130,11 @@ std::vector<RaycastHit2D> WorldImpl::RaycastAll(glm::vec2 origin, glm::vec2 dire
   }
 
   struct Ray final : b2RayCastCallback {
+    explicit Ray(const Seen& s) : seen(s) {}
+    const Seen& seen;
     std::vector<std::pair<b2Fixture*, RaycastHit2D>> found;
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      if (!seen(RecordOf(fixture))) return -1.0f;  // not looked for: as if it were not there
       RaycastHit2D hit;
       hit.point = hit.centroid = ToGlm(point);
       hit.normal = ToGlm(normal);
@@ -125,12 +142,11 @@ std::vector<RaycastHit2D> WorldImpl::RaycastAll(glm::vec2 origin, glm::vec2 dire
       found.emplace_back(fixture, hit);
       return 1.0f;  // go on: results are ordered afterwards
     }
-  } ray;
+  } ray(seen);
   const glm::vec2 end = origin + dir * distance;
   world_->RayCast(&ray, ToB2(origin), ToB2(end));
   for (auto& [fixture, hit] : ray.found) {
     ColliderRecord* r = RecordOf(fixture);
-    if (!seen(r)) continue;
     hit.collider = r->component;
     hit.distance = hit.fraction * distance;
     keep(r, hit);
@@ -161,9 +177,8 @@ RaycastHit2D WorldImpl::ShapeCast(const b2Shape& shape, glm::vec2 origin, float 
   uint64_t bestId = 0;
   b2DistanceProxy cast;
   cast.Set(&shape, 0);
-  for (b2Fixture* f : FixturesIn(*world_, box)) {
+  for (b2Fixture* f : FixturesIn(*world_, box, Seen{mask, queriesHitTriggers})) {
     ColliderRecord* r = RecordOf(f);
-    if (!mask.Contains(r->layer) || (!queriesHitTriggers && r->component->IsTrigger())) continue;
     const b2Shape* other = f->GetShape();
     const b2Transform& xf = f->GetBody()->GetTransform();
     for (int32 child = 0; child < other->GetChildCount(); ++child) {
@@ -208,9 +223,9 @@ std::vector<Collider*> WorldImpl::Overlap(const b2Shape& shape, glm::vec2 center
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   const ColliderRecord* last = nullptr;
-  for (b2Fixture* f : FixturesIn(*world_, box)) {
+  for (b2Fixture* f : FixturesIn(*world_, box, Seen{mask, queriesHitTriggers})) {
     ColliderRecord* r = RecordOf(f);
-    if (r == last || !mask.Contains(r->layer) || (!queriesHitTriggers && r->component->IsTrigger())) continue;
+    if (r == last) continue;
     const b2Shape* other = f->GetShape();
     const b2Transform& fx = f->GetBody()->GetTransform();
     for (int32 child = 0; child < other->GetChildCount(); ++child) {
@@ -236,9 +251,9 @@ std::vector<Collider*> WorldImpl::OverlapPoint(glm::vec2 point, LayerMask mask, 
   b2AABB box;
   box.lowerBound = box.upperBound = ToB2(point);
   const ColliderRecord* last = nullptr;
-  for (b2Fixture* f : FixturesIn(*world_, box)) {
+  for (b2Fixture* f : FixturesIn(*world_, box, Seen{mask, queriesHitTriggers})) {
     ColliderRecord* r = RecordOf(f);
-    if (r == last || !mask.Contains(r->layer) || (!queriesHitTriggers && r->component->IsTrigger())) continue;
+    if (r == last) continue;
     if (!f->TestPoint(ToB2(point))) continue;
     found.push_back(r->component);
     last = r;

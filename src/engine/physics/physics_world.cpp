@@ -654,6 +654,11 @@ void PhysicsWorld::Sync() { impl_->Sync(); }
 uint64_t PhysicsWorld::Hash() const { return impl_->Hash(); }
 uint64_t PhysicsWorld::StepCount() const { return impl_->steps; }
 
+float PhysicsWorld::LastBox2DStepMs() const {
+  b2World* world = impl_->World();
+  return world ? world->GetProfile().step : 0.0f;
+}
+
 int PhysicsWorld::BodyCount() const {
   int count = 0;
   for (const auto& b : impl_->bodies) count += b->body ? 1 : 0;

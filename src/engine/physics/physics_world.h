@@ -42,6 +42,9 @@ class PhysicsWorld : public SceneSystem {
   /// FNV-1a over the bit patterns of every body's position, angle and velocities, in creation order.
   uint64_t Hash() const;
   uint64_t StepCount() const;
+  /// Milliseconds that Box2D spent inside its last step, by its own clock: the solver alone,
+  /// without the sync before it or the write-back and contact events after it. For benchmarks.
+  float LastBox2DStepMs() const;
   int BodyCount() const;
 
   glm::vec2 Gravity() const;

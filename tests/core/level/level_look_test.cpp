@@ -67,4 +67,31 @@ TEST_F(LevelLook, EveryThemeCoversTheViewWithFewDrawCalls) {
   }
 }
 
+// A large boss's entrance zooms the camera out past the top of the sky's gradient: the camera's own
+// colour must not show there, and it comes back once the battle's ground is gone.
+TEST_F(LevelLook, AViewZoomedOutPastTheSkyShowsSkyAndTheCameraGetsItsColourBack) {
+  const engine::Color magenta = engine::Color::FromBytes(0xFF, 0x00, 0xFF);
+  engine::test::OffscreenRenderer offscreen(glm::ivec2(1024, 768));
+  for (int theme = 0; theme < kThemes; ++theme) {
+    LevelData* map = EmptyMap(GameMode::ADVENTURE);
+    ASSERT_NE(map, nullptr);
+    levels->groundIndex = theme;
+    levels->GenerateModule();
+    levels->GenerateBackGround();
+    engine::Object* eye = scene.CreateObject("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->background = magenta;
+    camera->orthographicSize *= 1.6f;
+    scene.System<engine::RenderSystem>().SetScreenSize(glm::ivec2(1024, 768));
+    eye->SetPosition(glm::vec3(6.0f, 5.0f, 0.0f));
+    engine::test::Ticks(scene, 2);
+    const engine::Image picture = engine::test::Picture(scene, *offscreen.renderer);
+    EXPECT_EQ(BareShare(picture, magenta), 0.0f) << kThemeNames[theme];
+    scene.DestroyImmediate(map->ObjPtr());
+    engine::test::Ticks(scene, 1);
+    EXPECT_EQ(camera->background, magenta) << kThemeNames[theme];
+    scene.DestroyImmediate(eye);
+  }
+}
+
 }  // namespace
