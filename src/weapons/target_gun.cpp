@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/player/player_controller.h"
-#include "enemies/base_drone_new.h"
+#include "enemies/drones/base_drone_new.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

@@ -12,7 +12,7 @@
 #include "data/tables/game_tables.h"
 #include "enemies/aircraft/base_plane.h"
 #include "enemies/aircraft/plane_healer.h"
-#include "enemies/base_drone_new.h"
+#include "enemies/drones/base_drone_new.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
 #include "engine/core/scene.h"

@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "enemies/bosses/boss_base.h"
+#include "enemies/legs/scorpion_form.h"
 #include "engine/core/routine.h"
 
 namespace engine {
 class BoneDriver;
 }
 
-class BossScorpion : public BossBase {
+class BossScorpion : public BossBase, public ScorpionForm {
  public:
-  enum class StateBoss { Tank = 0, Changing = 1, Scorpion = 2 };
+  using StateBoss = ::StateBoss;
+
+  StateBoss LegsForm() const override { return stateBoss; }
 
   void Describe(engine::Fields& fields) override;
   void OnFrame() override;

@@ -1,0 +1,12 @@
+#include "enemies/legs/scorpion_form.h"
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+StateBoss FormOf(const engine::Object* boss) {
+  if (!boss) return StateBoss::Tank;
+  for (const auto& component : boss->Components()) {
+    if (const auto* form = dynamic_cast<const ScorpionForm*>(component.get())) return form->LegsForm();
+  }
+  return StateBoss::Tank;
+}
