@@ -18,6 +18,22 @@ const char* const kThemeNames[kThemes] = {"meadow", "desert", "snow", "jungle", 
 
 class LevelLook : public LevelTest {
  protected:
+  static constexpr engine::Color kBare = engine::Color::FromBytes(0xFF, 0x00, 0xFF);
+
+  /// An empty map of the theme with its ground and background, and a camera over it that shows
+  /// kBare where nothing is drawn.
+  engine::Camera* ThemedGround(int theme, glm::ivec2 size, LevelData*& map) {
+    map = EmptyMap(GameMode::ADVENTURE);
+    if (!map) return nullptr;
+    levels->groundIndex = theme;
+    levels->GenerateModule();
+    levels->GenerateBackGround();
+    engine::Object* eye = scene.CreateObject("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->background = kBare;
+    scene.System<engine::RenderSystem>().SetScreenSize(size);
+    return camera;
+  }
   /// The share of pixels that show the camera's bare background.
   static float BareShare(const engine::Image& image, engine::Color bare) {
     int bareCount = 0;
@@ -36,15 +52,10 @@ TEST_F(LevelLook, EveryThemeCoversTheViewWithFewDrawCalls) {
   for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(2340, 1080)}) {
     engine::test::OffscreenRenderer offscreen(size);
     for (int theme = 0; theme < kThemes; ++theme) {
-      LevelData* map = EmptyMap(GameMode::ADVENTURE);
-      ASSERT_NE(map, nullptr);
-      levels->groundIndex = theme;
-      levels->GenerateModule();
-      levels->GenerateBackGround();
-      engine::Object* eye = scene.CreateObject("Camera");
-      auto* camera = eye->AddComponent<engine::Camera>();
-      camera->background = engine::Color::FromBytes(0xFF, 0x00, 0xFF);
-      scene.System<engine::RenderSystem>().SetScreenSize(size);
+      LevelData* map = nullptr;
+      engine::Camera* camera = ThemedGround(theme, size, map);
+      ASSERT_NE(camera, nullptr);
+      engine::Object* eye = camera->ObjPtr();
       eye->SetPosition(glm::vec3(6.0f, 3.0f, 0.0f));
       engine::test::Ticks(scene, 2);
 
@@ -70,19 +81,14 @@ TEST_F(LevelLook, EveryThemeCoversTheViewWithFewDrawCalls) {
 // A large boss's entrance zooms the camera out past the top of the sky's gradient: the camera's own
 // colour must not show there, and it comes back once the battle's ground is gone.
 TEST_F(LevelLook, AViewZoomedOutPastTheSkyShowsSkyAndTheCameraGetsItsColourBack) {
-  const engine::Color magenta = engine::Color::FromBytes(0xFF, 0x00, 0xFF);
+  const engine::Color magenta = kBare;
   engine::test::OffscreenRenderer offscreen(glm::ivec2(1024, 768));
   for (int theme = 0; theme < kThemes; ++theme) {
-    LevelData* map = EmptyMap(GameMode::ADVENTURE);
-    ASSERT_NE(map, nullptr);
-    levels->groundIndex = theme;
-    levels->GenerateModule();
-    levels->GenerateBackGround();
-    engine::Object* eye = scene.CreateObject("Camera");
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->background = magenta;
+    LevelData* map = nullptr;
+    engine::Camera* camera = ThemedGround(theme, glm::ivec2(1024, 768), map);
+    ASSERT_NE(camera, nullptr);
+    engine::Object* eye = camera->ObjPtr();
     camera->orthographicSize *= 1.6f;
-    scene.System<engine::RenderSystem>().SetScreenSize(glm::ivec2(1024, 768));
     eye->SetPosition(glm::vec3(6.0f, 5.0f, 0.0f));
     engine::test::Ticks(scene, 2);
     const engine::Image picture = engine::test::Picture(scene, *offscreen.renderer);
