@@ -208,4 +208,33 @@ TEST_F(StartUpAdTest, AFreezeThatNothingEndsIsLetGoByATouchAfterTwoHundredFrames
   engine::InstallInput(nullptr);
 }
 
+TEST_F(StartUpAdTest, ThePhonesRequestsForAnOpenAdShowTheGamesOwnOnALaterFrame) {
+  Policy(1, 0);  // nothing at the first open; app-open ads from the first launch on
+  Launch(true);
+  ASSERT_EQ(network->fullShows, 0);
+  GameAdsHelperBridge::showOpenAdsRe("");  // the phone's ad failed: only type 2 stands in for it
+  scene->Tick();
+  EXPECT_EQ(network->fullShows, 0);
+  GameHelper::Instance().isAlowShowOpen = false;  // one request is swallowed, the next may show
+  GameAdsHelperBridge::showOpenAd("");
+  scene->Tick();
+  EXPECT_EQ(network->fullShows, 0);
+  GameAdsHelperBridge::showOpenAd("");
+  EXPECT_EQ(network->fullShows, 0);  // never inside the call
+  scene->Tick();
+  ASSERT_EQ(network->fullShows, 1);
+  EXPECT_EQ(requests.back(), "OpenAds");
+  EXPECT_EQ(TimeScale(), 0.0f);
+  network->AnswerFull({AD_State::AD_SHOW, AD_State::AD_CLOSE});
+  scene->Tick();
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+  Policy(2, 0);
+  Launch(true);
+  GameAdsHelperBridge::showOpenAdsRe("");
+  scene->Tick();
+  EXPECT_EQ(network->fullShows, 1);
+}
+
 }  // namespace
