@@ -84,6 +84,7 @@ void AdsHelper::OnCreate() {
   }
   countFullShowOfDay = currConfig.fullTotalOfday;
   countGiftShowOfDay = currConfig.giftTotalOfday;
+  if (isRemoveAds() == 1) GameHelper::setRemoveAds4OpenAds(1);
 }
 
 void AdsHelper::OnStart() {
@@ -116,6 +117,7 @@ void AdsHelper::initAds() {
   if (isinitCall) return;
   isinitCall = true;
   for (auto& [id, adapter] : listAds) adapter->InitAds();
+  if (isShowOpenAds(true) > 0) GameHelper::loadAppOpenAdFull4First();
   StartRoutine(AfterRealSeconds(kPreloadAfterInitSeconds, [this] {
     loadOpenAd();
     if (isFullLoadStart) loadFull4ThisTurn(false, kStartUpPreloadLevel, false, nullptr);
@@ -144,6 +146,8 @@ void AdsHelper::configWithRegion() {
   initListGift();
   initListNative();
   if (currConfig.OpenAdShowat == -1) return;
+  GameHelper::configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat, currConfig.OpenAdIsShowFirstOpen,
+                              currConfig.OpenAdDelTimeOpen, Store().GetString("mem_df0_open_id", OpenAdIdAndroid));
   if (isDisableAds(kBanner)) hideBanner(0);
 }
 
@@ -274,6 +278,7 @@ bool AdsHelper::StartFull(AdsBase* adapter, bool isSplash, const std::string& wh
   if (countFullShowOfDay > 0) Store().SetInt("mem_ads_count_showFull", --countFullShowOfDay);
   isShowFulled = true;
   isAdsShowing = true;
+  GameHelper::Instance().setFlagAdShowing();
   typeFullGift = 0;
   tFullShow = tShowAdsCheckContinue = Now();
   FIRhelper::logEvent("show_ads_full");
@@ -367,6 +372,7 @@ bool AdsHelper::StartGift(AdsBase* adapter) {
     return false;
   if (countGiftShowOfDay > 0) Store().SetInt("mem_ads_count_showGift", --countGiftShowOfDay);
   isAdsShowing = true;
+  GameHelper::Instance().setFlagAdShowing();
   typeFullGift = 1;
   tGiftShow = tShowAdsCheckContinue = Now();
   FIRhelper::logEvent("show_ads_reward");
@@ -406,6 +412,7 @@ void AdsHelper::CountStartedShow(bool full) {
 void AdsHelper::OnShowResult(bool full, AD_State state) {
   if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
     isAdsShowing = false;
+    GameHelper::Instance().setFlagAdShowing();
     (full ? isFullCallMissCB : isGiftCallMissCB) = true;
     (full ? statuschekAdsFullErr : statuschekAdsGiftErr) = 0;
     (full ? tFullShow : tGiftShow) = Now();
@@ -455,6 +462,7 @@ void AdsHelper::checkLogVipAds() {
 
 void AdsHelper::setRemoveAds() {
   Store().SetInt("key_mem_rm_ads", 1);
+  GameHelper::setRemoveAds4OpenAds(1);
   hideBanner(0);
   hideBanner(1);
 }

@@ -24,6 +24,7 @@
 #include "host/desktop_mediation_network.h"
 #include "host/desktop_remote_config.h"
 #include "platform/device_service.h"
+#include "platform/game_helper.h"
 #include "platform/outside_services.h"
 
 namespace app {
@@ -199,6 +200,11 @@ void GameSession::SetPaused(bool paused) {
   else if (!soundHeld_)
     engine::Audio::Resume();
   scene_->SetApplicationPaused(paused);
+  // A phone tells the game when it leaves and comes back; on the desktop that is the pause.
+  if (paused)
+    GameAdsHelperBridge::gameIsResignActive("");
+  else
+    GameAdsHelperBridge::gameIsBecomeActive("");
 }
 
 }  // namespace app

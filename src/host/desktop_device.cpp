@@ -104,6 +104,13 @@ void DesktopDevice::ShowConsent(std::function<void(int stage, const std::string&
   });
 }
 
+void DesktopDevice::ConfigAppOpenAd(int typeShow, int, int, int, const std::string&) { openAdType = typeShow; }
+
+void DesktopDevice::ShowAppOpenAd(bool isShowFirst) {
+  ++openAdShowRequests;
+  engine::Log::Info("no app-open ad of the device to show{}", isShowFirst ? " at the first open" : "");
+}
+
 void DesktopDevice::Update() { later_.RunDue(); }
 
 }  // namespace host

@@ -4,8 +4,10 @@
 // system's browser (started directly, without a shell), and the consent form answers at once
 // with stage 0, then stage 1. Its advertising id is the zeroed one of a phone that limits
 // tracking. A desktop game has no reminder service of its own, so the local reminders it is handed
-// are kept (tests read them) and wake nobody. Tests can make it fail, stay silent or answer late, and can take the
-// links in place of the browser.
+// are kept (tests read them) and wake nobody. Nor has it a phone's own app-open ad: it answers as a
+// phone whose app-open ad never loads, so a request to show one shows nothing and the game's own
+// ads take its place where the rules let them. Tests can make it fail, stay silent or answer late,
+// and can take the links in place of the browser.
 
 #include <functional>
 #include <string>
@@ -33,7 +35,19 @@ class DesktopDevice : public platform::DeviceService {
   void Vibrate(int amplitude, int lengthMs) override;
   void OpenLink(const std::string& url) override;
   void ShowConsent(std::function<void(int stage, const std::string& text)> answer) override;
+  void ConfigAppOpenAd(int typeShow, int showAtOpen, int isShowFirst, int deltaTimeShow,
+                       const std::string& adUnit) override;
+  void SetRemoveAds4OpenAds(int isRemove) override { openAdRemoved = isRemove; }
+  void ShowAppOpenAd(bool isShowFirst) override;
+  bool IsOpenAdLoaded() override { return false; }
+  void SetAllowShowOpen(bool allow) override { openAdAllowed = allow; }
   void Update() override;
+
+  // What the game told the app-open ad, for tests.
+  int openAdType = -1;  // -1 until configured
+  int openAdRemoved = 0;
+  bool openAdAllowed = true;
+  int openAdShowRequests = 0;
 
   void SetBehaviour(Behaviour behaviour, int slowFrames = kDefaultSlowFrames);
   /// Takes every link in place of the system's browser (tests).

@@ -28,6 +28,18 @@ class DeviceService {
   virtual void OpenLink(const std::string& url) = 0;
   /// Shows the consent form; `answer` gets stage 0 when it shows and stage 1 with the result.
   virtual void ShowConsent(std::function<void(int stage, const std::string& text)> answer) = 0;
+  // The device's own app-open ad, shown over the game when it opens or comes back.
+  /// Its rules: the kind, the launches before it may show, whether it may show at the first open,
+  /// the seconds between two of them and the ad unit.
+  virtual void ConfigAppOpenAd(int typeShow, int showAtOpen, int isShowFirst, int deltaTimeShow,
+                               const std::string& adUnit) = 0;
+  /// 1 stops the device's app-open ad for good once ads were removed.
+  virtual void SetRemoveAds4OpenAds(int isRemove) = 0;
+  /// Shows the device's app-open ad if it has one loaded; it runs by itself, outside the game.
+  virtual void ShowAppOpenAd(bool isShowFirst) = 0;
+  virtual bool IsOpenAdLoaded() = 0;
+  /// Whether the device may put up its app-open ad by itself now.
+  virtual void SetAllowShowOpen(bool allow) = 0;
   /// Moves pending answers on; the loop calls it once a frame.
   virtual void Update() {}
 

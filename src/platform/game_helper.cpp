@@ -1,12 +1,14 @@
 #include "platform/game_helper.h"
 
 #include "ads/ads_helper.h"
+#include "ads/ads_process_cb.h"
 #include "data/player/game_res.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "platform/device_service.h"
 #include "platform/fir_helper.h"
+#include "platform/sdk_manager.h"
 
 namespace {
 
@@ -35,6 +37,21 @@ constexpr size_t kShortestKnownId = 2;
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return text;
+}
+
+constexpr int32_t kDeviceAfterInterstitial = 3;
+constexpr int32_t kGameAdsStandIn = 2;
+constexpr const char* kTrackingAllowed = "3";
+
+int32_t OpenAdType() { return engine::Prefs().GetInt("cf_open_ad_type", 0); }
+
+/// A game-side app-open ad ended: the game's time runs again.
+void LetGo() {
+  if (SDKManager* root = SDKManager::Instance()) root->ReleaseAdFreeze(true);
+}
+
+void HideWait() {
+  if (SDKManager* root = SDKManager::Instance()) root->HideWait();
 }
 
 }  // namespace
@@ -122,4 +139,133 @@ void GameHelper::showCMP() {
   platform::DeviceService* device = platform::DeviceService::Installed();
   if (!device) return;
   device->ShowConsent([](int stage, const std::string& text) { GameAdsHelperBridge::CBRequestGDPR.Emit(stage, text); });
+}
+
+// --- App-open ads --------------------------------------------------------------------------------
+
+bool GameHelper::isOpenAdLoaded() {
+  platform::DeviceService* device = platform::DeviceService::Installed();
+  return device && device->IsOpenAdLoaded();
+}
+
+void GameHelper::showDeviceOpenAd(bool isShowFirst) {
+  if (platform::DeviceService* device = platform::DeviceService::Installed()) device->ShowAppOpenAd(isShowFirst);
+}
+
+void GameHelper::configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid) {
+  if (platform::DeviceService* device = platform::DeviceService::Installed())
+    device->ConfigAppOpenAd(typeShow, showat, isShowFirstOpen, deltime, adid);
+}
+
+void GameHelper::setRemoveAds4OpenAds(int isRemove) {
+  if (platform::DeviceService* device = platform::DeviceService::Installed()) device->SetRemoveAds4OpenAds(isRemove);
+}
+
+void GameHelper::setAllowShowOpenAd(bool isShowopen) {
+  if (platform::DeviceService* device = platform::DeviceService::Installed()) device->SetAllowShowOpen(isShowopen);
+}
+
+void GameHelper::setFlagAdShowing() {
+  const AdsHelper* ads = AdsHelper::Instance();
+  setAllowShowOpenAd(!ads || (!ads->isAdsShowing && isAlowShowOpen));
+}
+
+void GameHelper::loadAppOpenAdFull4First() {
+  AdsHelper* ads = AdsHelper::Instance();
+  if (!ads || ads->isShowOpenAds(true) < 1 || OpenAdType() == 0) return;
+  ads->loadFull4ThisTurn(true, kOpenAdLevel, false, nullptr);
+}
+
+bool GameHelper::showAppOpenAdFirst() {
+  AdsHelper* ads = AdsHelper::Instance();
+  if (!isAlowShowOpen || !ads || ads->isShowOpenAds(true) < 1) {
+    isAlowShowOpen = true;
+    return false;
+  }
+  const int32_t type = OpenAdType();
+  if (IsDeviceOpenAdType(type)) {
+    showDeviceOpenAd(true);
+    return false;
+  }
+  if (ads->showOpenAd([](AD_State state) {
+        if (state == AD_State::AD_CLOSE) LetGo();
+      }))
+    return true;
+  const bool shows =
+      AdsHelper::showFull(true, kOpenAdLevel, false, true, "OpenAds_first", false, false, [](AD_State state) {
+        if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE)
+          LetGo();
+        else if (state == AD_State::AD_SHOW)
+          HideWait();
+      });
+  if (!shows && type == kDeviceAfterInterstitial) showDeviceOpenAd(true);
+  return shows;
+}
+
+// --- Messages from the device --------------------------------------------------------------------
+
+void GameAdsHelperBridge::RequestOpenAd() {
+  AdsHelper* ads = AdsHelper::Instance();
+  GameHelper& helper = GameHelper::Instance();
+  const bool allowed = helper.isAlowShowOpen;
+  helper.isAlowShowOpen = true;
+  if (!allowed || !ads || ads->isAdsShowing || ads->isShowOpenAds(false) <= 0) return;
+  const bool shows = ads->showOpenAd([](AD_State state) {
+    if (state == AD_State::AD_CLOSE) LetGo();
+  }) || AdsHelper::showFull(isFirst, GameHelper::kOpenAdLevel, false, false, "OpenAds", true, false,
+                            [](AD_State state) {
+                              if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) LetGo();
+                            });
+  isFirst = false;
+  if (!shows) {
+    if (OpenAdType() == kDeviceAfterInterstitial) GameHelper::showDeviceOpenAd(false);
+    return;
+  }
+  if (SDKManager* root = SDKManager::Instance()) root->FreezeForAd();
+}
+
+void GameAdsHelperBridge::showOpenAd(const std::string&) {
+  AdsProcessCB::Enqueue([] { RequestOpenAd(); });
+}
+
+void GameAdsHelperBridge::showOpenAdsRe(const std::string&) {
+  AdsProcessCB::Enqueue([] {
+    if (!AdsHelper::Instance() || OpenAdType() == kGameAdsStandIn) RequestOpenAd();
+  });
+}
+
+void GameAdsHelperBridge::onShowOpenNative(const std::string& text) {
+  AdsProcessCB::Enqueue([text] {
+    if (text == "onAdClose") {
+      FIRhelper::logEvent("show_ads_open_" + text);
+    } else if (text == "onFirstAdOpen") {
+      if (SDKManager* root = SDKManager::Instance()) root->onFirstAdShow();
+    }
+  });
+}
+
+void GameAdsHelperBridge::requestIDFACallBack(const std::string& text) {
+  if (!text.empty())
+    engine::Prefs().SetInt("user_allow_track_ads", text.find(kTrackingAllowed) != std::string::npos ? 1 : -1);
+  if (AdsHelper* ads = AdsHelper::Instance()) ads->initAds();
+}
+
+void GameAdsHelperBridge::gameIsResignActive(const std::string&) {
+  AdsHelper* ads = AdsHelper::Instance();
+  if (!ads) return;
+  for (int32_t* state : {&ads->statuschekAdsFullErr, &ads->statuschekAdsGiftErr})
+    if (*state == 1) *state = 2;
+}
+
+void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
+  AdsHelper* ads = AdsHelper::Instance();
+  if (!ads || !AdsProcessCB::Exists()) return;
+  for (int32_t state : {ads->statuschekAdsFullErr, ads->statuschekAdsGiftErr}) {
+    if (state != 2) continue;
+    AdsProcessCB::Enqueue(
+        [ref = engine::Ref<AdsHelper>(ads)] {
+          if (AdsHelper* helper = ref.Get()) helper->waitStatusAdsCloseErr();
+        },
+        kResumeCheckSeconds);
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // GameHelper: the facade through which the game reaches the device: its country and language, the
-// advertising id, vibration, store pages and links, and the consent form. The device answers through
+// advertising id, vibration, store pages and links, the consent form and the device's own app-open
+// ad, which it shares with the game's start-up ad. The device answers through
 // platform::DeviceService; without one installed (tests, tools) every call does nothing and the
 // facts keep their stored values.
 
@@ -45,6 +46,32 @@ class GameHelper {
   static void setupEnviromentNotify(const std::string& mainActivity, const std::string& iconName);
   static void setupLocalNotifyNotify(const std::string& list);
 
+  // App-open ads. The policy's open-ad type (cf_open_ad_type) says whose ad opens the game: the
+  // device's own (types 0, 2 and 4), or the game's house ad, else an interstitial (types 1 and 3;
+  // 3 then falls back to the device's).
+  /// The first app-open ad of a launch. True when an ad of the game's own shows; it holds the
+  /// game's time still until it ends. The device's ad runs by itself, so asking it answers false.
+  bool showAppOpenAdFirst();
+  /// Whether the device has its app-open ad loaded.
+  static bool isOpenAdLoaded();
+  /// Hands the policy's app-open rules to the device.
+  static void configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid);
+  /// 1 stops the device's app-open ad once ads were removed.
+  static void setRemoveAds4OpenAds(int isRemove);
+  /// Preloads the interstitial that a game-side first app-open ad would show.
+  static void loadAppOpenAdFull4First();
+  /// Tells the device whether its app-open ad may come up now: not over an ad of the game's.
+  void setFlagAdShowing();
+  static void setAllowShowOpenAd(bool isShowopen);
+  /// The device's app-open ad, asked to show.
+  static void showDeviceOpenAd(bool isShowFirst);
+  /// Whether an open-ad type is the device's own ad.
+  static bool IsDeviceOpenAdType(int32_t type) { return type == 0 || type == 2 || type == 4; }
+  /// The placement level of app-open interstitials.
+  static constexpr int32_t kOpenAdLevel = 99;
+  /// The next app-open request of the game's may show; one that finds it false only sets it back.
+  bool isAlowShowOpen = true;
+
   static constexpr const char* CountryDefault = "default";
   static constexpr const char* kStorePage = "market://details?id=";
 
@@ -54,9 +81,29 @@ class GameHelper {
   static inline bool isShowCMP = false;
 };
 
-/// The receiver of the device's messages.
+/// The receiver of the device's messages, each with one text. The app-open ones are handed to the
+/// ads' main-thread queue and act on a later frame.
 class GameAdsHelperBridge {
  public:
+  /// The device asks for an app-open ad of the game's own: the house ad, else an interstitial.
+  static void showOpenAd(const std::string& text);
+  /// The device's app-open ad could not show: the game's own stands in for type 2 only.
+  static void showOpenAdsRe(const std::string& text);
+  /// The device's app-open ad opened ("onFirstAdOpen") or closed ("onAdClose").
+  static void onShowOpenNative(const std::string& text);
+  /// The answer to the tracking-permission prompt; "3" is a yes. The networks start after it.
+  static void requestIDFACallBack(const std::string& text);
+  /// The app went to the background, and came back.
+  static void gameIsResignActive(const std::string& text);
+  static void gameIsBecomeActive(const std::string& text);
+
   /// Consent: stage 0 when the form shows, 1 with its result.
   static inline engine::Signal<int, std::string> CBRequestGDPR;
+  /// No app-open request of the game's has passed its gates in this process yet.
+  static inline bool isFirst = true;
+  /// Seconds after the return from the background before a show that never ended is reported.
+  static constexpr float kResumeCheckSeconds = 2.0f;
+
+ private:
+  static void RequestOpenAd();
 };

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "ads/ads_helper.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
@@ -14,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "online/log_event_api.h"
@@ -37,6 +39,11 @@ constexpr const char* kMainEntry = "treadline";
 constexpr const char* kReminderIcon = "app_icon";
 constexpr size_t kShortestMoreGame = 10;
 constexpr size_t kFewestMoreGameParts = 5;
+// Below this time scale the game counts as stopped, and its frames in real time.
+constexpr float kStoppedTimeScale = 0.00001f;
+constexpr int32_t kPollingFirstOpen = 2;
+constexpr int32_t kDeviceAdThenInterstitial = 2;
+constexpr int32_t kInterstitialThenDevice = 3;
 
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -87,6 +94,10 @@ void SDKManager::Describe(engine::Fields& fields) { fields("isShowSplashLoading"
 
 void SDKManager::OnStart() {
   if (instance_ != this) return;
+  // The start-up ad is waited for only when the policy asks for it at the first open with polling.
+  AdsHelper* ads = AdsHelper::Instance();
+  if (AdsHelper::isRemoveAds() == 1 || !ads || ads->isShowOpenAds(true) < kPollingFirstOpen)
+    tcheckFirstShow = kStopWaiting;
   engine::Scene* scene = Obj().GetScene();
   engine::Canvas* canvas = scene ? scene->FindComponent<engine::Canvas>() : nullptr;
   auto splash = isShowSplashLoading && canvas ? engine::Assets::Load<engine::Template>(kSplashTemplate) : nullptr;
@@ -187,8 +198,111 @@ void SDKManager::closeWaitShowFull() {
 }
 
 void SDKManager::OnFrame() {
+  const engine::Time& time = Obj().GetScene()->GetTime();
+  const float frameTime = time.timeScale <= kStoppedTimeScale ? time.unscaledDeltaTime : time.deltaTime;
+  if (mygame::sdk::GameRes::timeStartGame > 0) mygame::sdk::GameRes::duarationPlayLv += frameTime;
+  if (!PollFirstAd(frameTime)) return;
+  if (stateShowFirstAds == 1) {
+    timeCount4ShowFirstAds += time.unscaledDeltaTime;
+    if (timeCount4ShowFirstAds >= kOverlaySeconds) {
+      stateShowFirstAds = 0;
+      doShowFirst(false, false);
+    }
+  }
+  if (flagTimeScale > 0 && time.timeScale == 0.0f) {
+    ++flagTimeScale;
+    const engine::InputState& input = engine::Input();
+    const bool touched = input.MouseHeld(engine::MouseButton::Left) || !input.Fingers().empty();
+    if (touched && flagTimeScale > kFreezeGuardFrames) {
+      // An ad that never reported its end must not hold the game for good.
+      flagTimeScale = 0;
+      Obj().GetScene()->SetTimeScale(1.0f);
+      HideWait();
+    }
+  }
   if (isShowWaitShowfull < 1) return;
   if (--isShowWaitShowfull == 0) HideWait();
+}
+
+bool SDKManager::PollFirstAd(float frameTime) {
+  AdsHelper* ads = AdsHelper::Instance();
+  if (!ads) return true;
+  const float window = static_cast<float>(ads->currConfig.OpenAdTimeWaitShowFirst);
+  if (tcheckFirstShow >= window) return true;
+  tcheckFirstShow += frameTime;
+  if (ads->isShowFulled) {
+    tcheckFirstShow = kStopWaiting;
+    return true;
+  }
+  const bool over = tcheckFirstShow >= window;
+  if (tcheckFirstShow - tpreCheck < kPollSeconds && !over) return true;
+  tpreCheck = tcheckFirstShow;
+  if (!isAllowShowFirstOpen) return true;
+  const int32_t type = ads->currConfig.OpenAdShowtype;
+  if (GameHelper::IsDeviceOpenAdType(type)) {
+    if (GameHelper::isOpenAdLoaded()) {
+      tcheckFirstShow = kStopWaiting;
+      doShowFirst(false, false);
+    } else if (!over) {
+      if (type == kDeviceAdThenInterstitial && tcheckFirstShow >= kInterstitialFromSeconds &&
+          ads->isFull4Show(true, true, true)) {
+        tcheckFirstShow = kStopWaiting;
+        doShowFirst(false, false);
+      }
+    } else if (type == kDeviceAdThenInterstitial && !ads->isShowFulled) {
+      stateShowFirstAds = 0;
+      doShowFirst(false, false);
+    }
+    return true;
+  }
+  if (ads->isFull4Show(true, true, true)) {
+    // A second of "an ad is opening" first, so the interstitial does not cut in unannounced.
+    tcheckFirstShow = kStopWaiting;
+    stateShowFirstAds = 1;
+    ShowWait(true);
+    return false;
+  }
+  if (over && type == kInterstitialThenDevice) {
+    tcheckFirstShow = kStopWaiting;
+    doShowFirst(false, false);
+  }
+  return true;
+}
+
+bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
+  const AdsHelper* ads = AdsHelper::Instance();
+  if (!isAdsShowFirsted) return false;
+  if (!ads || ads->isShowFulled) {
+    ReleaseAdFreeze(false);
+    return false;
+  }
+  if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
+  if (GameHelper::Instance().showAppOpenAdFirst()) {
+    tcheckFirstShow = kStopWaiting;
+    FreezeForAd();
+    return true;
+  }
+  ReleaseAdFreeze(false);
+  return false;
+}
+
+void SDKManager::onFirstAdShow() {
+  tcheckFirstShow = kStopWaiting;
+  isAdsShowFirsted = false;
+}
+
+void SDKManager::FreezeForAd() {
+  flagTimeScale = 1;
+  Obj().GetScene()->SetTimeScale(0.0f);
+  if (CBPauseGame) CBPauseGame(true);
+}
+
+void SDKManager::ReleaseAdFreeze(bool tellListeners) {
+  HideWait();
+  // Only a freeze of ours is let go: a paused battle stays paused.
+  if (flagTimeScale > 0) Obj().GetScene()->SetTimeScale(1.0f);
+  flagTimeScale = 0;
+  if (tellListeners && CBPauseGame) CBPauseGame(false);
 }
 
 void SDKManager::OnApplicationPause(bool) { closeWaitShowFull(); }
@@ -196,6 +310,10 @@ void SDKManager::OnApplicationPause(bool) { closeWaitShowFull(); }
 void SDKManager::onSplashFinishLoding() {
   splashDone_ = true;
   CBFinishloadDing.Emit();
+  doShowFirst(false, false);
+  // Only a policy that polls at the first open goes on asking after the splash.
+  if (const AdsHelper* ads = AdsHelper::Instance(); ads && ads->currConfig.OpenAdIsShowFirstOpen != kPollingFirstOpen)
+    isAllowShowFirstOpen = false;
 }
 
 void SDKManager::OnDestroy() {

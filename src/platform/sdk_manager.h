@@ -6,11 +6,18 @@
 // (2 s in), asks that log to upload what waits (5 s later) and hands the device the local reminders
 // once per new version of their table (10 s in).
 //
+// It also brings up the first app-open ad of a launch. Whether it may be waited for is decided at the
+// start; the splash's end makes one attempt, and only a policy whose first-open setting is 2 keeps
+// asking every half second until cf_open_ad_wait_first seconds after the start. An ad of the game's
+// own holds the game's time still while it shows; a freeze that nothing ends is let go by a touch
+// after 200 frozen frames.
+//
 // It also answers for the rate-the-game prompt as the result screens see it. The prompt is due at
 // the configured levels; showing it asks the store's review flow, which a desktop does not have, so
 // offline a request goes only to the listeners of onShowRate (tools and tests).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +54,38 @@ class SDKManager : public engine::Component {
 
   /// The end of the splash: from the splash bar, or at once when there is none.
   void onSplashFinishLoding();
+  /// One attempt at the first app-open ad; true when an ad of the game's own shows and holds the
+  /// game still. With isSetAllowShowFirst, polling is allowed or not by isAllow first.
+  bool doShowFirst(bool isSetAllowShowFirst, bool isAllow);
+  /// The device's own app-open ad opened at the first open: nothing more is waited for.
+  void onFirstAdShow();
+  /// An ad of the game's own holds the game's time still until it ends.
+  void FreezeForAd();
+  /// The ad that held the game ended: the overlay goes and time runs again; listeners of
+  /// CBPauseGame hear it when told.
+  void ReleaseAdFreeze(bool tellListeners);
+
+  /// Called with true when an app-open ad freezes the game, with false when it lets go.
+  std::function<void(bool)> CBPauseGame;
+  /// Seconds waited for the first app-open ad; kStopWaiting ends the wait.
+  float tcheckFirstShow = 0.0f;
+  /// The first app-open ad of the launch may still be attempted.
+  bool isAdsShowFirsted = true;
+  /// tcheckFirstShow at the last poll.
+  float tpreCheck = -1.0f;
+  /// 0 while the game runs; from 1 up, the frames that an app-open ad has held its time still.
+  int flagTimeScale = 0;
+  /// 1 while the second of overlay before a start-up interstitial runs.
+  int stateShowFirstAds = 0;
+  /// Real seconds of that overlay so far.
+  float timeCount4ShowFirstAds = 0.0f;
+  static constexpr float kStopWaiting = 10000.0f;
+  static constexpr float kPollSeconds = 0.5f;
+  /// From this second of the wait, type 2 also takes an interstitial that is ready.
+  static constexpr float kInterstitialFromSeconds = 12.0f;
+  static constexpr float kOverlaySeconds = 1.0f;
+  /// Frozen frames after which a touch lets the game go.
+  static constexpr int kFreezeGuardFrames = 200;
   /// Whether the splash has not finished yet: from creation until its end.
   bool SplashShowing() const { return !splashDone_; }
   /// Raised when the splash finishes.
@@ -81,6 +120,7 @@ class SDKManager : public engine::Component {
   void closeWaitShowFull();
   /// Whether the overlay shows now.
   bool WaitShowing() const;
+  void HideWait();
   static constexpr const char* kWaitTemplate = "Popup/PopupShowFirstAds";
   static constexpr int kWaitShowFullFrames = 90;
   /// Frames left before the overlay hides itself; 0 = no countdown.
@@ -125,7 +165,8 @@ class SDKManager : public engine::Component {
   /// The overlay, made under the interface canvas when first wanted; null without a canvas.
   engine::Object* WaitOverlay();
   void ShowWait(bool adOpening);
-  void HideWait();
+  /// The per-frame poll for the first app-open ad; false when the frame's work ends here.
+  bool PollFirstAd(float frameTime);
 
   static inline SDKManager* instance_ = nullptr;
   bool splashDone_ = false;

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ads/ads_helper.h"
 #include "drive/driver.h"
 #include "engine/base/log.h"
 #include "platform/age_confirm_popup.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kGoodHp = 3000;
+constexpr int64_t kMorning = 1772438400000;  // 2026-03-02 08:00 UTC
 constexpr int kGoodMove = 2;
 // Seconds of game time by which the splash has run and the home screen shows.
 constexpr double kSplashOverSeconds = 3.2;
@@ -48,9 +50,10 @@ class StartUpTest : public ::testing::Test {
     fs::remove_all(folder);
   }
 
-  void Start(const std::string& remote = "") {
+  void Start(const std::string& remote = "", int64_t clockUtcMs = 0) {
     driver.reset();
     drive::DriverOptions options;
+    if (clockUtcMs > 0) options.clockUtcMs = clockUtcMs;
     options.assetRoots = test_assets::GameRoots();
     options.dataDir = folder / "data";
     options.remoteConfig = remote;
@@ -138,6 +141,42 @@ TEST_F(StartUpTest, AFreshInstallShowsTheSplashThenAsksTheAgeOnce) {
     driver.reset();
     AgeConfirmPopup::CBChildDirected.Clear();
   }
+}
+
+TEST_F(StartUpTest, AConfigurationCanOpenTheGameWithAnInterstitialAndTheDefaultOpensItWithout) {
+  std::vector<std::string> placements;
+  AdsHelper::onShowFullRequest.Connect(nullptr, [&](const std::string& where) { placements.push_back(where); });
+  // Every fresh install: the game's own start-up ad from the first launch and level on.
+  const std::string config = Write("open_ad.json", R"({"ads_region_android_iron": {"default": {
+      "cf_open_ad_typen": 1, "cf_open_ad_showat": 1, "cf_open_ad_show_firstopen": 1, "cf_open_ad_level_show": 1}}})")
+                                 .string();
+  Start(config, kMorning);
+  Do("wait 1");
+  EXPECT_EQ(Do("state")["screens"].back(), "Splash");
+  EXPECT_TRUE(Do("ad")["ad"]["showing"].is_null());
+  EXPECT_EQ(Do("until AD 5")["screen"], "AD");
+  EXPECT_EQ(Do("ad")["ad"]["showing"], "interstitial");
+  EXPECT_EQ(placements, std::vector<std::string>{"OpenAds_first"});
+  Do("wait 2.1");
+  Do("tap adClose");
+  Do("wait 0.1");
+  EXPECT_TRUE(Do("ad")["ad"]["showing"].is_null());
+  const drive::Json home = Do("home");
+  EXPECT_EQ(home["closed"], drive::Json::array({"AgeQuestion"}));
+  EXPECT_EQ(home["screens"], drive::Json::array({"MAIN"}));
+  Do("wait 10");
+  EXPECT_EQ(placements.size(), 1u);  // one start-up ad a launch
+
+  // A fresh install with the built-in configuration has none.
+  driver.reset();
+  fs::remove_all(folder / "data");
+  placements.clear();
+  Start("", kMorning);
+  Do("wait 6");
+  EXPECT_TRUE(Do("ad")["ad"]["showing"].is_null());
+  EXPECT_TRUE(placements.empty());
+  driver.reset();
+  AdsHelper::onShowFullRequest.Clear();
 }
 
 /// A port on loopback that takes connections and never answers them.

@@ -177,6 +177,7 @@ TEST_F(SDKManagerTest, TheWaitOverlayCountsDownOnlyWhenAnAdOpens) {
   auto ticks = [&](int frames) {
     for (int i = 0; i < frames; ++i) scene.Tick();
   };
+  ticks(4 * 60);  // past the splash, whose end puts away any overlay with its start-up ad attempt
   root->showWait4ShowFull();
   ASSERT_TRUE(root->WaitShowing());
   EXPECT_TRUE(root->PopupShowFirstAds->Children()[1]->ActiveInHierarchy());  // "an ad is opening"
