@@ -99,8 +99,10 @@ BattleResult PlayBattle(const BattlePlan& plan, const RunSettings& settings) {
     if (botOn && plan.mode == "survival" && result.seconds >= settings.survivalBotSeconds) {
       // Let go and drive into the enemies, so that the run ends with the tank.
       run("autoplay off");
-      run("wait 0.1");  // the bot's keys come up first, or their release stops the drive
-      run("press moveRight");
+      // The bot's keys come up first, or their release stops the drive; the key drives the tank
+      // whatever covers the on-screen arrows at that moment.
+      run("wait 0.1");
+      run("key down d");
       botOn = false;
     }
   }
