@@ -141,6 +141,7 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
 
  private:
   void Stop();
+  void RepositionStep(float dx, bool shiftingRight);
   void Approach();
   int PlayerHealth();
   int PickSkill(int start, int end);

@@ -162,36 +162,16 @@ void BossBase::checkWhenMoveRight(float dx) {
   getlenStop2Left();
 }
 
-void BossBase::checkWhenMoveRightAdjustGun(float dx) {
-  if (subStateMove == 1) {
-    if (dx < lenRight2Stop) return;
-    StopMove();
-    subStateMove = 0;
-    timeStop = 0.0f;
-    adjustGun();
-    return;
-  }
-  timeStop += GetTime().deltaTime;
-  if (isNearSkill) {
-    Approach();
-    return;
-  }
-  if (timeStop < kShiftWait) return;
-  if (static_cast<float>(healthPlayerOnStop - PlayerHealth()) > static_cast<float>(damage)) {
-    Stop();
-    timeCheckStop2Move = Rng().Range(7.0f, 10.0f);
-  } else if (dx > kShiftBackLeft) {
-    stateMove = kShiftingLeft;
-    subStateMove = 1;
-    lenLeft2Stop = dx - kShift;
-    adjustGun();
-    horizontalMove = -1.0f;
-  }
-}
+void BossBase::checkWhenMoveRightAdjustGun(float dx) { RepositionStep(dx, true); }
 
-void BossBase::checkWhenMoveLeftAdjustGun(float dx) {
+void BossBase::checkWhenMoveLeftAdjustGun(float dx) { RepositionStep(dx, false); }
+
+// The two repositioning states mirror each other: the shift runs until the player's distance
+// passes its mark; then the boss waits, aims afresh, and stops if its shots tell, shifts back the
+// other way, or closes in when a near skill wants it.
+void BossBase::RepositionStep(float dx, bool shiftingRight) {
   if (subStateMove == 1) {
-    if (dx > lenLeft2Stop) return;
+    if (shiftingRight ? dx < lenRight2Stop : dx > lenLeft2Stop) return;
     StopMove();
     subStateMove = 0;
     timeStop = 0.0f;
@@ -207,12 +187,17 @@ void BossBase::checkWhenMoveLeftAdjustGun(float dx) {
   if (static_cast<float>(healthPlayerOnStop - PlayerHealth()) > static_cast<float>(damage)) {
     Stop();
     timeCheckStop2Move = Rng().Range(7.0f, 10.0f);
-  } else if (dx <= kShiftBackRight) {
-    stateMove = kShiftingRight;
+    return;
+  }
+  if (shiftingRight ? dx > kShiftBackLeft : dx <= kShiftBackRight) {
+    stateMove = shiftingRight ? kShiftingLeft : kShiftingRight;
     subStateMove = 1;
-    lenRight2Stop = dx + kShift;
+    if (shiftingRight)
+      lenLeft2Stop = dx - kShift;
+    else
+      lenRight2Stop = dx + kShift;
     adjustGun();
-    horizontalMove = 1.0f;
+    horizontalMove = shiftingRight ? -1.0f : 1.0f;
   }
 }
 
