@@ -87,6 +87,15 @@ glm::vec3 FanAttack::FanDirection(int k, float step) const {
   return aim->Position() + kWorldUp * (step * static_cast<float>(k)) - origin->Position();
 }
 
+void FanAttack::FireFan(const std::function<void(engine::Object& made, glm::vec3 direction)>& aim) {
+  for (int k : spread::FanIndices(bullTotal)) {
+    engine::Object* made = SpawnBullet();
+    PlayFXFire();
+    const float step = NextStep();
+    if (made) aim(*made, FanDirection(k, step));
+  }
+}
+
 // --- ConeAttack ---
 
 void ConeAttack::Describe(engine::Fields& fields) {
@@ -113,14 +122,10 @@ engine::Routine ConeAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool
 }
 
 engine::Routine ConeAttack::IE_Cone_1(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget) {
-  for (int k : spread::FanIndices(bullTotal)) {
-    engine::Object* made = SpawnBullet();
-    PlayFXFire();
-    const float step = NextStep();
-    if (Projectile* p = Part<Projectile>(made)) {
-      p->Init(FanDirection(k, step), _damage, _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
-    }
-  }
+  FireFan([&](engine::Object& made, glm::vec3 direction) {
+    if (Projectile* p = Part<Projectile>(&made))
+      p->Init(direction, _damage, _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
+  });
   co_await engine::Seconds(shootDelay);
 }
 
@@ -201,14 +206,10 @@ engine::Routine GrenadeAttack::OnShootRoutine(int _damage, float _bulletSpeed, b
   co_await engine::Seconds(firstDelay);
   const int shot = ShotDamage(_damage);
   if (isCone) {
-    for (int k : spread::FanIndices(bullTotal)) {
-      engine::Object* made = SpawnBullet();
-      PlayFXFire();
-      const float step = NextStep();
-      if (Grenade* g = Part<Grenade>(made)) {
-        g->Init(FanDirection(k, step), shot, _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
-      }
-    }
+    FireFan([&](engine::Object& made, glm::vec3 direction) {
+      if (Grenade* g = Part<Grenade>(&made))
+        g->Init(direction, shot, _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
+    });
     co_return;
   }
   for (int i = 0; i < bullTotal; ++i) {
@@ -237,14 +238,10 @@ void PoisonStickAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalcul
 engine::Routine PoisonStickAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   const int shot = ShotDamage(_damage);
   if (isCone) {
-    for (int k : spread::FanIndices(bullTotal)) {
-      engine::Object* made = SpawnBullet();
-      PlayFXFire();
-      const float step = NextStep();
-      if (StickPoison* dart = Part<StickPoison>(made)) {
-        dart->Init(FanDirection(k, step), shot, speed, _layerTarget, bulletLayer, ReportForBullets());
-      }
-    }
+    FireFan([&](engine::Object& made, glm::vec3 direction) {
+      if (StickPoison* dart = Part<StickPoison>(&made))
+        dart->Init(direction, shot, speed, _layerTarget, bulletLayer, ReportForBullets());
+    });
     co_return;
   }
   for (int i = 0; i < bullTotal; ++i) {

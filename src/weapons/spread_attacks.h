@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // Attacks that spread their bullets instead of firing them along one line: fans, random cones,
 // volleys from several muzzles and bullets on a sine wave.
 //
@@ -29,6 +31,9 @@ class FanAttack : public BaseAttack {
   float NextStep();
   glm::vec3 FanDirection(int k, float step) const;
   float Round(float value, int digits) const { return spread::Round(value, digits); }
+  /// One volley: a bullet for each place of the fan, at once, each handed to `aim` with its
+  /// direction to set it off.
+  void FireFan(const std::function<void(engine::Object& made, glm::vec3 direction)>& aim);
 
   float multipleDirect = 0.2f;
   float currentMultiple = 0.0f;
