@@ -37,33 +37,34 @@ readonly burstStep=0.25     # seconds between two frames of a burst
 readonly burstFrames=96     # 24 seconds of fight
 readonly parallel=3
 
-# number | name | two moments of the fight, in seconds after the bot has stopped by the boss
+# number | name | two moments of the fight, in seconds after the bot has stopped by the boss, each where
+# an attack winds up or leaves (chosen from a burst)
 bosses=(
-  "1|Rustjaw|4 8"
-  "2|Scorchback|4 8"
-  "3|Grindmaw|4 8"
-  "4|Shellbreaker|4 8"
-  "5|Stingtail|4 8"
-  "6|Twinhead|4 8"
-  "7|Boltmaul|4 8"
-  "8|Cragcrusher|4 8"
-  "9|Dreadtread|4 8"
-  "10|Hammerhorn|4 8"
-  "11|Slagwyrm|4 8"
-  "12|Gearfang|4 8"
-  "13|Pyreclaw|4 8"
-  "14|Icegrinder|4 8"
-  "15|Quakestomper|4 8"
-  "16|Voltspine|4 8"
-  "17|Ironwail|4 8"
-  "18|Gloomtrack|4 8"
-  "19|Spikeroller|4 8"
-  "20|Magmahulk|4 8"
-  "21|Thunderplate|4 8"
-  "22|Razorwheel|4 8"
-  "23|Smogtitan|4 8"
-  "24|Doomdrill|4 8"
-  "25|Warlord Torvek|4 8"
+  "1|Rustjaw|9.75 13.5"
+  "2|Scorchback|13.5 20.5"
+  "3|Grindmaw|1.5 9.75"
+  "4|Shellbreaker|9 14.5"
+  "5|Stingtail|2.25 12.5"
+  "6|Twinhead|8.25 19.75"
+  "7|Boltmaul|4 20.75"
+  "8|Cragcrusher|2 12"
+  "9|Dreadtread|7.5 12"
+  "10|Hammerhorn|3.25 11"
+  "11|Slagwyrm|3.25 12.25"
+  "12|Gearfang|2 7"
+  "13|Pyreclaw|4.5 16.75"
+  "14|Icegrinder|7.5 22.25"
+  "15|Quakestomper|4 11"
+  "16|Voltspine|5.5 16.75"
+  "17|Ironwail|4.5 15"
+  "18|Gloomtrack|7 14"
+  "19|Spikeroller|13.25 20.25"
+  "20|Magmahulk|2.75 17.5"
+  "21|Thunderplate|5 15.5"
+  "22|Razorwheel|3 19"
+  "23|Smogtitan|3.75 5.75"
+  "24|Doomdrill|7 18.5"
+  "25|Warlord Torvek|1 12"
 )
 
 # The driver runs as a co-process, so that each moment can be counted from the boss's arrival.
@@ -73,7 +74,7 @@ send() {  # command; the answer is left in $line
   [[ $(jq -r .ok <<<"$line") == true ]] || { echo "$1: $line" >&2; return 1; }
 }
 
-# True once the last `state` shows a boss; false when the battle ended without one.
+# True when the last `state` shows a boss.
 bossShows() {
   [[ $(jq '[.units[] | select(.class | test("Boss"))] | length' <<<"$line") != 0 ]]
 }
@@ -193,5 +194,5 @@ for entry in "${bosses[@]}"; do
 done
 montage "${cells[@]}" -tile 3x -geometry 640x360+4+4 -pointsize 20 -background '#1B1533' -fill white "$work/sheet.png"
 # A page wide and a palette of 256 colours keep the picture small in the repository.
-convert "$work/sheet.png" -resize 1920x -colors 256 "PNG8:$out"
+convert "$work/sheet.png" -resize 1280x -colors 256 "PNG8:$out"
 echo "$out"
