@@ -34,6 +34,7 @@
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/ui_system.h"
 
@@ -316,7 +317,7 @@ class AutoPlayBot : public engine::Component {
       Drive(gap > kPressedGap ? 1 : 0);
     else
       Drive(gap < low ? -1 : gap > high ? 1 : 0);
-    AimAt(AngleDegrees(at - muzzle), barrel);
+    AimAt(AngleDegrees(target->aim - muzzle), barrel);
     Fire(PowerLeft(player));
   }
 
@@ -356,9 +357,17 @@ class AutoPlayBot : public engine::Component {
   /// A foe the bot may fight: a ground unit or an aircraft.
   struct Foe {
     engine::Component* unit = nullptr;
-    glm::vec2 at{0.0f};
+    glm::vec2 at{0.0f};   // its origin: under a ground unit, on the ground
+    glm::vec2 aim{0.0f};  // the middle of its body, where a shot lands on it
     int health = 0;
   };
+
+  /// A player lays the barrel on the hull, not on the ground under it: a shell aimed at a tank's
+  /// origin strikes the ground short of it wherever the ground rises on the way.
+  static glm::vec2 AimPoint(const engine::Component& unit) {
+    if (const engine::Collider* body = unit.Obj().GetComponent<engine::Collider>()) return body->Bounds().Center();
+    return glm::vec2(unit.Obj().Position());
+  }
 
   /// The living foe nearest along the ground, aircraft included: a gunship or a hovering aircraft
   /// holds its wave until it is shot down.
@@ -373,7 +382,7 @@ class AutoPlayBot : public engine::Component {
       const float gap = std::fabs(at.x - own.x);
       if (gap >= bestGap) return;
       bestGap = gap;
-      best = Foe{unit, at, health};
+      best = Foe{unit, at, AimPoint(*unit), health};
     };
     for (const auto& enemy : map->ListEnemy) {
       BaseTank* tank = enemy.Get();

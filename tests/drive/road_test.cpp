@@ -361,6 +361,26 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
 }
 
 // A joystick is held over with `drag`: the drive stick pushed right drives the tank right, pushed
+
+// The bot lays its barrel on a foe's hull. Level 12 opens with a long-cannon foe that stands still
+// 15 units ahead: shells aimed at the ground under it strike the ground short of its hull, and it
+// outlasts half a minute of fire.
+TEST_F(RoadTest, TheBotsShellsLandOnTheFoesHull) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_B1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  constexpr double kFirstFoeDownWithin = 20.0;  // seconds; a third of its health is gone by then otherwise
+  Do("home");
+  Do("set int tutorial_control 1");
+  Do("tank 1 12 1");
+  Do("battle adventure 12");
+  Do("autoplay on");
+  bool down = false;
+  for (double t = 0.0; t < kFirstFoeDownWithin && !down; t += 1.0) {
+    Do("wait 1");
+    down = State()["gameState"]["enemyKill"].get<int>() > 0;
+  }
+  EXPECT_TRUE(down) << State()["units"].dump();
+}
 // left drives it back, and let go it stops.
 TEST_F(RoadTest, AJoystickHeldOverDrivesTheTankUntilLetGo) {
   NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
