@@ -29,12 +29,13 @@ struct BossRow {
 };
 
 // Pebble, the starting tank, all the way: Badger's ground smashes never reach an aircraft, which holds
-// its wave until it is shot down. The rows that do not yet win on every seed are left out; the
-// content doc gives their figures and what beats the bot there.
-constexpr BossRow kTable[] = {{2, 1, 10, 1, 0},   {4, 1, 15, 1, 1},   {6, 1, 20, 2, 2},   {11, 1, 35, 2, 4},
-                              {13, 1, 40, 3, 5},  {14, 1, 42, 3, 6},  {15, 1, 45, 3, 7},  {17, 1, 50, 3, 8},
-                              {18, 1, 50, 3, 10}, {19, 1, 50, 3, 13}, {20, 1, 50, 3, 14}, {21, 1, 50, 3, 16},
-                              {22, 1, 50, 3, 18}, {23, 1, 50, 3, 20}, {24, 1, 50, 3, 21}, {25, 1, 50, 3, 23}};
+// its wave until it is shot down.
+constexpr BossRow kTable[] = {
+    {1, 1, 8, 1, 0},    {2, 1, 11, 1, 0},   {3, 1, 13, 1, 1},   {4, 1, 16, 1, 1},   {5, 1, 20, 2, 2},
+    {6, 1, 22, 2, 2},   {7, 1, 25, 2, 3},   {8, 1, 27, 2, 3},   {9, 1, 31, 2, 4},   {10, 1, 33, 2, 4},
+    {11, 1, 36, 2, 5},  {12, 1, 38, 2, 5},  {13, 1, 42, 3, 6},  {14, 1, 45, 3, 6},  {15, 1, 47, 3, 7},
+    {16, 1, 50, 3, 8},  {17, 1, 50, 3, 10}, {18, 1, 50, 3, 12}, {19, 1, 50, 3, 14}, {20, 1, 50, 3, 15},
+    {21, 1, 50, 3, 17}, {22, 1, 50, 3, 19}, {23, 1, 50, 3, 20}, {24, 1, 50, 3, 22}, {25, 1, 50, 3, 24}};
 
 class BossTable : public ::testing::TestWithParam<BossRow> {};
 
