@@ -79,7 +79,7 @@ TEST_P(BossBattles, RunsToItsEndScreenWithTheBossArrivingOutOfRange) {
   EXPECT_TRUE(seen) << "no boss came";
   EXPECT_GE(revivals, c.revivals);
   const drive::Json end = run(fmt::format("until WIN,LOSE,SECOND_CHANCE,BOSSMODE {}", kLongestBattle));
-  EXPECT_EQ(end["screen"], c.endScreen);
+  EXPECT_EQ(end.value("screen", std::string()), c.endScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossBattles, ::testing::ValuesIn(kBattles),

@@ -159,7 +159,7 @@ TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
   Do("tap playBtn");
   Do("autoplay on");
   const drive::Json end = Do("until WIN,LOSE,SECOND_CHANCE 600");
-  ASSERT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+  ASSERT_EQ(end.value("screen", std::string()), "WIN") << State()["gameState"].dump();
   Do("wait 3");
   const int64_t goldAfter = Do("get int game_res_gold")["value"].get<int64_t>();
   EXPECT_GT(goldAfter, goldBefore);
@@ -344,7 +344,7 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
   Do("battle survival 1");
   Do("autoplay on");
   const drive::Json end = Do("until ENDSURVIVAl 3600");
-  ASSERT_EQ(end["screen"], "ENDSURVIVAl");
+  ASSERT_EQ(end.value("screen", std::string()), "ENDSURVIVAl");
   Do("wait 1");
   const drive::Json state = State();
   EXPECT_EQ(state["gameState"]["state"], "GAMEOVER");
@@ -451,7 +451,7 @@ TEST_F(RoadTest, EveryControlSchemeTakesTheFirstBattleThroughItsOwnControls) {
     Do("autoplay touch");
     if (scheme.wins) {
       const drive::Json end = Do("until WIN,LOSE 600");
-      EXPECT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+      EXPECT_EQ(end.value("screen", std::string()), "WIN") << State()["gameState"].dump();
       EXPECT_EQ(State()["gameState"]["stepTutorial"], -1);
     } else {
       drive::Json game;

@@ -71,7 +71,7 @@ TEST_P(RosterBattle, WinsAdventureSevenAtFirstAndLastEvolution) {
     StartBattle(evolution);
     if (HasFatalFailure()) return;
     const drive::Json end = Run(fmt::format("until WIN,LOSE,SECOND_CHANCE {}", kLongestBattle));
-    EXPECT_EQ(end["screen"], "WIN") << "Tank_" << tank.number << " at evolution " << evolution;
+    EXPECT_EQ(end.value("screen", std::string()), "WIN") << "Tank_" << tank.number << " at evolution " << evolution;
   }
 }
 
