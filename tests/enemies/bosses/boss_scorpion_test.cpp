@@ -114,6 +114,7 @@ TEST_F(ScorpionTest, StingtailOnItsLegsShowsNoWheels) {
   ASSERT_EQ(boss->stateBoss, StateBoss::Scorpion);
   game->gameMode = GameMode::BOSSFIGHT;
   Hit(*boss, boss->currentHealth);
+  ASSERT_FALSE(boss->isDeath) << "a boss fight brings it back";
   for (const SkillConfig& skill : boss->skillCf)
     if (!skill.animationName.empty()) boss->PlayAnimation(skill.animationName, false, 1.0f, 0, false);
   Run(2.0f);

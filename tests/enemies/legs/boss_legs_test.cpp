@@ -29,7 +29,7 @@ const std::vector<glm::vec2> kHill = {{kHillStart, 0.0f}, {30.0f, kHillRise}, {3
 constexpr float kTerrainFriction = 0.9f;  // as the battle's ground
 
 constexpr float kOnGround = 0.05f;     // world units between a planted foot and the ground
-constexpr float kRestApart = 1.0f;     // rest spots this far apart are on different sides
+constexpr float kRestApart = 1.0f;     // a front and a hind rest spot lie at least this far apart
 constexpr int kSettle = 60;            // physics steps for a boss dropped in to come to rest
 constexpr int kLongestWalk = 60 * 50;  // physics steps
 
@@ -65,9 +65,7 @@ class BossLegsTest : public BossTest, public ::testing::WithParamInterface<Walki
       const auto* reach = target->GetComponent<engine::BoneReach>();
       ASSERT_TRUE(reach) << "leg " << i + 1;
       const glm::vec2 foot = *rig.BoneWorldPosition(reach->end);
-      ASSERT_NEAR(foot.y, GroundY(foot.x), kOnGround)
-          << "tick " << tick << " " << reach->end << " target " << target->Position().x << "," << target->Position().y
-          << " foot " << foot.x;
+      ASSERT_NEAR(foot.y, GroundY(foot.x), kOnGround) << "tick " << tick << " " << reach->end;
       ASSERT_NEAR(glm::distance(foot, glm::vec2(target->Position())), 0.0f, kOnGround)
           << "tick " << tick << " " << reach->end << " does not reach its foothold";
       // A front leg and a hind leg: their rest spots lie either side of the body's middle.
@@ -112,18 +110,18 @@ TEST_P(BossLegsTest, KeepsEachFootOnTheGroundOverAHill) {
   auto* legs = boss->Obj().GetComponentInChildren<LegStepper>(true);
   auto* planter = boss->Obj().GetComponentInChildren<SpineFootPlanter>();
   ASSERT_TRUE(rig && (legs || planter)) << c.path << " walks on no legs";
-  for (int tick = 0; tick < kSettle; ++tick) scene.Tick();
-  if (c.changesFirst) {
-    boss->TakeDamage(boss->currentHealth / 2, {0.0f, 0.0f}, 0.0f);
-    boss->TakeDamage(1, {0.0f, 0.0f}, 0.0f);
-    ASSERT_EQ(dynamic_cast<BossScorpion&>(*boss).stateBoss, BossScorpion::StateBoss::Changing);
-  }
 
   int planted = 0;
   float westmost = boss->Obj().Position().x;
   for (int tick = 0; tick < kLongestWalk && westmost > kHillStart - 1.0f; ++tick) {
+    if (c.changesFirst && tick == kSettle) {
+      boss->TakeDamage(boss->currentHealth / 2, {0.0f, 0.0f}, 0.0f);
+      boss->TakeDamage(1, {0.0f, 0.0f}, 0.0f);
+      ASSERT_EQ(dynamic_cast<BossScorpion&>(*boss).stateBoss, BossScorpion::StateBoss::Changing);
+    }
     scene.Tick();
     westmost = std::min(westmost, boss->Obj().Position().x);
+    if (tick < kSettle) continue;  // in the air, the legs cannot reach the ground yet
     if (legs && !legs->defaultLegPositions.empty() && !legs->legMoving[0]) {
       ExpectPlanted(*legs, *rig, tick);
       planted += 1;
