@@ -1,4 +1,5 @@
-// The bosses with a gate, hatch or bay: the suicide tanks they keep sending out of it.
+// The bosses that send small foes: the suicide tanks out of a gate, hatch or bay, and the units
+// that a summoning shell lets out where it lands.
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,12 @@
 
 #include "boss_fixture.h"
 #include "data/store/player_prefs_base.h"
+#include "enemies/minions/base_summoner_unit.h"
 #include "enemies/minions/tank_suicide.h"
+#include "engine/base/numbers.h"
 #include "engine/core/layers.h"
 #include "weapons/self_destruct_attacks.h"
+#include "weapons/straight_fire_attacks.h"
 
 namespace {
 
@@ -62,6 +66,45 @@ TEST_F(BossTest, EveryGateBossSendsSuicideTanksThatHurtAndCountNoKill) {
     EXPECT_EQ(battle->enemyKill, 0);
     EXPECT_EQ(mygame::sdk::PlayerPrefsBase::Instance().getInt("daily_quest_KILLENEMY", 0), 0);
     for (TankSuicide* mini : scene.FindComponents<TankSuicide>()) scene.Destroy(mini->ObjPtr());
+    scene.Destroy(boss->ObjPtr());
+    scene.Destroy(target->ObjPtr());
+    scene.Tick();
+  }
+}
+
+// Cragcrusher's hatch and Magmahulk's launcher lob a summoning shell between the boss and a player
+// in its range; the units it lets out take their shares of the boss's health and damage, so they
+// keep up with it, and they hurt the player without counting as kills.
+TEST_F(BossTest, TheSummoningBossesLetOutUnitsWithTheBosssShares) {
+  constexpr int kBossHealth = 5000;
+  for (const char* path : {"Units/Bosses/Boss_8", "Units/Bosses/Boss_20"}) {
+    SCOPED_TRACE(path);
+    PlayerController* target = Player(0.0f);
+    BossBase* boss = Spawn(path, kBossAt, kBossHealth, kBossDamage);
+    ASSERT_NE(boss, nullptr);
+    boss->skillCf.clear();
+    for (SuicideTankAttack* gate : boss->Obj().GetComponentsInChildren<SuicideTankAttack>()) gate->tankCount = 0;
+    engine::Object* hatch = boss->Obj().Find("Hatch");
+    RifleAttack* launcher = hatch ? hatch->GetComponent<RifleAttack>() : nullptr;
+    ASSERT_NE(launcher, nullptr);
+    Run(kStep);
+    launcher->OnShoot(boss->damage, boss->speedBullet, false, boss->layerTarget);
+
+    BaseSummonerUnit* unit = nullptr;
+    for (float t = 0.0f; t < 5.0f && !unit; t += kStep) {
+      Run(kStep);
+      unit = scene.FindComponent<BaseSummonerUnit>();
+    }
+    ASSERT_NE(unit, nullptr) << "the shell let nothing out";
+    EXPECT_GT(unit->Obj().Position().x, 0.0f);
+    EXPECT_LT(unit->Obj().Position().x, kBossAt - 4.0f) << "well in front of the boss";
+    const BaseSummonerUnit& shares = *unit;
+    EXPECT_EQ(shares.maxHealth, engine::TruncToInt(shares.hpRate * static_cast<float>(kBossHealth)));
+    EXPECT_EQ(shares.damage, engine::TruncToInt(shares.dmgRate * static_cast<float>(kBossDamage)));
+    Run(5.0f);
+    EXPECT_LT(target->currentHealth, target->maxHealth);
+    EXPECT_EQ(battle->enemyKill, 0);
+    for (BaseSummonerUnit* made : scene.FindComponents<BaseSummonerUnit>()) scene.Destroy(made->ObjPtr());
     scene.Destroy(boss->ObjPtr());
     scene.Destroy(target->ObjPtr());
     scene.Tick();
