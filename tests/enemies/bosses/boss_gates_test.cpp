@@ -19,6 +19,7 @@ namespace {
 using boss_test::BossTest;
 
 constexpr float kBossAt = 11.0f;
+constexpr int kBossHealth = 5000;
 constexpr int kBossDamage = 60;
 constexpr float kLongestWait = 30.0f;  // seconds: the slowest gate's first tank has blown up by then
 constexpr float kStep = 0.1f;
@@ -29,7 +30,8 @@ struct GateBoss {
 };
 
 // The tank leaves at the gate, rolls out through the boss (Gearfang's hatch is at its back), drives
-// at a player who does nothing and blows up on it for the mini-tank's share of the boss's damage.
+// at a player who does nothing and blows up on it for the mini-tank's share of the boss's damage
+// (its health is the skill's share of the boss's health).
 // Neither its blast nor its death counts toward the wave or the kill quests.
 TEST_F(BossTest, EveryGateBossSendsSuicideTanksThatHurtAndCountNoKill) {
   const GateBoss bosses[] = {{"Units/Bosses/Boss_8", -1.8f},
@@ -40,7 +42,7 @@ TEST_F(BossTest, EveryGateBossSendsSuicideTanksThatHurtAndCountNoKill) {
   for (const GateBoss& gate : bosses) {
     SCOPED_TRACE(gate.path);
     PlayerController* target = Player(0.0f);
-    BossBase* boss = Spawn(gate.path, kBossAt, 5000, kBossDamage);
+    BossBase* boss = Spawn(gate.path, kBossAt, kBossHealth, kBossDamage);
     ASSERT_NE(boss, nullptr);
     boss->skillCf.clear();  // only the gate fights
     const SuicideTankAttack* skill = boss->Obj().GetComponentInChildren<SuicideTankAttack>();
@@ -54,11 +56,12 @@ TEST_F(BossTest, EveryGateBossSendsSuicideTanksThatHurtAndCountNoKill) {
         first = scene.FindComponent<TankSuicide>();
         if (!first) continue;
         EXPECT_NEAR(first->Obj().Position().x, kBossAt + gate.gateX, 0.5f) << "it leaves at the gate";
-        EXPECT_EQ(first->maxHealth, 500) << "a tenth of the boss's health";
+        EXPECT_EQ(first->maxHealth, engine::TruncToInt(skill->hpRate * static_cast<float>(kBossHealth)));
       }
     }
     ASSERT_NE(first, nullptr) << "no tank came out";
-    EXPECT_EQ(target->maxHealth - target->currentHealth, kBossDamage / 2);
+    EXPECT_EQ(target->maxHealth - target->currentHealth,
+              engine::TruncToInt(skill->dameRate * static_cast<float>(kBossDamage)));
     EXPECT_EQ(first->Obj().Layer(), enemyLayer) << "out of the boss, the player's shots find it again";
 
     Run(2.0f);  // the blast's owner dies on its own
@@ -76,7 +79,6 @@ TEST_F(BossTest, EveryGateBossSendsSuicideTanksThatHurtAndCountNoKill) {
 // in its range; the units it lets out take their shares of the boss's health and damage, so they
 // keep up with it, and they hurt the player without counting as kills.
 TEST_F(BossTest, TheSummoningBossesLetOutUnitsWithTheBosssShares) {
-  constexpr int kBossHealth = 5000;
   for (const char* path : {"Units/Bosses/Boss_8", "Units/Bosses/Boss_20"}) {
     SCOPED_TRACE(path);
     PlayerController* target = Player(0.0f);
