@@ -360,8 +360,6 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
   EXPECT_TRUE(State()["units"].empty());
 }
 
-// A joystick is held over with `drag`: the drive stick pushed right drives the tank right, pushed
-
 // The bot lays its barrel on a foe's hull. Level 12 opens with a long-cannon foe that stands still
 // 15 units ahead: shells aimed at the ground under it strike the ground short of its hull, and it
 // outlasts half a minute of fire.
@@ -381,6 +379,8 @@ TEST_F(RoadTest, TheBotsShellsLandOnTheFoesHull) {
   }
   EXPECT_TRUE(down) << State()["units"].dump();
 }
+
+// A joystick is held over with `drag`: the drive stick pushed right drives the tank right, pushed
 // left drives it back, and let go it stops.
 TEST_F(RoadTest, AJoystickHeldOverDrivesTheTankUntilLetGo) {
   NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1");
