@@ -53,7 +53,9 @@ void BaseAttack::Init(int /*dicMove*/, int layer, engine::LayerMask /*_layerTarg
 
 void BaseAttack::InitCB(ProjectileReport cbResult1) { cbProjectile = std::move(cbResult1); }
 
-void BaseAttack::OnShoot(int, float, bool, engine::LayerMask) {}
+void BaseAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
+  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+}
 
 engine::Routine BaseAttack::OnShootRoutine(int, float, bool, engine::LayerMask) { co_return; }
 
@@ -167,10 +169,6 @@ float MixAttack::TotalRateDame() {
 void Test_Attack1::Describe(engine::Fields& fields) {
   BaseAttack::Describe(fields);
   fields("RandomPos", RandomPos);
-}
-
-void Test_Attack1::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine Test_Attack1::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {

@@ -72,10 +72,6 @@ void HomingMissle::Init(int /*dicMove*/, int layer, engine::LayerMask _layerTarg
                     : LayerTagCtrl::Mask({LayerTagCtrl::L_Enemy});
 }
 
-void HomingMissle::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 float HomingMissle::LerpFloatAngle(float cur, float target) const {
   if (target - cur > 180.0f) {
     target -= 360.0f;

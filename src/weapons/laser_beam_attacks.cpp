@@ -118,11 +118,6 @@ void LaserBeamAttack1::OnDestroy() {
   if (engine::Object* end = fxEndLaser.Get()) GetScene().Destroy(end);
 }
 
-void LaserBeamAttack1::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                               engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine LaserBeamAttack1::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   PlayParticles(FXChannelling.Get());
@@ -230,11 +225,6 @@ void LaserBeamAttack::Describe(engine::Fields& fields) {
   fields("layerLaserTarget", layerLaserTarget);
   fields("FXEndLaser", FXEndLaser);
   fields("tick", tick);
-}
-
-void LaserBeamAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                              engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine LaserBeamAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask) {

@@ -171,7 +171,7 @@ void MaceAttack::OnStep() {
 
 void MaceAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   sendamage = false;
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine MaceAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
@@ -286,7 +286,7 @@ void JumpAttack::InitSpike() {
 
 void JumpAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   if (BounceDamage* ball = bounceDamage.Get()) ball->damage = ShotDamage(_damage);
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine JumpAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
@@ -417,10 +417,6 @@ void SpinAttack::OnFrame() {
 void SpinAttack::ClearState() {
   StopRoutine(corStun);
   engine::Tweens::Kill(tw_Skill);
-}
-
-void SpinAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine SpinAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {

@@ -108,7 +108,7 @@ void ConeAttack::Describe(engine::Fields& fields) {
 
 void ConeAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   PlaySoundFirst();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine ConeAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
@@ -158,11 +158,6 @@ void ConeHommingMissleAttack::Describe(engine::Fields& fields) {
   fields("firstDelay", firstDelay);
 }
 
-void ConeHommingMissleAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                      engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine ConeHommingMissleAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   PlaySoundFirst();
@@ -199,7 +194,7 @@ void GrenadeAttack::Describe(engine::Fields& fields) {
 void GrenadeAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                             engine::LayerMask _layerTarget) {
   PlaySoundFirst();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine GrenadeAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
@@ -232,7 +227,7 @@ void PoisonStickAttack::Describe(engine::Fields& fields) {
 void PoisonStickAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                 engine::LayerMask _layerTarget) {
   PlaySoundFirst();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine PoisonStickAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
@@ -265,10 +260,6 @@ void DartAttack::Describe(engine::Fields& fields) {
   fields("duration", duration);
   fields("streng", streng);
   fields("a", a);
-}
-
-void DartAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine DartAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
@@ -316,10 +307,6 @@ void PointsAttack::Describe(engine::Fields& fields) {
   fields("multipleSpeed", multipleSpeed);
 }
 
-void PointsAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine PointsAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   PlaySoundFirst();
@@ -346,10 +333,6 @@ void SinceWave::Describe(engine::Fields& fields) {
 }
 
 void SinceWave::OnStart() { axis = kWorldUp; }
-
-void SinceWave::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
 
 engine::Routine SinceWave::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   float lastSpawnTime = 0.0f;

@@ -63,7 +63,6 @@ class ConeAttack : public FanAttack {
 class ConeHommingMissleAttack : public FanAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -98,7 +97,6 @@ class PoisonStickAttack : public FanAttack {
 class DartAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -122,7 +120,6 @@ class DartAttack : public BaseAttack {
 class PointsAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -136,7 +133,6 @@ class SinceWave : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 

@@ -44,10 +44,6 @@ void RifleAttack::Describe(engine::Fields& fields) {
   fields("duration", duration);
 }
 
-void RifleAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine RifleAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   if (playFXFirst) PlayFXChanneling();
   co_await engine::Seconds(firstDelay);
@@ -82,10 +78,6 @@ void RocketAttack::Describe(engine::Fields& fields) {
   fields("PointSpawnRocket", PointSpawnRocket);
 }
 
-void RocketAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine RocketAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   for (int i = 0; i < bullTotal; ++i) {
     if (Projectile* projectile = ProjectileOf(SpawnBullet())) {
@@ -112,11 +104,6 @@ void FireballAttack::Describe(engine::Fields& fields) {
   fields("firstDelay", firstDelay);
 }
 
-void FireballAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                             engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine FireballAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
@@ -140,11 +127,6 @@ void RapirFireAttack::Describe(engine::Fields& fields) {
   fields("multipleRandomMin", multipleRandomMin);
   fields("multipleRandomMax", multipleRandomMax);
   fields("setSFX", setSFX);
-}
-
-void RapirFireAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                              engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 bool RapirFireAttack::CheckOwnerIsDeath() const {
@@ -221,11 +203,6 @@ void AutoAttackOnRange::OnFrame() {
   }
 }
 
-void AutoAttackOnRange::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine AutoAttackOnRange::OnShootRoutine(int _damage, float _bulletSpeed, bool,
                                                   engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
@@ -252,10 +229,6 @@ void TargetAttack::Describe(engine::Fields& fields) {
 }
 
 void TargetAttack::OnStart() { thisEnemy.Reset(Obj().GetComponentInParent<BaseTank>()); }
-
-void TargetAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
 
 void TargetAttack::PlayFXChanneling() {
   engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();

@@ -3,8 +3,7 @@
 // rockets, fireballs, a jittered rapid-fire stream, a gun that fires by itself when something comes
 // near, and a gun that follows a ballistic aimer and marks where the shot will land.
 //
-// Every OnShoot starts the kind's burst as a routine on the attack object and returns at once;
-// nothing stops a burst that still runs, so a second use during a burst fires a second one beside
+// Nothing stops a burst that still runs, so a second use during a burst fires a second one beside
 // it. A burst waits shootDelay after every shot, the last one included.
 
 #include <vector>
@@ -26,7 +25,6 @@ class Object;
 class RifleAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -43,7 +41,6 @@ class RifleAttack : public BaseAttack {
 class RocketAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -57,7 +54,6 @@ class RocketAttack : public BaseAttack {
 class FireballAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -67,7 +63,6 @@ class FireballAttack : public BaseAttack {
 class RapirFireAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -87,7 +82,6 @@ class AutoAttackOnRange : public BaseAttack {
   void OnStart() override;
   void OnFrame() override;
   void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -106,7 +100,6 @@ class TargetAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
