@@ -78,18 +78,10 @@ void Grenade::Describe(engine::Fields& fields) {
 
 void Grenade::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask _layerTarget, int myLayer,
                    ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    Obj().SetLayer(myLayer);
-    cbResult1 = std::move(report);
-  }
+  JoinSide(myLayer, std::move(report));
   speed = _bulletSpeed;
   vel = _direc;
-  damage = _damage;
-  layerTarget = _layerTarget;
-  active = true;
-  exploding = false;
-  currentRadius = 0.0f;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  Arm(_damage, _layerTarget);
   Move();
   // No life time: a grenade that never touches a target layer stays until the map goes.
 }
@@ -178,10 +170,7 @@ void FireBall::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::L
   if (_direc.x != 0.0f) dir = _direc.x > 0.0f ? std::abs(dir) : -std::abs(dir);
   force = _bulletSpeed;
   damage = _damage;
-  active = true;
-  exploding = false;
-  currentRadius = 0.0f;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  Rearm();
   weapons::StopEffect(FXLava.Get());
   Obj().SetLocalScale(glm::vec3(startedScale, startedScale, 1.0f));
   engine::Tweens::Scale(&Obj(), glm::vec3(1.0f), kFireBallGrowth).Ease(engine::EaseKind::InSine);

@@ -136,12 +136,7 @@ void Projectile::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine:
   cbResult1 = std::move(report);
   speed = _bulletSpeed;
   vel = _direc;
-  damage = _damage;
-  layerTarget = _layerTarget;
-  active = true;
-  exploding = false;
-  currentRadius = 0.0f;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  Arm(_damage, _layerTarget);
   if (engine::Object* missile = MissleBullet.Get()) missile->SetActive(true);
   if (isAutoMove) Moving();
   PlaySubSoundFX();
@@ -150,16 +145,8 @@ void Projectile::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine:
 }
 
 void Projectile::Init(int _damage, engine::LayerMask _layerTarget, int myLayer, ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    Obj().SetLayer(myLayer);
-    cbResult1 = std::move(report);
-  }
-  damage = _damage;
-  layerTarget = _layerTarget;
-  exploding = false;
-  currentRadius = 0.0f;
-  active = true;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  JoinSide(myLayer, std::move(report));
+  Arm(_damage, _layerTarget);
   PlaySubSoundFX();
   StopRoutine(_cor);
   _cor = StartRoutine(IE_WaitDestroy());
@@ -223,6 +210,25 @@ void Projectile::Colision() {
   engine::Collider* found =
       engine::Physics2D::World().OverlapBox(centre, glm::vec2(sizeDetect.x, sizeDetect.y), angle, layerTarget);
   if (found) Oncolision(found);
+}
+
+void Projectile::JoinSide(int myLayer, ProjectileReport report) {
+  if (!weapons::IsCommanderMode()) return;
+  Obj().SetLayer(myLayer);
+  cbResult1 = std::move(report);
+}
+
+void Projectile::Arm(int _damage, engine::LayerMask _layerTarget) {
+  damage = _damage;
+  layerTarget = _layerTarget;
+  Rearm();
+}
+
+void Projectile::Rearm() {
+  active = true;
+  exploding = false;
+  currentRadius = 0.0f;
+  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
 }
 
 void Projectile::StopFlight() {
