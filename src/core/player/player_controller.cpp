@@ -532,13 +532,7 @@ void PlayerController::UpdateHealth(int _damage, float _t1, float t2) {
   if (game && game->gameState == GameState::GAMEOVER) return;
   if (isLockHealthBar) return;
   if (HelperSkills* helpers = helperSkills.Get(); helpers && helpers->isShieldActive) return;
-  currentHealth = std::clamp(currentHealth - _damage, 0, maxHealth);
-  if (currentHealth <= 0) {
-    Death(false);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
+  BaseTank::UpdateHealth(_damage, _t1, t2);
 }
 
 void PlayerController::OnHealing(int _healPercent) {

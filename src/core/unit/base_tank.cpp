@@ -142,15 +142,7 @@ void BaseTank::ApplyHealthBarLook(float width) {
   sprHealtBar->color = gradient.Evaluate(ratio);
 }
 
-void BaseTank::UpdateHealth(int _damage, float _t1, float t2) {
-  currentHealth = std::clamp(currentHealth - _damage, 0, std::max(maxHealth, 0));
-  if (currentHealth <= 0) {
-    Death(true);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
-}
+void BaseTank::UpdateHealth(int _damage, float _t1, float t2) { unit_bars::ChangeHealth(*this, _damage, _t1, t2); }
 
 void BaseTank::HealthBar(int /*_damage*/, float _duration) {
   const float from = sprHealtBar ? sprHealtBar->size.x : kBarWidth;

@@ -192,13 +192,7 @@ void BossBase::ResetHealthBar() {
 
 void BossBase::UpdateHealth(int _damage, float _t1, float t2) {
   if (LevelManager* levels = LevelManager::Instance()) levels->damageBossMode += std::clamp(_damage, 0, currentHealth);
-  currentHealth = std::clamp(currentHealth - _damage, 0, maxHealth);
-  if (currentHealth <= 0) {
-    Death(true);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
+  BaseTank::UpdateHealth(_damage, _t1, t2);
 }
 
 void BossBase::HealthBar(int _damage, float _duration) {
