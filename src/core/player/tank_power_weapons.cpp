@@ -14,6 +14,7 @@
 #include "core/player/player_controller.h"
 #include "core/player/thunder_attack.h"
 #include "core/unit/base_tank.h"
+#include "core/unit/can_take_damage.h"
 #include "enemies/aircraft/base_plane.h"
 #include "engine/base/numbers.h"
 #include "engine/core/object.h"
@@ -67,15 +68,6 @@ glm::vec3 Muzzle(const BaseTank& tank) {
 void ShowBolt(ThunderAttack& lightning, bool show) { lightning.Obj().SetActive(show); }
 
 BasePlane* PlaneOf(engine::Collider& collider) { return collider.Obj().GetComponentInParent<BasePlane>(); }
-
-CanTakeDamage* DamageInterfaceOf(engine::Collider& collider) {
-  for (engine::Object* object = &collider.Obj(); object; object = object->Parent()) {
-    for (const auto& component : object->Components()) {
-      if (auto* target = dynamic_cast<CanTakeDamage*>(component.get()); target && component->Enabled()) return target;
-    }
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -225,7 +217,7 @@ void PlayerController::LaseHoldAttack() {
     int links = 0;
     for (engine::Collider* collider : found) {
       if (links >= kMaxLinks) break;
-      CanTakeDamage* target = DamageInterfaceOf(*collider);
+      CanTakeDamage* target = EnabledDamageInterfaceOf(*collider);
       if (!target || !target->CheckCanTakeDamage(Obj().Layer())) continue;
       const float ahead = (collider->Obj().Position().x - own.x) * facing;
       if (ahead <= 0.0f || !(ahead < Reach(kHeldFireReach, links))) continue;
