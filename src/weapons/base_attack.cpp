@@ -61,13 +61,20 @@ engine::Routine BaseAttack::OnShootRoutine(int, float, bool, engine::LayerMask) 
 
 float BaseAttack::TotalRateDame() { return dameRate * static_cast<float>(bullTotal); }
 
+engine::Object* BaseAttack::Muzzle() const { return shootOrigin.Get() ? shootOrigin.Get() : &Obj(); }
+
+void BaseAttack::PlaySubFX() {
+  engine::Object* muzzle = Muzzle();
+  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
+}
+
 engine::Object* BaseAttack::SpawnBullet() {
   engine::Object* prototype = bullet.Get();
   if (!prototype) {
     engine::Log::Warn("{}: no bullet template", Obj().Path());
     return nullptr;
   }
-  engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  engine::Object* origin = Muzzle();
   return engine::Instantiate(*prototype, origin->Position(), origin->Rotation(), weapons::CurrentMapObject());
 }
 
@@ -76,14 +83,13 @@ void BaseAttack::PlayFXFire() {
     // A look, not a rule of the battle: drawn from the looks generator.
     const int pick = FxRng().Range(0, static_cast<int>(fireFx.size()));
     if (engine::Object* prototype = fireFx[static_cast<size_t>(pick)].Get()) {
-      engine::Object* parent = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+      engine::Object* parent = Muzzle();
       engine::Object* made = engine::Instantiate(*prototype, parent);
       made->SetLocalPosition(glm::vec3(0.0f));
       FXFire.Reset(made->GetComponentInChildren<engine::ParticleSystem>(true));
     }
   }
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
+  PlaySubFX();
   if (engine::ParticleSystem* flash = FXFire.Get()) flash->Play();
   if (isPlaySound) weapons::PlayShootFx(shootFx);
 }

@@ -53,8 +53,12 @@ class BaseAttack : public engine::Component {
   /// The attack's damage weight, dameRate × bullTotal.
   virtual float TotalRateDame();
 
-  /// A new bullet at shootOrigin's pose, under the current level map (the scene root without one).
+  /// Where shots leave: shootOrigin, or the attack's own object without one. Never null.
+  engine::Object* Muzzle() const;
+  /// A new bullet at the muzzle's pose, under the current level map (the scene root without one).
   engine::Object* SpawnBullet();
+  /// subFX at the muzzle, following it: a kind's charge-up or channelling look.
+  void PlaySubFX();
   /// The muzzle flash: the kept effect (made from a random fireFx entry the first time), subFX and
   /// the shot sound.
   void PlayFXFire();

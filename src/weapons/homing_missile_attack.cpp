@@ -91,7 +91,7 @@ float HomingMissle::GetZangleFromTwoPosition(const engine::Object* fromTrans, gl
 float HomingMissle::Get360Angle(float angle) { return Wrap360(angle); }
 
 void HomingMissle::Search(Salvo& salvo, engine::LayerMask layers) {
-  engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  engine::Object* origin = Muzzle();
   const glm::vec3 o = origin->Position();
   engine::Collider* found = engine::Physics2D::World().OverlapBox(glm::vec2(o.x, o.y + kSearchRaise),
                                                                   glm::vec2(kSearchWidth, kSearchHeight), 0.0f, layers);
@@ -106,7 +106,7 @@ void HomingMissle::Search(Salvo& salvo, engine::LayerMask layers) {
 }
 
 void HomingMissle::Steer(Salvo& salvo) {
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const float originX = origin->Position().x;
   const bool right = salvo.fireDir.x >= 0.0f;
   for (size_t i = 0; i < salvo.allBull.size(); ++i) {
@@ -135,7 +135,7 @@ void HomingMissle::Steer(Salvo& salvo) {
 engine::Routine HomingMissle::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   PlayFXFire();
   Salvo salvo;
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const engine::Object* aim = gunPoint.Get() ? gunPoint.Get() : &Obj();
   const glm::vec3 side = origin->Position() - aim->Position();
   salvo.fireDir = glm::length(side) > 0.0f ? glm::normalize(side) : glm::vec3(0.0f);

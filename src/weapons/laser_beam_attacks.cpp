@@ -158,7 +158,7 @@ void LaserBeamAttack1::LaserBeam() {
     PlayParticles(end);
   }
   directionLaser = FireVector();
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const glm::vec3 from = origin->Position();
   const glm::vec3 along = Normalised(directionLaser);
   glm::vec3 tip = from + along * maxLen;
@@ -228,7 +228,7 @@ void LaserBeamAttack::Describe(engine::Fields& fields) {
 }
 
 engine::Routine LaserBeamAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   InitLaser(_damage);
   if (!playFXFirst) {
@@ -236,11 +236,6 @@ engine::Routine LaserBeamAttack::OnShootRoutine(int _damage, float, bool, engine
   } else if (isPlaySound) {
     weapons::PlayShootFx(shootFx);
   }
-}
-
-void LaserBeamAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void LaserBeamAttack::InitLaser(int _damage) {
@@ -256,7 +251,7 @@ void LaserBeamAttack::InitLaser(int _damage) {
   const glm::vec3 right = glm::vec3(centre->Right(), 0.0f);
   TargetEndLaser = at - right * (LaserFar * 0.5f);
   aim->SetPosition(at + right * (LaserFar * 0.5f));
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   directionLaser = aim->Position() - origin->Position();
   activeLaser = true;
 }
@@ -273,7 +268,7 @@ void LaserBeamAttack::LaserBeam() {
     DeactiveLaser();
     return;
   }
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const glm::vec3 from = origin->Position();
   if (line) {
     line->Obj().SetActive(true);

@@ -96,7 +96,6 @@ class LaserBeamAttack : public BaseAttack {
   /// One physics step of the sweep.
   void LaserBeam();
   void DeactiveLaser();
-  void PlayFXChanneling();
 
   float firstDelay = 0.0f;
   bool playFXFirst = false;

@@ -458,7 +458,7 @@ void GoreAttack::Describe(engine::Fields& fields) {
 }
 
 engine::Routine GoreAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   if (!playFXFirst) {
     PlayFXFire();
@@ -466,11 +466,6 @@ engine::Routine GoreAttack::OnShootRoutine(int, float, bool, engine::LayerMask) 
     weapons::PlayShootFx(shootFx);
   }
   co_await engine::Seconds(shootDelay);
-}
-
-void GoreAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void Gore::Describe(engine::Fields& fields) {

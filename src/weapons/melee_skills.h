@@ -178,8 +178,6 @@ class GoreAttack : public BaseAttack {
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
-  void PlayFXChanneling();
-
   float firstDelay = 0.0f;
   bool playFXFirst = false;
 };

@@ -132,7 +132,7 @@ engine::Routine ConeAttack::IE_Cone_1(int _damage, float _bulletSpeed, engine::L
 engine::Routine ConeAttack::IE_Cone_2(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget) {
   for (int i = 0; i < bullTotal; ++i) {
     if (isPlaySound) weapons::PlayShootFx(shootFx);
-    PlaySubVFX();
+    PlaySubFX();
     engine::Object* made = SpawnBullet();
     if (Projectile* p = Part<Projectile>(made)) {
       p->Init(RandomDir(), _damage, _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
@@ -142,13 +142,8 @@ engine::Routine ConeAttack::IE_Cone_2(int _damage, float _bulletSpeed, engine::L
 }
 
 glm::vec3 ConeAttack::RandomDir() {
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   return ConeDirection(*origin, Rng(), multipleY, multipleAngle, speed);
-}
-
-void ConeAttack::PlaySubVFX() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 // --- ConeHommingMissleAttack ---
@@ -263,7 +258,7 @@ void DartAttack::Describe(engine::Fields& fields) {
 }
 
 engine::Routine DartAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
-  PlaySubVFX();
+  PlaySubFX();
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
     ShakeCamera();
@@ -279,13 +274,8 @@ engine::Routine DartAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool
 }
 
 glm::vec3 DartAttack::RandomDir() {
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   return ConeDirection(*origin, Rng(), multipleY, multipleAngle, speed);
-}
-
-void DartAttack::PlaySubVFX() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void DartAttack::StopSubVFX() {

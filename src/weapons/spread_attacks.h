@@ -50,7 +50,6 @@ class ConeAttack : public FanAttack {
   engine::Routine IE_Cone_1(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget);
   engine::Routine IE_Cone_2(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget);
   glm::vec3 RandomDir();
-  void PlaySubVFX();
 
   bool isCone1 = true;  // a fan volley; clear: a stream of randomly aimed bullets
   float firstDelay = 0.0f;
@@ -101,7 +100,6 @@ class DartAttack : public BaseAttack {
                                  engine::LayerMask _layerTarget) override;
 
   glm::vec3 RandomDir();
-  void PlaySubVFX();
   /// Stops the long effect, unless its boss has gone on to its third skill, which keeps it.
   void StopSubVFX();
   void ShakeCamera();

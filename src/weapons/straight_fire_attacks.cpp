@@ -45,7 +45,7 @@ void RifleAttack::Describe(engine::Fields& fields) {
 }
 
 engine::Routine RifleAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
     ShakeCamera();
@@ -60,11 +60,6 @@ engine::Routine RifleAttack::OnShootRoutine(int _damage, float _bulletSpeed, boo
     }
     co_await engine::Seconds(shootDelay);
   }
-}
-
-void RifleAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void RifleAttack::ShakeCamera() {
@@ -230,11 +225,6 @@ void TargetAttack::Describe(engine::Fields& fields) {
 
 void TargetAttack::OnStart() { thisEnemy.Reset(Obj().GetComponentInParent<BaseTank>()); }
 
-void TargetAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
-}
-
 bool TargetAttack::CheckOwnerIsDeath() const {
   const BaseTank* owner = thisEnemy.Get();
   return owner && owner->isDeath;
@@ -250,7 +240,7 @@ void TargetAttack::ActiveWarning(engine::Object* target) {
 }
 
 engine::Routine TargetAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
     if (CheckOwnerIsDeath()) co_return;

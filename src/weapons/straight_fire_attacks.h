@@ -28,7 +28,6 @@ class RifleAttack : public BaseAttack {
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
-  void PlayFXChanneling();
   void ShakeCamera();
 
   float firstDelay = 0.0f;  // seconds before the first shot
@@ -103,7 +102,6 @@ class TargetAttack : public BaseAttack {
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
-  void PlayFXChanneling();
   bool CheckOwnerIsDeath() const;
   /// Shows the ground marker half a unit above the target.
   void ActiveWarning(engine::Object* target);
