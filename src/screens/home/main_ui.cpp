@@ -378,20 +378,15 @@ void MainUI::OnClickSpin() {
   FIRhelper::logEvent("click_spin_button");
 }
 
-void MainUI::OnClickDailyGift() {
-  if (Blocked()) return;
-  if (!ScreenReady(UIName::DAILY_GIFT)) return;
-  ShowScreen(UIName::DAILY_GIFT);
-  if (UIBase* screen = Screens()->GetUI(UIName::DAILY_GIFT)) screen->Show();
-  FIRhelper::logEvent("click_dailygift_button");
-}
+void MainUI::OnClickDailyGift() { OpenRefreshed(UIName::DAILY_GIFT, "click_dailygift_button"); }
 
-void MainUI::OnClickDailyQuest() {
-  if (Blocked()) return;
-  if (!ScreenReady(UIName::DAILY_QUEST)) return;
-  ShowScreen(UIName::DAILY_QUEST);
-  if (UIBase* screen = Screens()->GetUI(UIName::DAILY_QUEST)) screen->Show();
-  FIRhelper::logEvent("click_dailyquest_button");
+void MainUI::OnClickDailyQuest() { OpenRefreshed(UIName::DAILY_QUEST, "click_dailyquest_button"); }
+
+void MainUI::OpenRefreshed(UIName id, const char* clickEvent) {
+  if (Blocked() || !ScreenReady(id)) return;
+  ShowScreen(id);
+  if (UIBase* screen = Screens()->GetUI(id)) screen->Show();
+  FIRhelper::logEvent(clickEvent);
 }
 
 void MainUI::OnClickGetGem() {
