@@ -8,6 +8,7 @@
 
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/framework/master_helper.h"
+#include "core/unit/unit_math.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -45,15 +46,6 @@ float Wrap360(float angle) {
   while (angle > 360.0f) angle -= 360.0f;
   while (angle < 0.0f) angle += 360.0f;
   return angle;
-}
-
-/// Moves `current` toward `target` by at most `maxDelta` degrees, the shorter way round.
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  float delta = std::fmod(target - current, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  if (std::fabs(delta) <= maxDelta) return current + delta;
-  return current + (delta > 0.0f ? maxDelta : -maxDelta);
 }
 
 }  // namespace
@@ -125,7 +117,7 @@ void HomingMissle::Steer(Salvo& salvo) {
     } else if (d < kClimbReach) {
       heading = LerpFloatAngle(heading, right ? kClimbRight : kClimbLeft);
     } else {
-      heading = MoveTowardsAngle(heading, GetZangleFromTwoPosition(&body, salvo.target), dirMaxDelta);
+      heading = unit_math::MoveTowardsAngle(heading, GetZangleFromTwoPosition(&body, salvo.target), dirMaxDelta);
     }
     body.SetRotation(heading);
     if (engine::Rigidbody2D* rb = m->rbBullet.Get()) rb->SetVelocity(glm::normalize(body.Up()) * speed);

@@ -12,6 +12,7 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
+#include "core/unit/unit_math.h"
 #include "data/catalogue/item_data.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -60,16 +61,6 @@ bool PlayerAlive() {
   GameManager* game = GameManager::Instance();
   PlayerController* player = game ? game->Player.Get() : nullptr;
   return player && !player->isDeath;
-}
-
-/// Turns `from` towards `to` by at most `step` degrees, the shorter way round.
-float TurnTowards(float from, float to, float step) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  if (delta > step) delta = step;
-  if (delta < -step) delta = -step;
-  return from + delta;
 }
 
 }  // namespace
@@ -255,7 +246,7 @@ engine::Routine ItemManager::MoveItem(engine::Ref<DropItemMono> item, float dura
     }
     const glm::vec2 from = flying->Obj().Position();
     const float wanted = -Get360Angle(std::atan2(target.x - from.x, target.y - from.y) * kRadToDeg);
-    heading = TurnTowards(heading, wanted, angleChangingSpeed);
+    heading = unit_math::MoveTowardsAngle(heading, wanted, angleChangingSpeed);
     const float rad = heading / kRadToDeg;
     const glm::vec2 up(-std::sin(rad), std::cos(rad));  // the up vector turned by the heading
     if (auto* body = flying->Obj().GetComponent<engine::Rigidbody2D>()) body->SetVelocity(up * speed);
