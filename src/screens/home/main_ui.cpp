@@ -169,12 +169,7 @@ void MainUI::SetUp() {
     if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(false);
     ApplyCarouselButtons(true);
   } else {
-    SetShown(tankContent, false);
-    SetShown(nextTank, false);
-    SetShown(select, false);
-    SetShown(backTank, false);
-    SetShown(lockOb, false);
-    if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(true);
+    ShowSingleTank();
   }
   OnNameChange();
   SetNotification();
@@ -274,12 +269,7 @@ void MainUI::Show() {
     ApplyCarouselButtons(false);
     if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(false);
   } else {
-    SetShown(tankContent, false);
-    SetShown(nextTank, false);
-    SetShown(select, false);
-    SetShown(backTank, false);
-    SetShown(lockOb, false);
-    if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(true);
+    ShowSingleTank();
   }
   // Offers on the home screen above level 10 come with the shop's packs.
   ShowBattleLog();
@@ -325,6 +315,15 @@ void MainUI::AddGold() {
 bool MainUI::Blocked() const {
   const engine::Object* hand = tutorialSpin.Get();
   return hand && hand->ActiveInHierarchy();
+}
+
+void MainUI::ShowSingleTank() {
+  SetShown(tankContent, false);
+  SetShown(nextTank, false);
+  SetShown(select, false);
+  SetShown(backTank, false);
+  SetShown(lockOb, false);
+  if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(true);
 }
 
 void MainUI::ShowScreen(UIName id, bool hasTopUI) {

@@ -137,6 +137,8 @@ class MainUI : public UIBase {
   void TutorialSkinTank();
   void SelectTank(int id);
   void ApplyCarouselButtons(bool bind);
+  /// Without the carousel: the chosen tank alone, none of the carousel's controls.
+  void ShowSingleTank();
   void RefreshSelect();
   Tank* RosterTank(int rosterIndex) const;
   int RosterOfPage(int page) const;
