@@ -43,8 +43,6 @@ constexpr float kHeadingMax = 200.0f;
 constexpr float kFlightScale = 0.6f;
 constexpr float kArrive = 0.5f;  // world units from the counter at which it counts as arrived
 constexpr float kRadToDeg = 57.29578f;
-constexpr int kFillMin = 6, kFillMax = 10;
-constexpr int kExchangeMin = 3, kExchangeMax = 6;
 
 engine::Object* MapRoot() {
   LevelManager* levels = LevelManager::Instance();
@@ -106,22 +104,11 @@ void ItemManager::SetListDropItem(const Level& _currentLevel) {
 void ItemManager::getRandomEventCollection(int n) {
   GameManager* game = GameManager::Instance();
   if (!game || game->gameMode != GameMode::ADVENTURE) return;
-  const int fill = Rng().Range(kFillMin, kFillMax + 1);
-  const int exchange = Rng().Range(kExchangeMin, kExchangeMax + 1);
-  EventManager* events = EventManager::Instance();
-  if (!events || !events->IsEventAble()) return;
   std::vector<std::vector<GiftData>> columns;
-  for (const EventData& event : events->eventGameCache.listEvent) {
-    if (event.eventName == EEventName::EVENT_COMMANDER || event.status != EEventStatus::ACTION_EVENT) continue;
-    const RewardType type = event.eventCollectionUse;
-    int c = 0;
-    if (RewardTypeHasPrefix(type, "EVENT_COLLECTION_FILL"))
-      c = fill;
-    else if (RewardTypeHasPrefix(type, "EVENT_COLLECTION_EXCHANGE"))
-      c = exchange;
+  for (const BattleCollection& item : EventManager::RollBattleCollection(EventManager::Instance(), Rng())) {
     std::vector<GiftData> column;
     column.reserve(static_cast<size_t>(std::max(n, 0)));
-    for (int p = 0; p < n; ++p) column.emplace_back("", type, p <= c ? 1 : 0);
+    for (int p = 0; p < n; ++p) column.emplace_back("", item.item, p <= item.amount ? 1 : 0);
     Master::Random::S_RandomU::Shuffle(column);
     columns.push_back(std::move(column));
   }
