@@ -101,6 +101,18 @@ void UnstunBoss(BaseTank* boss) {
   boss->isStun = false;
 }
 
+/// Where the ball stands over a point: at its height over the ground below, or over the point
+/// itself above a gap. `seen` gets the ground found, or the point.
+glm::vec3 StandOver(glm::vec3 origin, glm::vec3& seen) {
+  glm::vec3 ground;
+  if (!weapons::GroundBelow(origin + glm::vec3(0.0f, kRayRaise, 0.0f), kRayLength, ground)) {
+    seen = origin;
+    return origin + glm::vec3(0.0f, kStandHeight, 0.0f);
+  }
+  seen = ground;
+  return glm::vec3(ground.x, ground.y + kStandHeight, 0.0f);
+}
+
 }  // namespace
 
 namespace weapons {
@@ -334,11 +346,8 @@ void JumpAttack::ResetSpikes() {
 }
 
 glm::vec3 JumpAttack::Hit(glm::vec3 origin) const {
-  glm::vec3 ground;
-  if (!weapons::GroundBelow(origin + glm::vec3(0.0f, kRayRaise, 0.0f), kRayLength, ground)) {
-    return origin + glm::vec3(0.0f, kStandHeight, 0.0f);
-  }
-  return glm::vec3(ground.x, ground.y + kStandHeight, 0.0f);
+  glm::vec3 seen;
+  return StandOver(origin, seen);
 }
 
 void JumpAttack::ActiveWarning(glm::vec3 at) {
@@ -469,15 +478,7 @@ void SpinAttack::OnFire(int _damage, engine::LayerMask _layerTarget) {
   }
 }
 
-glm::vec3 SpinAttack::Hit(glm::vec3 origin) {
-  glm::vec3 ground;
-  if (!weapons::GroundBelow(origin + glm::vec3(0.0f, kRayRaise, 0.0f), kRayLength, ground)) {
-    test = origin;
-    return origin + glm::vec3(0.0f, kStandHeight, 0.0f);
-  }
-  test = ground;
-  return glm::vec3(ground.x, ground.y + kStandHeight, 0.0f);
-}
+glm::vec3 SpinAttack::Hit(glm::vec3 origin) { return StandOver(origin, test); }
 
 engine::TweenHandle SpinAttack::OnMove(glm::vec3 to, engine::EaseKind easing) {
   BaseTank* boss = bossTurtle.Get();
