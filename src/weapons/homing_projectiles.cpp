@@ -169,13 +169,15 @@ void JumpBullet::Describe(engine::Fields& fields) {
 void JumpBullet::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask _layerTarget, int myLayer,
                       ProjectileReport report) {
   Projectile::Init(_direc, _damage, _bulletSpeed, _layerTarget, myLayer, std::move(report));
-  SetLayer();
-  currentJumpCount = 0;
-  FindingTarget();
+  StartChain();
 }
 
 void JumpBullet::Init(int _damage, engine::LayerMask _layerTarget, int myLayer, ProjectileReport report) {
   Projectile::Init(_damage, _layerTarget, myLayer, std::move(report));
+  StartChain();
+}
+
+void JumpBullet::StartChain() {
   SetLayer();
   currentJumpCount = 0;
   FindingTarget();
