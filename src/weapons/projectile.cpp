@@ -281,10 +281,7 @@ void Projectile::Explosding(CanTakeDamage* ctd) {
     CanTakeDamage* other = c->Obj().GetComponentInParent<CanTakeDamage>();
     const glm::vec3 point = NearestPoint(*c, centre);
     if (other && other != ctd && other->CheckCanTakeDamage(ownLayer)) {
-      const float d = glm::distance(centre, c->Obj().Position());
-      // Damage falls off as 1 / distance; a collider at the very centre takes the plain damage.
-      const float share = d > 0.0f ? (1.0f / d) * static_cast<float>(damage) : static_cast<float>(damage);
-      const int dealt = engine::TruncToInt(std::nearbyint(share));
+      const int dealt = weapons::DamageByDistance(damage, glm::distance(centre, c->Obj().Position()));
       invokeCbResult1(true, point);
       other->TakeDamage(dealt, glm::vec2(0.0f), 0.0f);
     } else {
