@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/unit/base_tank.h"
 #include "enemies/bosses/boss_base.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -75,7 +76,11 @@ engine::Object* BaseAttack::SpawnBullet() {
     return nullptr;
   }
   engine::Object* origin = Muzzle();
-  return engine::Instantiate(*prototype, origin->Position(), origin->Rotation(), weapons::CurrentMapObject());
+  engine::Object* made =
+      engine::Instantiate(*prototype, origin->Position(), origin->Rotation(), weapons::CurrentMapObject());
+  if (Projectile* projectile = made->GetComponent<Projectile>())
+    projectile->shooter.Reset(Obj().GetComponentInParent<BaseTank>());
+  return made;
 }
 
 void BaseAttack::PlayFXFire() {

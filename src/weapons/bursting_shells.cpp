@@ -231,9 +231,14 @@ void SummonBullet::SpawnSummonUnit() {
   const int pick = Rng().Range(0, static_cast<int>(summonUnit.size()));
   const engine::Object* prototype = summonUnit[static_cast<size_t>(pick)].Get();
   if (!prototype) return;
-  // The unit keeps its template's health, damage and targets: it has no summoner.
   const glm::vec3 at = Obj().Position() + glm::vec3(0.0f, kSummonRaise, 0.0f);
   engine::Object* unit = engine::Instantiate(*prototype, at, 0.0f, weapons::CurrentMapObject());
   unit->SetActive(true);
-  if (auto* summoned = unit->GetComponent<BaseSummonerUnit>()) summoned->Initialized();
+  if (auto* summoned = unit->GetComponent<BaseSummonerUnit>()) {
+    // The unit that fired the shell is the summoner: the units take shares of its health and
+    // damage and its targets, so they grow with the boss. A shell that no unit fired lets out
+    // units with their template's numbers.
+    summoned->Summoner.Reset(shooter.Get());
+    summoned->Initialized();
+  }
 }

@@ -319,13 +319,14 @@ void JumpAttack::ScaleBall() {
     SpawnSpikes();
     return;
   }
+  // A rig mirrored to face the other way swells and settles mirrored, so it keeps its facing.
+  const glm::vec3 faced = body->LocalScale();
+  const glm::vec3 rest(faced.x < 0.0f ? -1.0f : 1.0f, faced.y < 0.0f ? -1.0f : 1.0f, 1.0f);
+  const glm::vec3 swell(rest.x * kSwellStrength, rest.y * kSwellStrength, 0.0f);
   tw_Scale =
-      engine::Tweens::PunchScale(body, glm::vec3(kSwellStrength, kSwellStrength, 0.0f), kSwellSeconds, kSwellVibrato)
-          .Ease(ease)
-          .OnComplete([this, body] {
-            tw_Scale =
-                engine::Tweens::Scale(body, glm::vec3(1.0f), kSettleSeconds).OnComplete([this] { SpawnSpikes(); });
-          });
+      engine::Tweens::PunchScale(body, swell, kSwellSeconds, kSwellVibrato).Ease(ease).OnComplete([this, body, rest] {
+        tw_Scale = engine::Tweens::Scale(body, rest, kSettleSeconds).OnComplete([this] { SpawnSpikes(); });
+      });
 }
 
 void JumpAttack::SpawnSpikes() {

@@ -27,6 +27,8 @@
 #include "engine/core/routine.h"
 #include "weapons/base_attack.h"
 
+class BaseTank;
+
 namespace engine {
 class Collider;
 class Object;
@@ -81,7 +83,8 @@ class Projectile : public engine::Component, public CanTakeDamage {
 
   std::string m_nameProjectile;
   engine::Ref<engine::SpriteRenderer> sprBullet;
-  float LifeTime = 4.0f;  // seconds from Init to destruction; also from an impact to destruction
+  engine::Ref<BaseTank> shooter;  // the unit whose weapon made it; none for shots that no unit fired
+  float LifeTime = 4.0f;          // seconds from Init to destruction; also from an impact to destruction
   bool isAutoMove = true;
   glm::vec3 sizeDetect{0.0f};  // hit box size (x, y)
   glm::vec3 offset{0.0f};      // hit box centre from the position (x, y)

@@ -9,6 +9,8 @@
 #include "enemies/bosses/boss_fortress.h"
 #include "enemies/bosses/boss_scorpion.h"
 #include "enemies/bosses/boss_turtle.h"
+#include "enemies/minions/base_summoner_unit.h"
+#include "enemies/minions/tank_suicide.h"
 #include "weapons/self_destruct_attacks.h"
 
 namespace {
@@ -77,6 +79,9 @@ TEST_F(BossTest, EveryBossHurtsAPlayerWhoStandsInItsRange) {
     BossBase* boss = Spawn(path, 11.0f, 5000, 60);
     Run(kStandSeconds);
     EXPECT_LT(target->currentHealth, target->maxHealth);
+    // What the boss sent out would stand in the next boss's way and hurt its player.
+    for (TankSuicide* mini : scene.FindComponents<TankSuicide>()) scene.Destroy(mini->ObjPtr());
+    for (BaseSummonerUnit* unit : scene.FindComponents<BaseSummonerUnit>()) scene.Destroy(unit->ObjPtr());
     scene.Destroy(boss->ObjPtr());
     scene.Destroy(target->ObjPtr());
     scene.Tick();

@@ -1,0 +1,82 @@
+// The bosses' beams leave from the emitter the rig draws and reach a player anywhere in the
+// range where the boss stands to fight: the energy beams of Twinhead, Voltspine and Thunderplate,
+// and the eyes of Voltspine, Magmahulk and Doomdrill.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boss_fixture.h"
+#include "engine/drawing/skeleton_animation.h"
+#include "weapons/boss_ray_attacks.h"
+
+namespace {
+
+constexpr int kBossDamage = 200;
+// Where a boss stops to fight: at full health it ends its approach between 8 and 14 units from the
+// player's tank; a damaged one (the two-headed boss from the start) keeps 12 to 20 units off. An eye
+// sees as far as the nearer of those.
+constexpr float kDistances[] = {8.0f, 11.0f, 14.0f, 17.0f};
+constexpr float kFarDistances[] = {12.0f, 16.0f, 20.0f};
+constexpr float kEyeDistances[] = {8.0f, 11.0f, 14.0f};
+
+struct Emitter {
+  const char* boss;
+  const char* slot;  // the rig's point the beam leaves from
+};
+
+class BeamTest : public boss_test::BossTest {
+ protected:
+  /// The boss alone with its beam (or eye) of kind Attack, `distance` ahead of a player who stands
+  /// still: whether the beam left from the rig's point and burnt the player.
+  template <class Attack>
+  void ExpectBurns(const Emitter& emitter, float distance, float seconds) {
+    SCOPED_TRACE(std::string(emitter.boss) + " at " + std::to_string(distance));
+    PlayerController* target = Player(0.0f);
+    BossBase* boss = Spawn(emitter.boss, distance, 50000, kBossDamage);
+    ASSERT_NE(boss, nullptr);
+    boss->skillCf.clear();
+    Attack* attack = boss->Obj().GetComponentInChildren<Attack>();
+    ASSERT_NE(attack, nullptr);
+    Run(0.1f);
+    const auto point = boss->skeletonAnimation->WorldPoint(emitter.slot, emitter.slot);
+    ASSERT_TRUE(point.has_value());
+    const glm::vec3 origin = Origin(*attack);
+    EXPECT_NEAR(origin.x, point->position.x, 0.05f);
+    EXPECT_NEAR(origin.y, point->position.y, 0.05f);
+    attack->OnShoot(boss->damage, boss->speedBullet, false, boss->layerTarget);
+    Run(seconds);
+    EXPECT_LT(target->currentHealth, target->maxHealth);
+    scene.Destroy(boss->ObjPtr());
+    scene.Destroy(target->ObjPtr());
+    scene.Tick();
+  }
+
+  static glm::vec3 Origin(const KamehaAttack& beam) { return beam.RootLaser->Position(); }
+  static glm::vec3 Origin(const LaserAttack& eye) { return eye.Eye->Position(); }
+};
+
+// The wind-up and the live time of the energy beam.
+constexpr float kBeamSeconds = 0.8f + 1.6f + 0.2f;
+// The start glow, the sweep, the turn, the narrowing and the beam of the eye.
+constexpr float kEyeSeconds = 0.2f + 3.0f + 2.0f + 3.0f;
+
+TEST_F(BeamTest, EveryEnergyBeamLeavesItsEmitterAndReachesAPlayerInRange) {
+  for (const Emitter& beam :
+       {Emitter{"Units/Bosses/Boss_16", "attack_2"}, Emitter{"Units/Bosses/Boss_21", "attack_2"}}) {
+    for (float distance : kDistances) ExpectBurns<KamehaAttack>(beam, distance, kBeamSeconds);
+  }
+  for (float distance : kFarDistances) {
+    ExpectBurns<KamehaAttack>({"Units/Bosses/Boss_6", "attack_1"}, distance, kBeamSeconds);
+  }
+}
+
+// The eye sweeps its cone over the ground ahead, finds the player, locks on and burns it.
+TEST_F(BeamTest, EveryBossEyeFindsAndBurnsAPlayerInRange) {
+  for (const Emitter& eye : {Emitter{"Units/Bosses/Boss_16", "attack_1"}, Emitter{"Units/Bosses/Boss_20", "attack_3"},
+                             Emitter{"Units/Bosses/Boss_24", "attack_3"}}) {
+    for (float distance : kEyeDistances) ExpectBurns<LaserAttack>(eye, distance, kEyeSeconds);
+  }
+}
+
+}  // namespace
