@@ -65,12 +65,6 @@ constexpr float kRestAimDegrees = 4.0f;
 constexpr int kReviveLookEvery = 10;
 constexpr const char* kDeclineButton = "noThanks";
 
-// Control schemes, as the remote settings number them.
-constexpr int kMoveJoystick = 0;
-constexpr int kMoveCircle = 2;
-constexpr int kAttackAuto = 0;
-constexpr int kBarrelJoystick = 1;
-constexpr int kBarrelButtons = 2;
 // Window pixels a finger pushes a joystick's handle: past the edge of every ring, so full travel.
 constexpr float kStickPush = 160.0f;
 
@@ -184,8 +178,8 @@ class AutoPlayBot : public engine::Component {
       return;
     }
     const int scheme = ConfigStats::cfTypeMove();
-    if (scheme == kMoveCircle) return;  // the circle takes both hands' wishes at once, in Apply
-    if (scheme == kMoveJoystick) {
+    if (scheme == Controller::kMoveCircle) return;  // the circle takes both hands' wishes at once, in Apply
+    if (scheme == Controller::kMoveJoystick) {
       Touching("JoyMovement", direction != 0, glm::vec2(static_cast<float>(direction) * kStickPush, 0.0f));
       return;
     }
@@ -204,11 +198,11 @@ class AutoPlayBot : public engine::Component {
       Hold(kKeyDown, direction < 0);
       return;
     }
-    if (ConfigStats::cfTypeMove() == kMoveCircle) return;
+    if (ConfigStats::cfTypeMove() == Controller::kMoveCircle) return;
     const int scheme = ConfigStats::cfTypeBarrel();
-    if (scheme == kBarrelJoystick) {
+    if (scheme == Controller::kBarrelJoystick) {
       Touching("JoyBarrel", direction != 0, glm::vec2(0.0f, static_cast<float>(direction) * kStickPush));
-    } else if (scheme == kBarrelButtons) {
+    } else if (scheme == Controller::kBarrelButtons) {
       if (aimPressedAgain) {
         aimPressedAgain = false;
         Touching("barrelUp", false);
@@ -225,12 +219,12 @@ class AutoPlayBot : public engine::Component {
       Hold(kKeyFire, down);
       return;
     }
-    if (ConfigStats::cfTypeAttack() != kAttackAuto) Touching("buttonShoot", down);
+    if (ConfigStats::cfTypeAttack() != Controller::kAttackAuto) Touching("buttonShoot", down);
   }
 
   /// The circle joystick drives with x and aims with y, so one finger carries both wishes.
   void Apply() {
-    if (!touchControls || ConfigStats::cfTypeMove() != kMoveCircle) return;
+    if (!touchControls || ConfigStats::cfTypeMove() != Controller::kMoveCircle) return;
     const glm::vec2 push(static_cast<float>(wantDrive) * kStickPush, static_cast<float>(wantAim) * kStickPush);
     Touching("CircleMoveJoystick", wantDrive != 0 || wantAim != 0, push);
   }

@@ -41,6 +41,19 @@ void HaltBody(Projectile& p, engine::RigidbodyType2D type) {
   }
 }
 
+/// A shell's burst, once: its blast effect, the body held, the shell hidden, the camera shaken and
+/// the shell gone once the effect has played. False when it had burst already.
+bool Burst(Projectile& shell) {
+  if (shell.exploding) return false;
+  shell.PlayFX(nullptr);
+  if (engine::Rigidbody2D* body = shell.rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
+  if (engine::SpriteRenderer* look = shell.sprBullet.Get()) look->SetEnabled(false);
+  weapons::ShakeCamera(kBurstShake, kBurstShake);
+  shell.exploding = true;
+  shell.GetScene().Destroy(&shell.Obj(), kRemoveAfterBurst);
+  return true;
+}
+
 }  // namespace
 
 namespace weapons {
@@ -168,13 +181,7 @@ void BulletsHatch::OnEnable() {
 }
 
 void BulletsHatch::Explode() {
-  if (exploding) return;
-  PlayFX(nullptr);
-  if (engine::Rigidbody2D* body = rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
-  if (engine::SpriteRenderer* look = sprBullet.Get()) look->SetEnabled(false);
-  weapons::ShakeCamera(kBurstShake, kBurstShake);
-  exploding = true;
-  GetScene().Destroy(&Obj(), kRemoveAfterBurst);
+  if (!Burst(*this)) return;
   weapons::ThrowMiniBullets(*this, miniBullet.Get(), miniBulletNum, miniDameRate, range, explodeType == 1, kHatchLift,
                             power, true);
 }
@@ -215,14 +222,7 @@ void SummonBullet::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void SummonBullet::Explode(bool spawnUnit) {
-  if (exploding) return;
-  PlayFX(nullptr);
-  if (engine::Rigidbody2D* body = rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
-  if (engine::SpriteRenderer* look = sprBullet.Get()) look->SetEnabled(false);
-  weapons::ShakeCamera(kBurstShake, kBurstShake);
-  exploding = true;
-  GetScene().Destroy(&Obj(), kRemoveAfterBurst);
-  if (!spawnUnit) return;
+  if (!Burst(*this) || !spawnUnit) return;
   for (int i = 0; i < miniBulletNum; ++i) SpawnSummonUnit();
 }
 

@@ -122,6 +122,14 @@ class Projectile : public engine::Component, public CanTakeDamage {
  protected:
   /// Body static, collider off, bullet and disc hidden: the common end of a flight.
   void StopFlight();
+  /// The side of a short start, and of grenades and poison: in commander battles the projectile
+  /// takes its owner's bullet layer and reports to it; elsewhere it keeps its template's layer and
+  /// reports to nobody.
+  void JoinSide(int myLayer, ProjectileReport report);
+  /// Live with this damage against these targets, no blast under way and the blast disc shrunk away.
+  void Arm(int _damage, engine::LayerMask _layerTarget);
+  /// Live, no blast under way and the blast disc shrunk away.
+  void Rearm();
 
  private:
   std::shared_ptr<engine::SoundLoop> flightLoop;                 // runtime only; copies start silent

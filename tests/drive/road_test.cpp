@@ -18,6 +18,7 @@
 #include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -49,11 +50,7 @@ class RoadTest : public ::testing::Test {
   }
 
   /// Runs one command and expects it to succeed.
-  drive::Json Do(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   drive::Json State() { return Do("state"); }
   /// Whether the game's content holds every one of these templates; a road through a screen or a
   /// unit that is not there yet cannot be taken.
