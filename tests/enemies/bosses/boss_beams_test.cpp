@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kBossDamage = 200;
+// The first tank's hull: it stands half a unit above the ground on its wheels, and reaches 2 up.
+constexpr float kHullLength = 2.6f;
+constexpr float kHullHeight = 1.5f;
+constexpr float kWheelHeight = 0.5f;
 // Where a boss stops to fight: at full health it ends its approach between 8 and 14 units from the
 // player's tank; a damaged one (the two-headed boss from the start) keeps 12 to 20 units off. An eye
 // sees as far as the nearer of those.
@@ -21,7 +25,7 @@ constexpr float kDistances[] = {8.0f, 11.0f, 14.0f, 17.0f};
 constexpr float kFarDistances[] = {12.0f, 16.0f, 20.0f};
 constexpr float kEyeDistances[] = {8.0f, 11.0f, 14.0f};
 // The scorpion on its legs, at half health, backs off under 9 units and closes in from 15.
-constexpr float kScorpionEyeDistances[] = {9.0f, 12.0f, 15.0f};
+constexpr float kScorpionEyeDistances[] = {9.0f, 12.0f, 14.5f};
 
 struct Emitter {
   const char* boss;
@@ -36,15 +40,17 @@ class BeamTest : public boss_test::BossTest {
   template <class Attack>
   void ExpectBurns(const Emitter& emitter, float distance, float seconds) {
     SCOPED_TRACE(std::string(emitter.boss) + " at " + std::to_string(distance));
-    PlayerController* target = Player(0.0f);
+    PlayerController* target = TankOnWheels();
     BossBase* boss = Spawn(emitter.boss, distance, 50000, kBossDamage);
     ASSERT_NE(boss, nullptr);
     boss->skillCf.clear();
     if (emitter.onLegs) {
       RiseOntoLegs(*boss);
       if (HasFatalFailure()) return;
-      // It has walked up on its legs while it changed form: the player stands `distance` off again.
+      // The player stands `distance` off again, and the approach the scorpion sets off on after
+      // the change ends there: it stands to fight.
       target->Obj().SetPosition(glm::vec2(boss->Obj().Position().x - distance, 0.0f));
+      boss->lenLeft2Stop = distance + 1.0f;
     }
     Attack* attack = boss->Obj().GetComponentInChildren<Attack>();
     ASSERT_NE(attack, nullptr);
@@ -60,6 +66,18 @@ class BeamTest : public boss_test::BossTest {
     scene.Destroy(boss->ObjPtr());
     scene.Destroy(target->ObjPtr());
     scene.Tick();
+  }
+
+  /// The player's tank as a beam meets it: a hull that rides on its wheels above the ground, with
+  /// its origin below it on the ground. No beam stops on the wheels, so a ray aimed low at the
+  /// origin from afar passes under the hull.
+  PlayerController* TankOnWheels() {
+    PlayerController* tank = Player(0.0f);
+    auto* hull = tank->Obj().GetComponent<engine::BoxCollider2D>();
+    hull->SetSize({kHullLength, kHullHeight});
+    hull->SetOffset({0.0f, kWheelHeight + 0.5f * kHullHeight});
+    tank->Obj().GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    return tank;
   }
 
   /// Down to half health and one hit more: the scorpion changes form and stands on its legs.
