@@ -3,6 +3,11 @@
 // by the bot from the tap to the end screen. Every tick is timed on its own, from the first one
 // after the battle starts; the boss's first appearance (the ticks that make it and play its intro)
 // is reported on its own as well. No tick may take over 8 ms.
+//
+// The bot's tank is far stronger than the boss, so that every level gets through its waves. Once
+// the boss is out the bot holds its fire for a while, so that the boss runs all of its attacks (its
+// gate, summons and beams as well) before it goes down; the slowest tick from then on is reported
+// as boss_worst_ms.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -28,6 +33,7 @@ constexpr int kBossFights = 16;
 constexpr int kLevelsPerBoss = 4;           // every fourth adventure level ends with a boss
 constexpr double kLongestBattle = 300.0;    // game seconds; a battle still going then is cut off
 constexpr double kAppearanceSeconds = 2.0;  // after the boss is made: its drop and intro
+constexpr double kBossAloneSeconds = 40.0;  // after the boss is made, the bot holds its fire
 constexpr double kTickSeconds = 1.0 / 60.0;
 
 // The battle is over and its end screen shows: the win or lose screen, or the boss fight's own.
@@ -69,9 +75,11 @@ void BM_BossBattle(benchmark::State& state, const std::string& battle) {
     driver->GetScene().MakeCurrent();
     const int64_t limit = static_cast<int64_t>(kLongestBattle / kTickSeconds);
     const int64_t appearanceTicks = static_cast<int64_t>(kAppearanceSeconds / kTickSeconds);
-    double worst = 0.0, worstAppearance = 0.0, total = 0.0, first = 0.0;
+    double worst = 0.0, worstAppearance = 0.0, worstBoss = 0.0, total = 0.0, first = 0.0;
     int64_t tick = 0, worstAt = 0, bossAt = -1;
+    const int64_t aloneTicks = static_cast<int64_t>(kBossAloneSeconds / kTickSeconds);
     for (; tick < limit && !EndShows(); ++tick) {
+      if (bossAt >= 0 && tick - bossAt == aloneTicks && !benchbattle::Run(*driver, "autoplay on", error)) break;
       const double ms = benchbattle::TimedTick(*driver);
       total += ms;
       if (tick == 0) first = ms;
@@ -79,14 +87,23 @@ void BM_BossBattle(benchmark::State& state, const std::string& battle) {
         worst = ms;
         worstAt = tick;
       }
-      if (bossAt < 0 && BossIsOut()) bossAt = tick;
+      if (bossAt < 0 && BossIsOut()) {
+        bossAt = tick;
+        if (!benchbattle::Run(*driver, "autoplay off", error)) break;
+      }
       if (bossAt >= 0 && tick - bossAt < appearanceTicks) worstAppearance = std::max(worstAppearance, ms);
+      if (bossAt >= 0) worstBoss = std::max(worstBoss, ms);
+    }
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
     }
     state.counters["worst_tick_ms"] = worst;
     state.counters["first_tick_ms"] = first;
     state.counters["tap_ms"] = tapMs;
     state.counters["worst_at_s"] = static_cast<double>(worstAt) * kTickSeconds;
     state.counters["appearance_ms"] = worstAppearance;
+    state.counters["boss_worst_ms"] = worstBoss;
     state.counters["boss_at_s"] = bossAt < 0 ? -1.0 : static_cast<double>(bossAt) * kTickSeconds;
     state.counters["mean_tick_ms"] = tick > 0 ? total / static_cast<double>(tick) : 0.0;
     state.SetLabel(

@@ -86,7 +86,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   services.analytics = session->analytics_.get();
   services.attribution = session->analytics_.get();
   platform::OutsideServices::Install(services);
-  session->device_ = std::make_unique<host::DesktopDevice>(options.locale);
+  session->device_ = std::make_unique<host::DesktopDevice>(options.locale, session->folder_.Path());
   platform::DeviceService::Install(session->device_.get());
 
   engine::Assets::SetRoots(options.assetRoots);

@@ -34,6 +34,7 @@
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/ui_system.h"
 
@@ -64,12 +65,6 @@ constexpr float kRestAimDegrees = 4.0f;
 constexpr int kReviveLookEvery = 10;
 constexpr const char* kDeclineButton = "noThanks";
 
-// Control schemes, as the remote settings number them.
-constexpr int kMoveJoystick = 0;
-constexpr int kMoveCircle = 2;
-constexpr int kAttackAuto = 0;
-constexpr int kBarrelJoystick = 1;
-constexpr int kBarrelButtons = 2;
 // Window pixels a finger pushes a joystick's handle: past the edge of every ring, so full travel.
 constexpr float kStickPush = 160.0f;
 
@@ -183,8 +178,8 @@ class AutoPlayBot : public engine::Component {
       return;
     }
     const int scheme = ConfigStats::cfTypeMove();
-    if (scheme == kMoveCircle) return;  // the circle takes both hands' wishes at once, in Apply
-    if (scheme == kMoveJoystick) {
+    if (scheme == Controller::kMoveCircle) return;  // the circle takes both hands' wishes at once, in Apply
+    if (scheme == Controller::kMoveJoystick) {
       Touching("JoyMovement", direction != 0, glm::vec2(static_cast<float>(direction) * kStickPush, 0.0f));
       return;
     }
@@ -203,11 +198,11 @@ class AutoPlayBot : public engine::Component {
       Hold(kKeyDown, direction < 0);
       return;
     }
-    if (ConfigStats::cfTypeMove() == kMoveCircle) return;
+    if (ConfigStats::cfTypeMove() == Controller::kMoveCircle) return;
     const int scheme = ConfigStats::cfTypeBarrel();
-    if (scheme == kBarrelJoystick) {
+    if (scheme == Controller::kBarrelJoystick) {
       Touching("JoyBarrel", direction != 0, glm::vec2(0.0f, static_cast<float>(direction) * kStickPush));
-    } else if (scheme == kBarrelButtons) {
+    } else if (scheme == Controller::kBarrelButtons) {
       if (aimPressedAgain) {
         aimPressedAgain = false;
         Touching("barrelUp", false);
@@ -224,12 +219,12 @@ class AutoPlayBot : public engine::Component {
       Hold(kKeyFire, down);
       return;
     }
-    if (ConfigStats::cfTypeAttack() != kAttackAuto) Touching("buttonShoot", down);
+    if (ConfigStats::cfTypeAttack() != Controller::kAttackAuto) Touching("buttonShoot", down);
   }
 
   /// The circle joystick drives with x and aims with y, so one finger carries both wishes.
   void Apply() {
-    if (!touchControls || ConfigStats::cfTypeMove() != kMoveCircle) return;
+    if (!touchControls || ConfigStats::cfTypeMove() != Controller::kMoveCircle) return;
     const glm::vec2 push(static_cast<float>(wantDrive) * kStickPush, static_cast<float>(wantAim) * kStickPush);
     Touching("CircleMoveJoystick", wantDrive != 0 || wantAim != 0, push);
   }
@@ -316,7 +311,7 @@ class AutoPlayBot : public engine::Component {
       Drive(gap > kPressedGap ? 1 : 0);
     else
       Drive(gap < low ? -1 : gap > high ? 1 : 0);
-    AimAt(AngleDegrees(at - muzzle), barrel);
+    AimAt(AngleDegrees(target->aim - muzzle), barrel);
     Fire(PowerLeft(player));
   }
 
@@ -356,9 +351,17 @@ class AutoPlayBot : public engine::Component {
   /// A foe the bot may fight: a ground unit or an aircraft.
   struct Foe {
     engine::Component* unit = nullptr;
-    glm::vec2 at{0.0f};
+    glm::vec2 at{0.0f};   // its origin: under a ground unit, on the ground
+    glm::vec2 aim{0.0f};  // the middle of its body, where a shot lands on it
     int health = 0;
   };
+
+  /// A player lays the barrel on the hull, not on the ground under it: a shell aimed at a tank's
+  /// origin strikes the ground short of it wherever the ground rises on the way.
+  static glm::vec2 AimPoint(const engine::Component& unit) {
+    if (const engine::Collider* body = unit.Obj().GetComponent<engine::Collider>()) return body->Bounds().Center();
+    return glm::vec2(unit.Obj().Position());
+  }
 
   /// The living foe nearest along the ground, aircraft included: a gunship or a hovering aircraft
   /// holds its wave until it is shot down.
@@ -373,7 +376,7 @@ class AutoPlayBot : public engine::Component {
       const float gap = std::fabs(at.x - own.x);
       if (gap >= bestGap) return;
       bestGap = gap;
-      best = Foe{unit, at, health};
+      best = Foe{unit, at, AimPoint(*unit), health};
     };
     for (const auto& enemy : map->ListEnemy) {
       BaseTank* tank = enemy.Get();

@@ -1,8 +1,31 @@
 #include "events/event_manager.h"
 
 #include "engine/core/component_types.h"
+#include "engine/core/random.h"
 
 ENGINE_COMPONENT(EventManager);
+
+namespace {
+constexpr int kFillMin = 6, kFillMax = 10;
+constexpr int kExchangeMin = 3, kExchangeMax = 6;
+}  // namespace
+
+std::vector<BattleCollection> EventManager::RollBattleCollection(const EventManager* events, engine::Random& rng) {
+  const int fill = rng.Range(kFillMin, kFillMax + 1);
+  const int exchange = rng.Range(kExchangeMin, kExchangeMax + 1);
+  std::vector<BattleCollection> items;
+  if (!events || !events->IsEventAble()) return items;
+  for (const EventData& event : events->eventGameCache.listEvent) {
+    if (event.eventName == EEventName::EVENT_COMMANDER || event.status != EEventStatus::ACTION_EVENT) continue;
+    BattleCollection item{event.eventCollectionUse, 0};
+    if (RewardTypeHasPrefix(item.item, "EVENT_COLLECTION_FILL"))
+      item.amount = fill;
+    else if (RewardTypeHasPrefix(item.item, "EVENT_COLLECTION_EXCHANGE"))
+      item.amount = exchange;
+    items.push_back(item);
+  }
+  return items;
+}
 
 bool EventManager::HasEvent(int32_t eId) const {
   for (const EventData& event : eventGameCache.listEvent) {

@@ -11,6 +11,10 @@
 #include "core/framework/singleton.h"
 #include "data/reward_type.h"
 
+namespace engine {
+class Random;
+}
+
 enum class EEventStatus { CLOSE_EVENT = -1, PREVIEW_EVENT = 0, ACTION_EVENT = 1, END_EVENT = 2, END_PREVIEW_EVENT = 3 };
 enum class EEventName { NONE = -1, EVENT_FILL = 0, EVENT_EXCHANGE = 1, EVENT_TANKPASS = 2, EVENT_COMMANDER = 3 };
 
@@ -28,6 +32,12 @@ struct EventGame {
   std::vector<EventData> listEvent;
 };
 
+/// A running event's item as one battle hands it out.
+struct BattleCollection {
+  RewardType item = RewardType::NONE;
+  int32_t amount = 0;
+};
+
 class EventManager : public Master::SingletonPattern::T_Singleton<EventManager> {
  public:
   /// The cached event list; nullopt when none was ever fetched.
@@ -40,6 +50,11 @@ class EventManager : public Master::SingletonPattern::T_Singleton<EventManager> 
   int32_t GetAllEventCollection(RewardType collectionType) const;
   /// Whether some running event counts this item.
   bool HasEventActiveUseCollection(RewardType collectionType) const;
+  /// The items that one battle hands out, one for each running event but the commander's, in list
+  /// order: a fill event's 6 to 10, an exchange event's 3 to 6, any other's none. Both amounts are
+  /// drawn at every call, with no manager or no events too, so that a battle's draws do not depend
+  /// on the events. Empty without events.
+  static std::vector<BattleCollection> RollBattleCollection(const EventManager* events, engine::Random& rng);
   /// Adds to one event's counter of its item and to the item's total (a restored profile's amounts).
   void AddCollectionToEvent(int32_t eventId, RewardType collectionType, int32_t value);
 

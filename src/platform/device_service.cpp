@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/app_config.h"
+
 namespace platform {
 
 namespace {
 
 DeviceService* installed = nullptr;
 
-constexpr std::string_view kStorePage = "market://details?id=";
+// The store's link up to the application id: the one address other than the web's that may open.
+constexpr std::string_view kStorePage =
+    std::string_view(AppConfig::urlstore).substr(0, std::string_view(AppConfig::urlstore).find("{0}"));
 
 bool IsPlainChar(char c) {
   // A link goes to another program as one argument; these never change its meaning there.

@@ -1,9 +1,10 @@
 #pragma once
-// The device as the platform layer asks it: its language and country, vibration, links and the
-// consent form. A phone port implements it anew; the desktop's version lives in the host. Answers
-// come on a later frame, never inside the call.
+// The device as the platform layer asks it: its identity, language and country, memory,
+// vibration, links, the store's review and the consent form. A phone port implements it anew; the
+// desktop's version lives in the host. Answers come on a later frame, never inside the call.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,8 +12,11 @@ namespace platform {
 class DeviceService {
  public:
   virtual ~DeviceService() = default;
-  /// The device's language, lower case ("en"); empty when it has none.
-  virtual std::string LanguageCode() = 0;
+  /// The device's own identifier, the same on every start of the game on this device; empty when
+  /// it cannot tell.
+  virtual std::string DeviceId() = 0;
+  /// The device's language, lower case ("en"); empty when it has none, nothing when asking failed.
+  virtual std::optional<std::string> LanguageCode() = 0;
   /// Asks for the device's country; `done` gets its lower-case code later.
   virtual void RequestCountryCode(std::function<void(const std::string& code)> done) = 0;
   /// Asks for the advertising id; `done` gets it later, all zeros when the player limits tracking.
@@ -26,8 +30,15 @@ class DeviceService {
   virtual void Vibrate(int amplitude, int lengthMs) = 0;
   /// Opens a link that the game has checked (see IsOpenableLink) in the system's handler.
   virtual void OpenLink(const std::string& url) = 0;
-  /// Shows the consent form; `answer` gets stage 0 when it shows and stage 1 with the result.
-  virtual void ShowConsent(std::function<void(int stage, const std::string& text)> answer) = 0;
+  /// Asks the store for its in-app review; false when the device has none or asking failed. The
+  /// review itself is the store's business: nothing comes back.
+  virtual bool RequestReview() = 0;
+  /// Memory free for the game in MB; -1 when the device cannot tell.
+  virtual int FreeMemoryMb() = 0;
+  /// Shows the consent form (a test form when `isTest`): `shown` hears when it is on screen,
+  /// then `result` gets the player's choice as the form words it, in the device's own encoding.
+  virtual void ShowConsent(bool isTest, std::function<void(const std::string& text)> shown,
+                           std::function<void(const std::string& text)> result) = 0;
   // The device's own app-open ad, shown over the game when it opens or comes back.
   /// Its rules: the kind, the launches before it may show, whether it may show at the first open,
   /// the seconds between two of them and the ad unit.

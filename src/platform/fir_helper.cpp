@@ -13,6 +13,7 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "platform/app_config.h"
 #include "platform/fir_parser_other_config.h"
 #include "platform/game_helper.h"
 #include "platform/sdk_manager.h"
@@ -292,7 +293,7 @@ bool ParseUpdateGame() {
   prefs.SetInt("update_ver", version);
   prefs.SetInt("update_status", status);
   prefs.SetInt("update_day_cf", day == update.end() ? 0 : Int32Of(*day, "day"));
-  prefs.SetString("update_gameid", OptionalText(update, "gameid", FIRhelper::kOwnGameId));
+  prefs.SetString("update_gameid", OptionalText(update, "gameid", AppConfig::appid));
   prefs.SetString("update_link", OptionalText(update, "link", ""));
   prefs.SetString("update_title", OptionalText(update, "title", ""));
   prefs.SetString("update_des", OptionalText(update, "des", ""));
@@ -482,7 +483,7 @@ void FIRhelper::checkUpdate() {
   const int32_t version = prefs.GetInt("update_ver", kBuildVersion);
   const int32_t status = prefs.GetInt("update_status", 0);
   const int32_t dayCf = prefs.GetInt("update_day_cf", 0);
-  const std::string gameId = prefs.GetString("update_gameid", kOwnGameId);
+  const std::string gameId = prefs.GetString("update_gameid", AppConfig::appid);
   const std::string link = prefs.GetString("update_link", "");
   const std::string title = prefs.GetString("update_title", "");
   const std::string des = prefs.GetString("update_des", "");

@@ -65,7 +65,6 @@ class FIRhelper : public engine::Component {
 
   /// The build's own version number, as the update rules compare it.
   static constexpr int kBuildVersion = 35;
-  static constexpr const char* kOwnGameId = "com.harrow.q.line";
   static constexpr float kCountryCheckSeconds = 30.0f;
   static constexpr int kDependenciesUnchecked = 7;
 

@@ -3,9 +3,13 @@
 #include "ads/ads_helper.h"
 #include "ads/ads_process_cb.h"
 #include "data/player/game_res.h"
+#include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/base/log.h"
+#include "engine/storage/binary_string.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/utf8.h"
+#include "platform/app_config.h"
 #include "platform/device_service.h"
 #include "platform/fir_helper.h"
 #include "platform/sdk_manager.h"
@@ -54,6 +58,15 @@ void HideWait() {
   if (SDKManager* root = SDKManager::Instance()) root->HideWait();
 }
 
+/// Text from the device in UTF-8. Devices of today speak UTF-8; the bytes of one that does not are
+/// read as Latin-1, the encoding of older systems, so that listeners never get broken text.
+std::string FromDeviceEncoding(const std::string& text) {
+  if (engine::IsValidUtf8(text)) return text;
+  std::string out;
+  for (char c : text) engine::AppendUtf8(out, static_cast<unsigned char>(c));
+  return out;
+}
+
 }  // namespace
 
 GameHelper& GameHelper::Instance() {
@@ -61,19 +74,45 @@ GameHelper& GameHelper::Instance() {
   return helper;
 }
 
-void GameHelper::Start() {
+void GameHelper::Create() {
   engine::SettingsStore& prefs = engine::Prefs();
-  countryCode = prefs.GetString("mem_countryCode", "");
   platform::DeviceService* device = platform::DeviceService::Installed();
-  if (!device) return;
-  const std::string language = Lower(device->LanguageCode());
-  prefs.SetString("mem_languageCode", language);
-  if (!language.empty()) languageCode = language;
-  if (countryCode.empty() || countryCode == CountryDefault)
-    device->RequestCountryCode([](const std::string& code) { Instance().HandleGetCountryCode(code); });
+  deviceid = device ? device->DeviceId() : std::string();
+  countryCode = prefs.GetString("mem_countryCode", "");
+  languageCode = prefs.GetString("mem_languageCode", kLanguageDefault);
   AdsIdentify = prefs.GetString("key_ads_identify", "");
   if (AdsIdentify.starts_with(kZeroedId)) AdsIdentify.clear();
-  if (AdsIdentify.size() < kShortestKnownId)
+  isAlowShowOpen = true;
+  getLanguageCode();
+  // A device without a language leaves the choice to the localisation; its empty answer stays stored.
+  if (languageCode.empty()) languageCode = kLanguageDefault;
+}
+
+void GameHelper::Start() {
+  if (AdsHelper* ads = AdsHelper::Instance()) ads->configWithRegion();
+  if (countryCode.empty() || countryCode == CountryDefault) getCountryCode();
+  if (AdsIdentify.size() < kShortestKnownId) getAdsIdentify();
+}
+
+void GameHelper::getLanguageCode() {
+  platform::DeviceService* device = platform::DeviceService::Installed();
+  if (!device) return;
+  const std::optional<std::string> language = device->LanguageCode();
+  if (!language) {
+    engine::Log::Warn("the device did not tell its language; the last one stays");
+    return;
+  }
+  languageCode = Lower(*language);
+  engine::Prefs().SetString("mem_languageCode", languageCode);
+}
+
+void GameHelper::getCountryCode() {
+  if (platform::DeviceService* device = platform::DeviceService::Installed())
+    device->RequestCountryCode([](const std::string& code) { Instance().HandleGetCountryCode(code); });
+}
+
+void GameHelper::getAdsIdentify() {
+  if (platform::DeviceService* device = platform::DeviceService::Installed())
     device->RequestAdvertisingId([](const std::string& id) { Instance().HandleGetAdsIdentify(id); });
 }
 
@@ -109,9 +148,31 @@ bool GameHelper::gotoLink(const std::string& url) {
   return true;
 }
 
-bool GameHelper::gotoStore(const std::string& idapp) { return gotoLink(kStorePage + idapp); }
+bool GameHelper::gotoStore(const std::string& idapp) { return gotoLink(AppConfig::Fill(AppConfig::urlstore, idapp)); }
 
-std::string GameHelper::getlinkStore() { return std::string(kStorePage) + FIRhelper::kOwnGameId; }
+bool GameHelper::openFanpage(const std::string& pageid) {
+  if (AppConfig::urlfanpage.empty()) {
+    engine::Log::Info("this build has no page on a social network to open");
+    return false;
+  }
+  return gotoLink(AppConfig::Fill(AppConfig::urlfanpage, pageid));
+}
+
+std::string GameHelper::getlinkStore() { return AppConfig::Fill(AppConfig::urlstore, AppConfig::appid); }
+
+std::string GameHelper::getlinkHttpStore() { return AppConfig::Fill(AppConfig::urlstorehttp, AppConfig::appid); }
+
+bool GameHelper::appReview() {
+  platform::DeviceService* device = platform::DeviceService::Installed();
+  return device && device->RequestReview();
+}
+
+float GameHelper::getScreenWidth() { return static_cast<float>(mygame::sdk::SdkUtil::ScreenWidth()); }
+
+int GameHelper::getFreeMem() {
+  platform::DeviceService* device = platform::DeviceService::Installed();
+  return device ? device->FreeMemoryMb() : -1;
+}
 
 void GameHelper::pushNotify(int64_t whenMs, const std::string& title, const std::string& msg) {
   engine::Log::Info("reminder at {}: {}: {}", whenMs, title, msg);
@@ -138,7 +199,7 @@ void GameHelper::showCMP() {
   isShowCMP = true;
   platform::DeviceService* device = platform::DeviceService::Installed();
   if (!device) return;
-  device->ShowConsent([](int stage, const std::string& text) { GameAdsHelperBridge::CBRequestGDPR.Emit(stage, text); });
+  device->ShowConsent(false, GameAdsHelperBridge::AndroidCBOnShowCMP, GameAdsHelperBridge::AndroidCBCMP);
 }
 
 // --- App-open ads --------------------------------------------------------------------------------
@@ -268,4 +329,10 @@ void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
         },
         kResumeCheckSeconds);
   }
+}
+
+void GameAdsHelperBridge::AndroidCBOnShowCMP(const std::string& text) { CBRequestGDPR.Emit(kConsentShown, text); }
+
+void GameAdsHelperBridge::AndroidCBCMP(const std::string& text) {
+  CBRequestGDPR.Emit(kConsentResult, FromDeviceEncoding(text));
 }

@@ -1,9 +1,9 @@
 #pragma once
-// GameHelper: the facade through which the game reaches the device: its country and language, the
-// advertising id, vibration, store pages and links, the consent form and the device's own app-open
-// ad, which it shares with the game's start-up ad. The device answers through
-// platform::DeviceService; without one installed (tests, tools) every call does nothing and the
-// facts keep their stored values.
+// GameHelper: the facade through which the game reaches the device: its id, country and language,
+// the advertising id, memory and screen, vibration, store pages and links, the store's review, the
+// consent form and the device's own app-open ad, which it shares with the game's start-up ad. The
+// device answers through platform::DeviceService; without one installed (tests, tools) every call
+// does nothing and the facts keep their stored values.
 
 #include <cstdint>
 #include <string>
@@ -17,8 +17,17 @@ class GameHelper {
  public:
   static GameHelper& Instance();
 
-  /// Start-up: the stored facts, then the device's language, and a request for its country.
+  /// When the game is made: the facts the last run stored, the device's id and its language.
+  void Create();
+  /// When the game starts, after every manager of the scene was made: the ad policy of the country
+  /// known so far, then the country and the advertising id, asked of the device when missing.
   void Start();
+  /// The device's language, into languageCode and mem_languageCode.
+  void getLanguageCode();
+  /// Asks the device for its country; it comes back through HandleGetCountryCode.
+  void getCountryCode();
+  /// Asks the device for its advertising id; it comes back through HandleGetAdsIdentify.
+  void getAdsIdentify();
   /// The device reported its country.
   void HandleGetCountryCode(const std::string& code);
   /// The device reported its advertising id; a zeroed one counts as none.
@@ -31,8 +40,19 @@ class GameHelper {
   bool gotoLink(const std::string& url);
   /// Opens the store page of an application id.
   bool gotoStore(const std::string& idapp);
-  /// The store page of this game.
+  /// Opens the game's page of that id on the social network, through the same check as any link.
+  bool openFanpage(const std::string& pageid);
+  /// The store's link and the store's web page of this game.
   static std::string getlinkStore();
+  static std::string getlinkHttpStore();
+  /// Asks the store for its in-app review: true when the device took the request. The rate
+  /// popup's way in.
+  bool rate() { return appReview(); }
+  bool appReview();
+  /// The screen's width in pixels; 0 before the window has one.
+  static float getScreenWidth();
+  /// Memory free for the game in MB; -1 when the device cannot tell.
+  static int getFreeMem();
   /// Asks for the consent form once per run; its answers go to GameAdsHelperBridge::CBRequestGDPR.
   void showCMP();
   /// Whether another application is installed; the game never asks the device.
@@ -73,10 +93,13 @@ class GameHelper {
   bool isAlowShowOpen = true;
 
   static constexpr const char* CountryDefault = "default";
-  static constexpr const char* kStorePage = "market://details?id=";
+  static constexpr const char* kLanguageDefault = "default";
 
+  std::string deviceid;     // the same on every start on this device; empty when it cannot tell
   std::string countryCode;  // lower case; empty while the device gave none
   std::string AdsIdentify;  // empty while unknown
+  /// Lower case; "default" when the device has none, which leaves the choice to the localisation.
+  /// English until the helper is made.
   static inline std::string languageCode = "en";
   static inline bool isShowCMP = false;
 };
@@ -96,9 +119,16 @@ class GameAdsHelperBridge {
   /// The app went to the background, and came back.
   static void gameIsResignActive(const std::string& text);
   static void gameIsBecomeActive(const std::string& text);
+  /// The consent form is on screen: CBRequestGDPR with stage 0.
+  static void AndroidCBOnShowCMP(const std::string& text);
+  /// The consent form's result, in the device's encoding: CBRequestGDPR with stage 1 and the text
+  /// in UTF-8.
+  static void AndroidCBCMP(const std::string& text);
 
   /// Consent: stage 0 when the form shows, 1 with its result.
   static inline engine::Signal<int, std::string> CBRequestGDPR;
+  static constexpr int kConsentShown = 0;
+  static constexpr int kConsentResult = 1;
   /// No app-open request of the game's has passed its gates in this process yet.
   static inline bool isFirst = true;
   /// Seconds after the return from the background before a show that never ended is reported.

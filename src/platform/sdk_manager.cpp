@@ -73,7 +73,9 @@ void SDKManager::OnCreate() {
     return;
   }
   instance_ = this;
-  GameHelper::Instance().Start();
+  // The device facade is no scene object of its own: it is made with the platform root and starts
+  // with it, so that its start, like every start, comes after every manager of the scene was made.
+  GameHelper::Instance().Create();
   engine::SettingsStore& prefs = engine::Prefs();
   const int32_t launches = prefs.GetInt("mem_gl_count_play", 0);
   prefs.SetInt("mem_gl_count_play", launches + 1);
@@ -94,6 +96,7 @@ void SDKManager::Describe(engine::Fields& fields) { fields("isShowSplashLoading"
 
 void SDKManager::OnStart() {
   if (instance_ != this) return;
+  GameHelper::Instance().Start();
   // The start-up ad is waited for only when the policy asks for it at the first open with polling.
   AdsHelper* ads = AdsHelper::Instance();
   if (AdsHelper::isRemoveAds() == 1 || !ads || ads->isShowOpenAds(true) < kPollingFirstOpen)

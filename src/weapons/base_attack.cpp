@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/unit/base_tank.h"
 #include "enemies/bosses/boss_base.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -53,11 +54,20 @@ void BaseAttack::Init(int /*dicMove*/, int layer, engine::LayerMask /*_layerTarg
 
 void BaseAttack::InitCB(ProjectileReport cbResult1) { cbProjectile = std::move(cbResult1); }
 
-void BaseAttack::OnShoot(int, float, bool, engine::LayerMask) {}
+void BaseAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
+  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+}
 
 engine::Routine BaseAttack::OnShootRoutine(int, float, bool, engine::LayerMask) { co_return; }
 
 float BaseAttack::TotalRateDame() { return dameRate * static_cast<float>(bullTotal); }
+
+engine::Object* BaseAttack::Muzzle() const { return shootOrigin.Get() ? shootOrigin.Get() : &Obj(); }
+
+void BaseAttack::PlaySubFX() {
+  engine::Object* muzzle = Muzzle();
+  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
+}
 
 engine::Object* BaseAttack::SpawnBullet() {
   engine::Object* prototype = bullet.Get();
@@ -65,8 +75,12 @@ engine::Object* BaseAttack::SpawnBullet() {
     engine::Log::Warn("{}: no bullet template", Obj().Path());
     return nullptr;
   }
-  engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  return engine::Instantiate(*prototype, origin->Position(), origin->Rotation(), weapons::CurrentMapObject());
+  engine::Object* origin = Muzzle();
+  engine::Object* made =
+      engine::Instantiate(*prototype, origin->Position(), origin->Rotation(), weapons::CurrentMapObject());
+  if (Projectile* projectile = made->GetComponent<Projectile>())
+    projectile->shooter.Reset(Obj().GetComponentInParent<BaseTank>());
+  return made;
 }
 
 void BaseAttack::PlayFXFire() {
@@ -74,14 +88,13 @@ void BaseAttack::PlayFXFire() {
     // A look, not a rule of the battle: drawn from the looks generator.
     const int pick = FxRng().Range(0, static_cast<int>(fireFx.size()));
     if (engine::Object* prototype = fireFx[static_cast<size_t>(pick)].Get()) {
-      engine::Object* parent = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+      engine::Object* parent = Muzzle();
       engine::Object* made = engine::Instantiate(*prototype, parent);
       made->SetLocalPosition(glm::vec3(0.0f));
       FXFire.Reset(made->GetComponentInChildren<engine::ParticleSystem>(true));
     }
   }
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
+  PlaySubFX();
   if (engine::ParticleSystem* flash = FXFire.Get()) flash->Play();
   if (isPlaySound) weapons::PlayShootFx(shootFx);
 }
@@ -167,10 +180,6 @@ float MixAttack::TotalRateDame() {
 void Test_Attack1::Describe(engine::Fields& fields) {
   BaseAttack::Describe(fields);
   fields("RandomPos", RandomPos);
-}
-
-void Test_Attack1::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine Test_Attack1::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {

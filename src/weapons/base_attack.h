@@ -5,9 +5,10 @@
 // holds what every kind of attack shares: the bullet templates per evolution level, the muzzle
 // points, the burst size, the damage rate, the timing, the shot sound and muzzle effects, the
 // bullet layer and the owner's hit report. The owner arms it (Init, InitCB) and fires it once per
-// use of the skill (ChangeLvBullet, then OnShoot); a kind overrides OnShoot and OnShootRoutine and
-// builds its burst from the helpers here. Bullets are made fresh from the template for every shot
-// and placed under the current level map; they end by their own logic.
+// use of the skill (ChangeLvBullet, then OnShoot). A kind writes its burst as OnShootRoutine from
+// the helpers here, and overrides OnShoot only for what must happen before the burst starts.
+// Bullets are made fresh from the template for every shot and placed under the current level map;
+// they end by their own logic.
 //
 // The fire vector is gunPoint minus shootOrigin and is not normalised: its length scales the
 // bullet's speed.
@@ -44,16 +45,20 @@ class BaseAttack : public engine::Component {
   /// (+1 or -1) and the target layers.
   virtual void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget);
   virtual void InitCB(ProjectileReport cbResult1);
-  /// One use of the skill. The base fires nothing.
+  /// One use of the skill: starts the burst as a routine on the attack object and returns at once.
   virtual void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget);
-  /// The burst of one use; the base ends at once.
+  /// The burst of one use; the base fires nothing.
   virtual engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                          engine::LayerMask _layerTarget);
   /// The attack's damage weight, dameRate × bullTotal.
   virtual float TotalRateDame();
 
-  /// A new bullet at shootOrigin's pose, under the current level map (the scene root without one).
+  /// Where shots leave: shootOrigin, or the attack's own object without one. Never null.
+  engine::Object* Muzzle() const;
+  /// A new bullet at the muzzle's pose, under the current level map (the scene root without one).
   engine::Object* SpawnBullet();
+  /// subFX at the muzzle, following it: a kind's charge-up or channelling look.
+  void PlaySubFX();
   /// The muzzle flash: the kept effect (made from a random fireFx entry the first time), subFX and
   /// the shot sound.
   void PlayFXFire();
@@ -115,7 +120,6 @@ class MixAttack : public BaseAttack {
 class Test_Attack1 : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 

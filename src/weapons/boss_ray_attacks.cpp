@@ -205,7 +205,9 @@ void LaserAttack::ActiveLaser() {
   engine::Collider* seen =
       chord > 0.0f ? engine::Physics2D::World().OverlapCircle(glm::vec2(centre), chord * 0.5f, layerLaserPatrol)
                    : nullptr;
-  if (!patrolDone) target = seen ? seen->Obj().Position() : centre;
+  // It locks onto the middle of what it saw. A tank's origin lies on the ground under its hull,
+  // and a beam aimed there from afar would pass under the hull between the wheels.
+  if (!patrolDone) target = seen ? glm::vec3(seen->Bounds().Center(), 0.0f) : centre;
 }
 
 void LaserAttack::Channelling() {

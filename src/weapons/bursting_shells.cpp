@@ -41,6 +41,19 @@ void HaltBody(Projectile& p, engine::RigidbodyType2D type) {
   }
 }
 
+/// A shell's burst, once: its blast effect, the body held, the shell hidden, the camera shaken and
+/// the shell gone once the effect has played. False when it had burst already.
+bool Burst(Projectile& shell) {
+  if (shell.exploding) return false;
+  shell.PlayFX(nullptr);
+  if (engine::Rigidbody2D* body = shell.rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
+  if (engine::SpriteRenderer* look = shell.sprBullet.Get()) look->SetEnabled(false);
+  weapons::ShakeCamera(kBurstShake, kBurstShake);
+  shell.exploding = true;
+  shell.GetScene().Destroy(&shell.Obj(), kRemoveAfterBurst);
+  return true;
+}
+
 }  // namespace
 
 namespace weapons {
@@ -168,13 +181,7 @@ void BulletsHatch::OnEnable() {
 }
 
 void BulletsHatch::Explode() {
-  if (exploding) return;
-  PlayFX(nullptr);
-  if (engine::Rigidbody2D* body = rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
-  if (engine::SpriteRenderer* look = sprBullet.Get()) look->SetEnabled(false);
-  weapons::ShakeCamera(kBurstShake, kBurstShake);
-  exploding = true;
-  GetScene().Destroy(&Obj(), kRemoveAfterBurst);
+  if (!Burst(*this)) return;
   weapons::ThrowMiniBullets(*this, miniBullet.Get(), miniBulletNum, miniDameRate, range, explodeType == 1, kHatchLift,
                             power, true);
 }
@@ -215,14 +222,7 @@ void SummonBullet::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void SummonBullet::Explode(bool spawnUnit) {
-  if (exploding) return;
-  PlayFX(nullptr);
-  if (engine::Rigidbody2D* body = rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
-  if (engine::SpriteRenderer* look = sprBullet.Get()) look->SetEnabled(false);
-  weapons::ShakeCamera(kBurstShake, kBurstShake);
-  exploding = true;
-  GetScene().Destroy(&Obj(), kRemoveAfterBurst);
-  if (!spawnUnit) return;
+  if (!Burst(*this) || !spawnUnit) return;
   for (int i = 0; i < miniBulletNum; ++i) SpawnSummonUnit();
 }
 
@@ -231,9 +231,14 @@ void SummonBullet::SpawnSummonUnit() {
   const int pick = Rng().Range(0, static_cast<int>(summonUnit.size()));
   const engine::Object* prototype = summonUnit[static_cast<size_t>(pick)].Get();
   if (!prototype) return;
-  // The unit keeps its template's health, damage and targets: it has no summoner.
   const glm::vec3 at = Obj().Position() + glm::vec3(0.0f, kSummonRaise, 0.0f);
   engine::Object* unit = engine::Instantiate(*prototype, at, 0.0f, weapons::CurrentMapObject());
   unit->SetActive(true);
-  if (auto* summoned = unit->GetComponent<BaseSummonerUnit>()) summoned->Initialized();
+  if (auto* summoned = unit->GetComponent<BaseSummonerUnit>()) {
+    // The unit that fired the shell is the summoner: the units take shares of its health and
+    // damage and its targets, so they grow with the boss. A shell that no unit fired lets out
+    // units with their template's numbers.
+    summoned->Summoner.Reset(shooter.Get());
+    summoned->Initialized();
+  }
 }

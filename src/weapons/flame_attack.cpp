@@ -39,7 +39,7 @@ void FlameAttack::Describe(engine::Fields& fields) {
 
 void FlameAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   layerFlameTarget = _layerTarget;
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine FlameAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask) {

@@ -42,6 +42,26 @@ void StopBody(engine::Rigidbody2D* body, engine::Object& object) {
   if (engine::Collider* own = object.GetComponent<engine::Collider>()) own->SetEnabled(false);
 }
 
+/// Where a blast looks for the damage interface of a struck collider.
+enum class Lookup { OwnObject, OrParents };
+
+/// A blast of the projectile's radius at its position: every collider of its target layers whose
+/// damage interface takes a hit from the projectile's layer is handed to `hit` with that interface
+/// and the damage at its distance.
+template <class Hit>
+void Blast(Projectile& p, Lookup lookup, Hit&& hit) {
+  p.currentRadius = p.explosionRadius;
+  const glm::vec3 centre = p.Obj().Position();
+  const int ownLayer = p.Obj().Layer();
+  for (engine::Collider* c :
+       engine::Physics2D::World().OverlapCircleAll(glm::vec2(centre), p.explosionRadius, p.layerTarget)) {
+    CanTakeDamage* target = lookup == Lookup::OwnObject ? c->Obj().GetComponent<CanTakeDamage>()
+                                                        : c->Obj().GetComponentInParent<CanTakeDamage>();
+    if (!target || !target->CheckCanTakeDamage(ownLayer)) continue;
+    hit(*target, *c, weapons::DamageByDistance(p.damage, glm::distance(centre, c->Obj().Position())));
+  }
+}
+
 // The explosion disc grows to the blast radius; when it is done the blast is over.
 void GrowDisc(Projectile& p) {
   engine::Object* disc = p.sprExplosion.Get();
@@ -78,18 +98,10 @@ void Grenade::Describe(engine::Fields& fields) {
 
 void Grenade::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask _layerTarget, int myLayer,
                    ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    Obj().SetLayer(myLayer);
-    cbResult1 = std::move(report);
-  }
+  JoinSide(myLayer, std::move(report));
   speed = _bulletSpeed;
   vel = _direc;
-  damage = _damage;
-  layerTarget = _layerTarget;
-  active = true;
-  exploding = false;
-  currentRadius = 0.0f;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  Arm(_damage, _layerTarget);
   Move();
   // No life time: a grenade that never touches a target layer stays until the map goes.
 }
@@ -136,17 +148,9 @@ void Grenade::Exploding() {
   exploding = false;
   Hide(sprNade.Get());
   StopBody(rbBullet.Get(), Obj());
-  currentRadius = explosionRadius;
-  const glm::vec3 centre = Obj().Position();
-  const int ownLayer = Obj().Layer();
-  for (engine::Collider* c :
-       engine::Physics2D::World().OverlapCircleAll(glm::vec2(centre), explosionRadius, layerTarget)) {
-    // A grenade hurts only what carries the damage interface on the struck collider's own object.
-    CanTakeDamage* target = c->Obj().GetComponent<CanTakeDamage>();
-    if (!target || !target->CheckCanTakeDamage(ownLayer)) continue;
-    const float d = glm::distance(centre, c->Obj().Position());
-    target->TakeDamage(weapons::DamageByDistance(damage, d), glm::vec2(0.0f), 0.0f);
-  }
+  // A grenade hurts only what carries the damage interface on the struck collider's own object.
+  Blast(*this, Lookup::OwnObject,
+        [](CanTakeDamage& target, engine::Collider&, int dealt) { target.TakeDamage(dealt, glm::vec2(0.0f), 0.0f); });
   GrowDisc(*this);
   GetScene().Destroy(&Obj(), kRemoveAfterBlast);
 }
@@ -178,10 +182,7 @@ void FireBall::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::L
   if (_direc.x != 0.0f) dir = _direc.x > 0.0f ? std::abs(dir) : -std::abs(dir);
   force = _bulletSpeed;
   damage = _damage;
-  active = true;
-  exploding = false;
-  currentRadius = 0.0f;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  Rearm();
   weapons::StopEffect(FXLava.Get());
   Obj().SetLocalScale(glm::vec3(startedScale, startedScale, 1.0f));
   engine::Tweens::Scale(&Obj(), glm::vec3(1.0f), kFireBallGrowth).Ease(engine::EaseKind::InSine);
@@ -223,17 +224,11 @@ void FireBall::Exploding() {
   active = false;
   Hide(sprNade.Get());
   StopBody(rbFireBall.Get(), Obj());
-  currentRadius = explosionRadius;
-  const glm::vec3 centre = Obj().Position();
-  const int ownLayer = Obj().Layer();
-  for (engine::Collider* c :
-       engine::Physics2D::World().OverlapCircleAll(glm::vec2(centre), explosionRadius, layerTarget)) {
-    CanTakeDamage* target = c->Obj().GetComponentInParent<CanTakeDamage>();
-    if (!target || !target->CheckCanTakeDamage(ownLayer)) continue;
-    const float d = glm::distance(centre, c->Obj().Position());
-    invokeCbResult1(true, glm::vec3(c->ClosestPoint(glm::vec2(centre)), 0.0f));
-    target->TakeDamage(weapons::DamageByDistance(damage, d), glm::vec2(0.0f), 0.0f);
-  }
+  const glm::vec2 centre(Obj().Position());
+  Blast(*this, Lookup::OrParents, [this, centre](CanTakeDamage& target, engine::Collider& struck, int dealt) {
+    invokeCbResult1(true, glm::vec3(struck.ClosestPoint(centre), 0.0f));
+    target.TakeDamage(dealt, glm::vec2(0.0f), 0.0f);
+  });
   GrowDisc(*this);
   GetScene().Destroy(&Obj(), kRemoveAfterBlast);
 }

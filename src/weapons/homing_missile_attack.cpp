@@ -8,6 +8,7 @@
 
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/framework/master_helper.h"
+#include "core/unit/unit_math.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -47,15 +48,6 @@ float Wrap360(float angle) {
   return angle;
 }
 
-/// Moves `current` toward `target` by at most `maxDelta` degrees, the shorter way round.
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  float delta = std::fmod(target - current, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  if (std::fabs(delta) <= maxDelta) return current + delta;
-  return current + (delta > 0.0f ? maxDelta : -maxDelta);
-}
-
 }  // namespace
 
 void HomingMissle::Describe(engine::Fields& fields) {
@@ -70,10 +62,6 @@ void HomingMissle::Init(int /*dicMove*/, int layer, engine::LayerMask _layerTarg
   layerDetect = master::helper::MasterHelper::HasLayer(player, _layerTarget)
                     ? player
                     : LayerTagCtrl::Mask({LayerTagCtrl::L_Enemy});
-}
-
-void HomingMissle::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 float HomingMissle::LerpFloatAngle(float cur, float target) const {
@@ -95,7 +83,7 @@ float HomingMissle::GetZangleFromTwoPosition(const engine::Object* fromTrans, gl
 float HomingMissle::Get360Angle(float angle) { return Wrap360(angle); }
 
 void HomingMissle::Search(Salvo& salvo, engine::LayerMask layers) {
-  engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  engine::Object* origin = Muzzle();
   const glm::vec3 o = origin->Position();
   engine::Collider* found = engine::Physics2D::World().OverlapBox(glm::vec2(o.x, o.y + kSearchRaise),
                                                                   glm::vec2(kSearchWidth, kSearchHeight), 0.0f, layers);
@@ -110,7 +98,7 @@ void HomingMissle::Search(Salvo& salvo, engine::LayerMask layers) {
 }
 
 void HomingMissle::Steer(Salvo& salvo) {
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const float originX = origin->Position().x;
   const bool right = salvo.fireDir.x >= 0.0f;
   for (size_t i = 0; i < salvo.allBull.size(); ++i) {
@@ -129,7 +117,7 @@ void HomingMissle::Steer(Salvo& salvo) {
     } else if (d < kClimbReach) {
       heading = LerpFloatAngle(heading, right ? kClimbRight : kClimbLeft);
     } else {
-      heading = MoveTowardsAngle(heading, GetZangleFromTwoPosition(&body, salvo.target), dirMaxDelta);
+      heading = unit_math::MoveTowardsAngle(heading, GetZangleFromTwoPosition(&body, salvo.target), dirMaxDelta);
     }
     body.SetRotation(heading);
     if (engine::Rigidbody2D* rb = m->rbBullet.Get()) rb->SetVelocity(glm::normalize(body.Up()) * speed);
@@ -139,7 +127,7 @@ void HomingMissle::Steer(Salvo& salvo) {
 engine::Routine HomingMissle::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   PlayFXFire();
   Salvo salvo;
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const engine::Object* aim = gunPoint.Get() ? gunPoint.Get() : &Obj();
   const glm::vec3 side = origin->Position() - aim->Position();
   salvo.fireDir = glm::length(side) > 0.0f ? glm::normalize(side) : glm::vec3(0.0f);

@@ -20,7 +20,6 @@ class HomingMissle : public BaseAttack {
   void Describe(engine::Fields& fields) override;
   /// Keeps the bullet layer and picks the layers of later searches; the attack's own layer stays.
   void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/flow/layer_tag_ctrl.h"
+#include "core/unit/unit_math.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -33,13 +34,6 @@ constexpr float kArrived = 0.01f;       // a chaining bullet this close to its p
 constexpr float kStopRemove = 1.0f;     // seconds a stopped chaining bullet stays
 // Without a camera (a weapon tried on its own) the bullet searches a screen of this size around itself.
 constexpr glm::vec2 kDefaultScreen{20.0f, 11.25f};
-
-float LerpAngle(float from, float to, float t) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  return from + delta * t;
-}
 
 }  // namespace
 
@@ -71,7 +65,7 @@ void SmartMissle::OnFrame() {
     const glm::vec2 v = body->Velocity();
     m_angle = glm::degrees(std::atan2(v.y, v.x));
     angle = m_angle;
-    Obj().SetRotation(LerpAngle(Obj().Rotation(), m_angle, kTurnFollow));
+    Obj().SetRotation(unit_math::LerpAngle(Obj().Rotation(), m_angle, kTurnFollow));
   }
 }
 
@@ -175,13 +169,15 @@ void JumpBullet::Describe(engine::Fields& fields) {
 void JumpBullet::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask _layerTarget, int myLayer,
                       ProjectileReport report) {
   Projectile::Init(_direc, _damage, _bulletSpeed, _layerTarget, myLayer, std::move(report));
-  SetLayer();
-  currentJumpCount = 0;
-  FindingTarget();
+  StartChain();
 }
 
 void JumpBullet::Init(int _damage, engine::LayerMask _layerTarget, int myLayer, ProjectileReport report) {
   Projectile::Init(_damage, _layerTarget, myLayer, std::move(report));
+  StartChain();
+}
+
+void JumpBullet::StartChain() {
   SetLayer();
   currentJumpCount = 0;
   FindingTarget();

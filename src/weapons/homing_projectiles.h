@@ -94,5 +94,8 @@ class JumpBullet : public Projectile {
   float Mul = 1.0f;  // size of the search box against the screen's
 
  private:
+  /// Either start's end: the bullet's side layer, no jump made yet, the first target looked for.
+  void StartChain();
+
   bool stopped = false;
 };

@@ -118,11 +118,6 @@ void LaserBeamAttack1::OnDestroy() {
   if (engine::Object* end = fxEndLaser.Get()) GetScene().Destroy(end);
 }
 
-void LaserBeamAttack1::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                               engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine LaserBeamAttack1::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   PlayParticles(FXChannelling.Get());
@@ -163,7 +158,7 @@ void LaserBeamAttack1::LaserBeam() {
     PlayParticles(end);
   }
   directionLaser = FireVector();
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const glm::vec3 from = origin->Position();
   const glm::vec3 along = Normalised(directionLaser);
   glm::vec3 tip = from + along * maxLen;
@@ -232,13 +227,8 @@ void LaserBeamAttack::Describe(engine::Fields& fields) {
   fields("tick", tick);
 }
 
-void LaserBeamAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                              engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine LaserBeamAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   InitLaser(_damage);
   if (!playFXFirst) {
@@ -246,11 +236,6 @@ engine::Routine LaserBeamAttack::OnShootRoutine(int _damage, float, bool, engine
   } else if (isPlaySound) {
     weapons::PlayShootFx(shootFx);
   }
-}
-
-void LaserBeamAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void LaserBeamAttack::InitLaser(int _damage) {
@@ -266,7 +251,7 @@ void LaserBeamAttack::InitLaser(int _damage) {
   const glm::vec3 right = glm::vec3(centre->Right(), 0.0f);
   TargetEndLaser = at - right * (LaserFar * 0.5f);
   aim->SetPosition(at + right * (LaserFar * 0.5f));
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   directionLaser = aim->Position() - origin->Position();
   activeLaser = true;
 }
@@ -283,7 +268,7 @@ void LaserBeamAttack::LaserBeam() {
     DeactiveLaser();
     return;
   }
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   const glm::vec3 from = origin->Position();
   if (line) {
     line->Obj().SetActive(true);

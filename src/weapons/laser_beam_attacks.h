@@ -36,7 +36,6 @@ class LaserBeamAttack1 : public BaseAttack {
   void OnFrame() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -89,7 +88,6 @@ class LaserBeamAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStep() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -98,7 +96,6 @@ class LaserBeamAttack : public BaseAttack {
   /// One physics step of the sweep.
   void LaserBeam();
   void DeactiveLaser();
-  void PlayFXChanneling();
 
   float firstDelay = 0.0f;
   bool playFXFirst = false;

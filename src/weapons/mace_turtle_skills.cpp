@@ -101,6 +101,18 @@ void UnstunBoss(BaseTank* boss) {
   boss->isStun = false;
 }
 
+/// Where the ball stands over a point: at its height over the ground below, or over the point
+/// itself above a gap. `seen` gets the ground found, or the point.
+glm::vec3 StandOver(glm::vec3 origin, glm::vec3& seen) {
+  glm::vec3 ground;
+  if (!weapons::GroundBelow(origin + glm::vec3(0.0f, kRayRaise, 0.0f), kRayLength, ground)) {
+    seen = origin;
+    return origin + glm::vec3(0.0f, kStandHeight, 0.0f);
+  }
+  seen = ground;
+  return glm::vec3(ground.x, ground.y + kStandHeight, 0.0f);
+}
+
 }  // namespace
 
 namespace weapons {
@@ -171,7 +183,7 @@ void MaceAttack::OnStep() {
 
 void MaceAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   sendamage = false;
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine MaceAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
@@ -286,7 +298,7 @@ void JumpAttack::InitSpike() {
 
 void JumpAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   if (BounceDamage* ball = bounceDamage.Get()) ball->damage = ShotDamage(_damage);
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine JumpAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
@@ -307,13 +319,14 @@ void JumpAttack::ScaleBall() {
     SpawnSpikes();
     return;
   }
+  // A rig mirrored to face the other way swells and settles mirrored, so it keeps its facing.
+  const glm::vec3 faced = body->LocalScale();
+  const glm::vec3 rest(faced.x < 0.0f ? -1.0f : 1.0f, faced.y < 0.0f ? -1.0f : 1.0f, 1.0f);
+  const glm::vec3 swell(rest.x * kSwellStrength, rest.y * kSwellStrength, 0.0f);
   tw_Scale =
-      engine::Tweens::PunchScale(body, glm::vec3(kSwellStrength, kSwellStrength, 0.0f), kSwellSeconds, kSwellVibrato)
-          .Ease(ease)
-          .OnComplete([this, body] {
-            tw_Scale =
-                engine::Tweens::Scale(body, glm::vec3(1.0f), kSettleSeconds).OnComplete([this] { SpawnSpikes(); });
-          });
+      engine::Tweens::PunchScale(body, swell, kSwellSeconds, kSwellVibrato).Ease(ease).OnComplete([this, body, rest] {
+        tw_Scale = engine::Tweens::Scale(body, rest, kSettleSeconds).OnComplete([this] { SpawnSpikes(); });
+      });
 }
 
 void JumpAttack::SpawnSpikes() {
@@ -334,11 +347,8 @@ void JumpAttack::ResetSpikes() {
 }
 
 glm::vec3 JumpAttack::Hit(glm::vec3 origin) const {
-  glm::vec3 ground;
-  if (!weapons::GroundBelow(origin + glm::vec3(0.0f, kRayRaise, 0.0f), kRayLength, ground)) {
-    return origin + glm::vec3(0.0f, kStandHeight, 0.0f);
-  }
-  return glm::vec3(ground.x, ground.y + kStandHeight, 0.0f);
+  glm::vec3 seen;
+  return StandOver(origin, seen);
 }
 
 void JumpAttack::ActiveWarning(glm::vec3 at) {
@@ -419,10 +429,6 @@ void SpinAttack::ClearState() {
   engine::Tweens::Kill(tw_Skill);
 }
 
-void SpinAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine SpinAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   OnSkill(_damage, _layerTarget);
@@ -473,15 +479,7 @@ void SpinAttack::OnFire(int _damage, engine::LayerMask _layerTarget) {
   }
 }
 
-glm::vec3 SpinAttack::Hit(glm::vec3 origin) {
-  glm::vec3 ground;
-  if (!weapons::GroundBelow(origin + glm::vec3(0.0f, kRayRaise, 0.0f), kRayLength, ground)) {
-    test = origin;
-    return origin + glm::vec3(0.0f, kStandHeight, 0.0f);
-  }
-  test = ground;
-  return glm::vec3(ground.x, ground.y + kStandHeight, 0.0f);
-}
+glm::vec3 SpinAttack::Hit(glm::vec3 origin) { return StandOver(origin, test); }
 
 engine::TweenHandle SpinAttack::OnMove(glm::vec3 to, engine::EaseKind easing) {
   BaseTank* boss = bossTurtle.Get();

@@ -138,7 +138,6 @@ class SpinAttack : public BaseAttack {
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
   void OnFrame() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 

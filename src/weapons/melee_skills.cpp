@@ -137,11 +137,6 @@ void ClawSlashAttack::Sendamage(glm::vec3 point) {
   weapons::SpawnMark(subFX.Get(), point, kSparkLife);
 }
 
-void ClawSlashAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                              engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine ClawSlashAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
   detectDone = true;
   onSlash = true;
@@ -220,7 +215,7 @@ void StingAttack::Sendamage(glm::vec3 point) {
 
 void StingAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   ActiveGlow();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine StingAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
@@ -332,7 +327,7 @@ void ScythesAttack::OnStep() {
 void ScythesAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                             engine::LayerMask _layerTarget) {
   ChangeSlashFx();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine ScythesAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
@@ -367,10 +362,6 @@ void Pincers::Describe(engine::Fields& fields) {
 }
 
 void Pincers::InitPincers() { player.Reset(weapons::Player()); }
-
-void Pincers::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
 
 engine::Routine Pincers::OnShootRoutine(int, float, bool, engine::LayerMask) {
   PlayFXFire();
@@ -427,11 +418,6 @@ void HydraulicAttack::Describe(engine::Fields& fields) {
   fields("duration", duration);
 }
 
-void HydraulicAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                              engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine HydraulicAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   damage = ShotDamage(_damage);
   layerTarget = _layerTarget;
@@ -471,12 +457,8 @@ void GoreAttack::Describe(engine::Fields& fields) {
   fields("playFXFirst", playFXFirst);
 }
 
-void GoreAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine GoreAttack::OnShootRoutine(int, float, bool, engine::LayerMask) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   if (!playFXFirst) {
     PlayFXFire();
@@ -484,11 +466,6 @@ engine::Routine GoreAttack::OnShootRoutine(int, float, bool, engine::LayerMask) 
     weapons::PlayShootFx(shootFx);
   }
   co_await engine::Seconds(shootDelay);
-}
-
-void GoreAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void Gore::Describe(engine::Fields& fields) {

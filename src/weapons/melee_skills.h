@@ -33,7 +33,6 @@ class ClawSlashAttack : public BaseAttack {
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
   void OnFrame() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -134,7 +133,6 @@ class Pincers : public BaseAttack {
   void Describe(engine::Fields& fields) override;
   void OnStep() override;
   void OnDisable() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -159,7 +157,6 @@ class HydraulicAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStep() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -178,11 +175,8 @@ class HydraulicAttack : public BaseAttack {
 class GoreAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
-
-  void PlayFXChanneling();
 
   float firstDelay = 0.0f;
   bool playFXFirst = false;

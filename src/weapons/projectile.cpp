@@ -136,12 +136,7 @@ void Projectile::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine:
   cbResult1 = std::move(report);
   speed = _bulletSpeed;
   vel = _direc;
-  damage = _damage;
-  layerTarget = _layerTarget;
-  active = true;
-  exploding = false;
-  currentRadius = 0.0f;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  Arm(_damage, _layerTarget);
   if (engine::Object* missile = MissleBullet.Get()) missile->SetActive(true);
   if (isAutoMove) Moving();
   PlaySubSoundFX();
@@ -150,16 +145,8 @@ void Projectile::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine:
 }
 
 void Projectile::Init(int _damage, engine::LayerMask _layerTarget, int myLayer, ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    Obj().SetLayer(myLayer);
-    cbResult1 = std::move(report);
-  }
-  damage = _damage;
-  layerTarget = _layerTarget;
-  exploding = false;
-  currentRadius = 0.0f;
-  active = true;
-  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+  JoinSide(myLayer, std::move(report));
+  Arm(_damage, _layerTarget);
   PlaySubSoundFX();
   StopRoutine(_cor);
   _cor = StartRoutine(IE_WaitDestroy());
@@ -225,6 +212,25 @@ void Projectile::Colision() {
   if (found) Oncolision(found);
 }
 
+void Projectile::JoinSide(int myLayer, ProjectileReport report) {
+  if (!weapons::IsCommanderMode()) return;
+  Obj().SetLayer(myLayer);
+  cbResult1 = std::move(report);
+}
+
+void Projectile::Arm(int _damage, engine::LayerMask _layerTarget) {
+  damage = _damage;
+  layerTarget = _layerTarget;
+  Rearm();
+}
+
+void Projectile::Rearm() {
+  active = true;
+  exploding = false;
+  currentRadius = 0.0f;
+  if (engine::Object* disc = sprExplosion.Get()) disc->SetLocalScale(glm::vec3(0.0f));
+}
+
 void Projectile::StopFlight() {
   if (engine::Rigidbody2D* body = rbBullet.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
   if (engine::Collider* own = Obj().GetComponent<engine::Collider>()) own->SetEnabled(false);
@@ -275,10 +281,7 @@ void Projectile::Explosding(CanTakeDamage* ctd) {
     CanTakeDamage* other = c->Obj().GetComponentInParent<CanTakeDamage>();
     const glm::vec3 point = NearestPoint(*c, centre);
     if (other && other != ctd && other->CheckCanTakeDamage(ownLayer)) {
-      const float d = glm::distance(centre, c->Obj().Position());
-      // Damage falls off as 1 / distance; a collider at the very centre takes the plain damage.
-      const float share = d > 0.0f ? (1.0f / d) * static_cast<float>(damage) : static_cast<float>(damage);
-      const int dealt = engine::TruncToInt(std::nearbyint(share));
+      const int dealt = weapons::DamageByDistance(damage, glm::distance(centre, c->Obj().Position()));
       invokeCbResult1(true, point);
       other->TakeDamage(dealt, glm::vec2(0.0f), 0.0f);
     } else {

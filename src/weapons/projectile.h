@@ -27,6 +27,8 @@
 #include "engine/core/routine.h"
 #include "weapons/base_attack.h"
 
+class BaseTank;
+
 namespace engine {
 class Collider;
 class Object;
@@ -81,7 +83,8 @@ class Projectile : public engine::Component, public CanTakeDamage {
 
   std::string m_nameProjectile;
   engine::Ref<engine::SpriteRenderer> sprBullet;
-  float LifeTime = 4.0f;  // seconds from Init to destruction; also from an impact to destruction
+  engine::Ref<BaseTank> shooter;  // the unit whose weapon made it; none for shots that no unit fired
+  float LifeTime = 4.0f;          // seconds from Init to destruction; also from an impact to destruction
   bool isAutoMove = true;
   glm::vec3 sizeDetect{0.0f};  // hit box size (x, y)
   glm::vec3 offset{0.0f};      // hit box centre from the position (x, y)
@@ -119,6 +122,14 @@ class Projectile : public engine::Component, public CanTakeDamage {
  protected:
   /// Body static, collider off, bullet and disc hidden: the common end of a flight.
   void StopFlight();
+  /// The side of a short start, and of grenades and poison: in commander battles the projectile
+  /// takes its owner's bullet layer and reports to it; elsewhere it keeps its template's layer and
+  /// reports to nobody.
+  void JoinSide(int myLayer, ProjectileReport report);
+  /// Live with this damage against these targets, no blast under way and the blast disc shrunk away.
+  void Arm(int _damage, engine::LayerMask _layerTarget);
+  /// Live, no blast under way and the blast disc shrunk away.
+  void Rearm();
 
  private:
   std::shared_ptr<engine::SoundLoop> flightLoop;                 // runtime only; copies start silent

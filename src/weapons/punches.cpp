@@ -154,15 +154,8 @@ void LuffyPunch::SendDamage(PlayerController* tank) {
 // --- GorillaSmash ---
 
 void GorillaSmash::Init(int _damage, engine::LayerMask _layerTarget, int myLayer, ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    Obj().SetLayer(myLayer);
-    cbResult1 = std::move(report);
-  }
-  damage = _damage;
-  layerTarget = _layerTarget;
-  exploding = false;
-  currentRadius = 0.0f;
-  active = true;
+  JoinSide(myLayer, std::move(report));
+  Arm(_damage, _layerTarget);
   // A smash bursts up out of the ground: it stands upright however the arm that called it is tilted.
   Obj().SetRotation(0.0f);
   PlayFX(nullptr);

@@ -1,6 +1,7 @@
 #include "weapons/self_destruct_attacks.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/level/base_enemy.h"
@@ -16,6 +17,7 @@
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/rigidbody2d.h"
 #include "weapons/attach_effect.h"
@@ -38,6 +40,8 @@ constexpr float kFlickSeconds = 0.1f;  // one red flash
 // A warning mark stays this long after the unit lands, seconds.
 constexpr float kWarningAfter = 0.5f;
 constexpr float kMiniTankSpawnGuard = 1.0f;  // seconds of spawn protection
+// The gate clip's event at the moment the gate stands open and the tank rolls out.
+constexpr std::string_view kGateOpenEvent = "Open";
 constexpr const char* kCrouchClip = "Jump";
 constexpr const char* kLeapClip = "Jump_out";
 
@@ -204,6 +208,8 @@ void SuicideTankAttack::Describe(engine::Fields& fields) {
   fields("tankCount", tankCount);
   fields("SuicideTank", SuicideTank);
   fields("PointSpawn", PointSpawn);
+  fields("gateClip", gateClip);
+  fields("gateTrack", gateTrack);
 }
 
 void SuicideTankAttack::OnStart() {
@@ -226,8 +232,34 @@ engine::Routine SuicideTankAttack::IE_SpawnTank() {
   for (;;) {
     co_await engine::Seconds(shootDelay);
     if (CheckOwnerIsDeath()) co_return;
-    if (LiveCount() < tankCount) SpawnTank();
+    if (LiveCount() >= tankCount) continue;
+    if (const float opening = OpenGate(); opening > 0.0f) {
+      co_await engine::Seconds(opening);
+      if (CheckOwnerIsDeath()) co_return;
+    }
+    SpawnTank();
   }
+}
+
+float SuicideTankAttack::OpenGate() {
+  BaseTank* owner = Obj().GetComponentInParent<BaseTank>();
+  if (gateClip.empty() || !owner) return 0.0f;
+  engine::TrackEntry* gate = owner->PlayAnimation(gateClip, false, 1.0f, gateTrack, false);
+  if (!gate) return 0.0f;
+  float opens = 0.0f;
+  for (const engine::AnimationEvent& e : gate->Animation().events) {
+    if (e.name == kGateOpenEvent) opens = e.time;
+  }
+  StopRoutine(closing);
+  closing = StartRoutine(CloseGate(gate->AnimationEnd()));
+  return opens;
+}
+
+engine::Routine SuicideTankAttack::CloseGate(float seconds) {
+  co_await engine::Seconds(seconds);
+  // A finished clip would hold the gate's bones in its last pose over the attacks' clips.
+  BaseTank* owner = Obj().GetComponentInParent<BaseTank>();
+  if (engine::SkeletonAnimation* rig = owner ? owner->skeletonAnimation.Get() : nullptr) rig->ClearTrack(gateTrack);
 }
 
 bool SuicideTankAttack::CheckOwnerIsDeath() const {

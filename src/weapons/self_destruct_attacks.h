@@ -5,11 +5,13 @@
 //   the player's tank behind a warning mark; then its bullet explodes on the spot and the unit dies.
 //   The owner's death at any point stops the sequence.
 // - SuicideTankAttack: keeps up to tankCount suicide mini-tanks alive, one every shootDelay, with
-//   health and damage as shares of the boss's own.
+//   health and damage as shares of the boss's own. A boss with a gate opens it for each one: the
+//   gate's clip plays on a track of its own and the tank rolls out at the clip's "Open" event.
 // - HookAttack and RapidFire hold a place on templates and do nothing.
 
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -84,6 +86,8 @@ class SuicideTankAttack : public BaseAttack {
   bool CheckOwnerIsDeath() const;
   /// Mini-tanks alive now.
   int LiveCount();
+  /// Starts the gate's clip; answers the seconds until it stands open (0 without a gate).
+  float OpenGate();
 
   float firstDelay = 0.0f;
   float hpRate = 0.1f;
@@ -91,6 +95,12 @@ class SuicideTankAttack : public BaseAttack {
   std::vector<engine::Ref<BaseTank>> ListsMiniTank;
   engine::Ref<engine::Object> SuicideTank;  // the mini-tank template
   engine::Ref<engine::Object> PointSpawn;
+  std::string gateClip;  // the owner's clip that opens its gate; none: the tanks just appear
+  int gateTrack = 1;     // a track no attack uses, so that opening the gate cuts no attack's clip
+
+ private:
+  engine::Routine CloseGate(float seconds);
+  engine::RoutineHandle closing;
 };
 
 class HookAttack : public engine::Component {

@@ -295,10 +295,7 @@ void Poison::Describe(engine::Fields& fields) {
 }
 
 void Poison::Initialized(int _damage, engine::LayerMask _layerTarget, int myLayer, ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    cbResult1 = std::move(report);
-    Obj().SetLayer(myLayer);
-  }
+  JoinSide(myLayer, std::move(report));
   damage = _damage;
   layerTarget = _layerTarget;
   GetScene().Destroy(&Obj(), duration);
@@ -351,10 +348,7 @@ void StickPoison::Describe(engine::Fields& fields) {
 
 void StickPoison::Init(glm::vec3 _direc, int _damage, float _bulletSpeed, engine::LayerMask _layerTarget, int myLayer,
                        ProjectileReport report) {
-  if (weapons::IsCommanderMode()) {
-    Obj().SetLayer(myLayer);
-    cbResult1 = std::move(report);
-  }
+  JoinSide(myLayer, std::move(report));
   time = damageNum > 0 ? duration / static_cast<float>(damageNum) : duration;
   damage = _damage;
   layerTarget = _layerTarget;

@@ -108,7 +108,7 @@ void ConeAttack::Describe(engine::Fields& fields) {
 
 void ConeAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
   PlaySoundFirst();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine ConeAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
@@ -132,7 +132,7 @@ engine::Routine ConeAttack::IE_Cone_1(int _damage, float _bulletSpeed, engine::L
 engine::Routine ConeAttack::IE_Cone_2(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget) {
   for (int i = 0; i < bullTotal; ++i) {
     if (isPlaySound) weapons::PlayShootFx(shootFx);
-    PlaySubVFX();
+    PlaySubFX();
     engine::Object* made = SpawnBullet();
     if (Projectile* p = Part<Projectile>(made)) {
       p->Init(RandomDir(), _damage, _bulletSpeed, _layerTarget, bulletLayer, ReportForBullets());
@@ -142,13 +142,8 @@ engine::Routine ConeAttack::IE_Cone_2(int _damage, float _bulletSpeed, engine::L
 }
 
 glm::vec3 ConeAttack::RandomDir() {
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   return ConeDirection(*origin, Rng(), multipleY, multipleAngle, speed);
-}
-
-void ConeAttack::PlaySubVFX() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 // --- ConeHommingMissleAttack ---
@@ -156,11 +151,6 @@ void ConeAttack::PlaySubVFX() {
 void ConeHommingMissleAttack::Describe(engine::Fields& fields) {
   FanAttack::Describe(fields);
   fields("firstDelay", firstDelay);
-}
-
-void ConeHommingMissleAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                      engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine ConeHommingMissleAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
@@ -199,7 +189,7 @@ void GrenadeAttack::Describe(engine::Fields& fields) {
 void GrenadeAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                             engine::LayerMask _layerTarget) {
   PlaySoundFirst();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine GrenadeAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
@@ -232,7 +222,7 @@ void PoisonStickAttack::Describe(engine::Fields& fields) {
 void PoisonStickAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                 engine::LayerMask _layerTarget) {
   PlaySoundFirst();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine PoisonStickAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
@@ -267,12 +257,8 @@ void DartAttack::Describe(engine::Fields& fields) {
   fields("a", a);
 }
 
-void DartAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine DartAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
-  PlaySubVFX();
+  PlaySubFX();
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
     ShakeCamera();
@@ -288,13 +274,8 @@ engine::Routine DartAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool
 }
 
 glm::vec3 DartAttack::RandomDir() {
-  const engine::Object* origin = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
+  const engine::Object* origin = Muzzle();
   return ConeDirection(*origin, Rng(), multipleY, multipleAngle, speed);
-}
-
-void DartAttack::PlaySubVFX() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
 }
 
 void DartAttack::StopSubVFX() {
@@ -314,10 +295,6 @@ void PointsAttack::Describe(engine::Fields& fields) {
   fields("firstDelay", firstDelay);
   fields("PointsSpawnBullet", PointsSpawnBullet);
   fields("multipleSpeed", multipleSpeed);
-}
-
-void PointsAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine PointsAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
@@ -346,10 +323,6 @@ void SinceWave::Describe(engine::Fields& fields) {
 }
 
 void SinceWave::OnStart() { axis = kWorldUp; }
-
-void SinceWave::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
 
 engine::Routine SinceWave::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
   float lastSpawnTime = 0.0f;

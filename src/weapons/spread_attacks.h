@@ -50,7 +50,6 @@ class ConeAttack : public FanAttack {
   engine::Routine IE_Cone_1(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget);
   engine::Routine IE_Cone_2(int _damage, float _bulletSpeed, engine::LayerMask _layerTarget);
   glm::vec3 RandomDir();
-  void PlaySubVFX();
 
   bool isCone1 = true;  // a fan volley; clear: a stream of randomly aimed bullets
   float firstDelay = 0.0f;
@@ -63,7 +62,6 @@ class ConeAttack : public FanAttack {
 class ConeHommingMissleAttack : public FanAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -98,12 +96,10 @@ class PoisonStickAttack : public FanAttack {
 class DartAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
   glm::vec3 RandomDir();
-  void PlaySubVFX();
   /// Stops the long effect, unless its boss has gone on to its third skill, which keeps it.
   void StopSubVFX();
   void ShakeCamera();
@@ -122,7 +118,6 @@ class DartAttack : public BaseAttack {
 class PointsAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -136,7 +131,6 @@ class SinceWave : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 

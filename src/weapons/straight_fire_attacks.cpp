@@ -44,12 +44,8 @@ void RifleAttack::Describe(engine::Fields& fields) {
   fields("duration", duration);
 }
 
-void RifleAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine RifleAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
     ShakeCamera();
@@ -66,11 +62,6 @@ engine::Routine RifleAttack::OnShootRoutine(int _damage, float _bulletSpeed, boo
   }
 }
 
-void RifleAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
-}
-
 void RifleAttack::ShakeCamera() {
   if (isShake) weapons::ShakeCamera(duration, streng);
 }
@@ -80,10 +71,6 @@ void RifleAttack::ShakeCamera() {
 void RocketAttack::Describe(engine::Fields& fields) {
   BaseAttack::Describe(fields);
   fields("PointSpawnRocket", PointSpawnRocket);
-}
-
-void RocketAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine RocketAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool, engine::LayerMask _layerTarget) {
@@ -112,11 +99,6 @@ void FireballAttack::Describe(engine::Fields& fields) {
   fields("firstDelay", firstDelay);
 }
 
-void FireballAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                             engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine FireballAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
@@ -140,11 +122,6 @@ void RapirFireAttack::Describe(engine::Fields& fields) {
   fields("multipleRandomMin", multipleRandomMin);
   fields("multipleRandomMax", multipleRandomMax);
   fields("setSFX", setSFX);
-}
-
-void RapirFireAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                              engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 bool RapirFireAttack::CheckOwnerIsDeath() const {
@@ -221,11 +198,6 @@ void AutoAttackOnRange::OnFrame() {
   }
 }
 
-void AutoAttackOnRange::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine AutoAttackOnRange::OnShootRoutine(int _damage, float _bulletSpeed, bool,
                                                   engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
@@ -253,15 +225,6 @@ void TargetAttack::Describe(engine::Fields& fields) {
 
 void TargetAttack::OnStart() { thisEnemy.Reset(Obj().GetComponentInParent<BaseTank>()); }
 
-void TargetAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
-void TargetAttack::PlayFXChanneling() {
-  engine::Object* muzzle = shootOrigin.Get() ? shootOrigin.Get() : &Obj();
-  weapons::PlayEffect(subFX.Get(), muzzle->Position(), muzzle->Rotation(), muzzle);
-}
-
 bool TargetAttack::CheckOwnerIsDeath() const {
   const BaseTank* owner = thisEnemy.Get();
   return owner && owner->isDeath;
@@ -277,7 +240,7 @@ void TargetAttack::ActiveWarning(engine::Object* target) {
 }
 
 engine::Routine TargetAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
-  if (playFXFirst) PlayFXChanneling();
+  if (playFXFirst) PlaySubFX();
   co_await engine::Seconds(firstDelay);
   for (int i = 0; i < bullTotal; ++i) {
     if (CheckOwnerIsDeath()) co_return;

@@ -3,8 +3,7 @@
 // rockets, fireballs, a jittered rapid-fire stream, a gun that fires by itself when something comes
 // near, and a gun that follows a ballistic aimer and marks where the shot will land.
 //
-// Every OnShoot starts the kind's burst as a routine on the attack object and returns at once;
-// nothing stops a burst that still runs, so a second use during a burst fires a second one beside
+// Nothing stops a burst that still runs, so a second use during a burst fires a second one beside
 // it. A burst waits shootDelay after every shot, the last one included.
 
 #include <vector>
@@ -26,11 +25,9 @@ class Object;
 class RifleAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
-  void PlayFXChanneling();
   void ShakeCamera();
 
   float firstDelay = 0.0f;  // seconds before the first shot
@@ -43,7 +40,6 @@ class RifleAttack : public BaseAttack {
 class RocketAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -57,7 +53,6 @@ class RocketAttack : public BaseAttack {
 class FireballAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -67,7 +62,6 @@ class FireballAttack : public BaseAttack {
 class RapirFireAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -87,7 +81,6 @@ class AutoAttackOnRange : public BaseAttack {
   void OnStart() override;
   void OnFrame() override;
   void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -106,11 +99,9 @@ class TargetAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
-  void PlayFXChanneling();
   bool CheckOwnerIsDeath() const;
   /// Shows the ground marker half a unit above the target.
   void ActiveWarning(engine::Object* target);

@@ -90,11 +90,6 @@ void CannonBarrageAttack::SpawnBulletCannon(glm::vec3 _startPos, int _damage, fl
   }
 }
 
-void CannonBarrageAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                  engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine CannonBarrageAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool,
                                                     engine::LayerMask _layerTarget) {
   co_await engine::Seconds(firstDelay);
@@ -135,11 +130,6 @@ void ChaosMeteorAttack::Describe(engine::Fields& fields) {
   fields("boxSpawn", boxSpawn);
 }
 
-void ChaosMeteorAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
-
 engine::Routine ChaosMeteorAttack::OnShootRoutine(int _damage, float _bulletSpeed, bool,
                                                   engine::LayerMask _layerTarget) {
   for (int i = 0; i < bullTotal; ++i) {
@@ -160,11 +150,6 @@ engine::Routine ChaosMeteorAttack::OnShootRoutine(int _damage, float _bulletSpee
 }
 
 // --- GorillaSmashAttack ---
-
-void GorillaSmashAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                 engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
-}
 
 engine::Routine GorillaSmashAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
   // One smash, whatever bullTotal says.
@@ -190,11 +175,6 @@ void HozGorillaSmashAttack::Describe(engine::Fields& fields) {
 void HozGorillaSmashAttack::Init(int _dicMove, int layer, engine::LayerMask _layerTarget) {
   BaseAttack::Init(_dicMove, layer, _layerTarget);
   dicMove = _dicMove;
-}
-
-void HozGorillaSmashAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
-                                    engine::LayerMask _layerTarget) {
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
 }
 
 engine::Routine HozGorillaSmashAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {
@@ -244,7 +224,7 @@ void Electrical_ImpulsesAttack::PlaySoundFX() {
 void Electrical_ImpulsesAttack::OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                         engine::LayerMask _layerTarget) {
   ChangeLvImplse();
-  StartRoutine(OnShootRoutine(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget));
+  BaseAttack::OnShoot(_damage, _bulletSpeed, autoCalculateFireDir, _layerTarget);
 }
 
 engine::Routine Electrical_ImpulsesAttack::OnShootRoutine(int _damage, float, bool, engine::LayerMask _layerTarget) {

@@ -23,7 +23,6 @@ class Spike;
 class CannonBarrageAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -49,7 +48,6 @@ class CannonBarrageAttack : public BaseAttack {
 class ChaosMeteorAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 
@@ -60,7 +58,6 @@ class ChaosMeteorAttack : public BaseAttack {
 
 class GorillaSmashAttack : public BaseAttack {
  public:
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 };
@@ -69,7 +66,6 @@ class HozGorillaSmashAttack : public BaseAttack {
  public:
   void Describe(engine::Fields& fields) override;
   void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget) override;
-  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                  engine::LayerMask _layerTarget) override;
 

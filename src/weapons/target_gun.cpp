@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/player/player_controller.h"
+#include "core/unit/unit_math.h"
 #include "enemies/drones/base_drone_new.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
@@ -47,13 +48,6 @@ engine::Rigidbody2D* BodyOf(const engine::Object* prototype) {
 }
 
 engine::Rigidbody2D* BulletBody(const BaseAttack* attack) { return attack ? BodyOf(attack->bullet.Get()) : nullptr; }
-
-float LerpAngle(float from, float to, float t) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  return from + delta * t;
-}
 
 glm::vec3 Pos(const engine::Ref<engine::Object>& ref) { return ref.Get() ? ref->Position() : glm::vec3(0.0f); }
 
@@ -211,7 +205,7 @@ void TargetGun::ChangeAngleBarrel() {
   engine::Object* marker = TargetPoint.Get();
   if (!barrel || !marker) return;
   const float d = kBarrelDegreesPerUnit * std::abs(Obj().Position().x - marker->Position().x);
-  barrel->SetRotation(LerpAngle(barrel->Rotation(), -d, kBarrelFollow));
+  barrel->SetRotation(unit_math::LerpAngle(barrel->Rotation(), -d, kBarrelFollow));
 }
 
 // --- Trajectory ---

@@ -21,24 +21,15 @@ ENGINE_COMPONENT(RigArcs);
 
 namespace {
 
-// Arcs draw among the battle's effects, in front of the units and the ground.
-constexpr const char* kSortingLayer = "Effects";
-constexpr int kOrder = 5;
 constexpr const char* kBoxTag = "ShieldEnemy";
 constexpr int kBoxLayer = 10;  // the enemies' layer: the player's bullets stop at the arc
 constexpr float kBoxThickness = 0.5f;
-// The middle sprite is 350 art pixels long at 100 pixels a unit.
-constexpr float kLineSpriteLength = 3.5f;
 
 }  // namespace
 
 void ThunderEffect::Describe(engine::Fields& fields) {
+  BoltLine::Describe(fields);
   fields("isCreateBox", isCreateBox);
-  fields("m_StartObject", m_StartObject);
-  fields("m_EndObject", m_EndObject);
-  fields("m_LineObject", m_LineObject);
-  fields("m_LineRenderer", m_LineRenderer);
-  fields("m_SpriteList", m_SpriteList);
 }
 
 void ThunderEffect::OnStart() {
@@ -53,28 +44,9 @@ void ThunderEffect::OnStart() {
   lineCollider.Reset(collider);
 }
 
-void ThunderEffect::PickTexture() {
-  engine::LineRenderer* line = m_LineRenderer.Get();
-  if (!line || currentIndex < 0 || currentIndex >= static_cast<int>(m_SpriteList.size())) return;
-  line->sprite = m_SpriteList[static_cast<size_t>(currentIndex)];
-}
-
-void ThunderEffect::Restyle() {
-  m_Timer = kFlickerSeconds;
-  currentIndex = FxRng().Range(0, kTextures);
-  PickTexture();
-  SetOrderLayer(kSortingLayer, kOrder);
-}
-
 void ThunderEffect::OnFrame() {
-  m_Timer -= GetTime().deltaTime;
   FollowEnds();
-  if (m_Timer > 0.0f) return;
-  m_Timer = kFlickerSeconds;
-  // A step of 1 or 2 always lands on another of the three textures.
-  currentIndex += FxRng().Range(1, 3);
-  if (currentIndex > kTextures - 1) currentIndex -= kTextures;
-  PickTexture();
+  Flicker();
 }
 
 void ThunderEffect::FollowEnds() {
@@ -128,13 +100,6 @@ void ThunderEffect::ShowStartPoint(bool on) {
 
 void ThunderEffect::ShowEndPoint(bool on) {
   if (engine::Object* end = m_EndObject.Get()) end->SetActive(on);
-}
-
-void ThunderEffect::SetOrderLayer(const std::string& layerName, int order) {
-  if (engine::LineRenderer* line = m_LineRenderer.Get()) {
-    line->sortingLayer = engine::SortingLayer(layerName);
-    line->order = order;
-  }
 }
 
 // --- RigArcs ---

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player/bolt_line.h"
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
@@ -21,11 +22,8 @@ class LineRenderer;
 class SkeletonAnimation;
 }  // namespace engine
 
-class ThunderEffect : public engine::Component {
+class ThunderEffect : public BoltLine {
  public:
-  static constexpr float kFlickerSeconds = 0.05f;
-  static constexpr int kTextures = 3;
-
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
   void OnFrame() override;
@@ -34,27 +32,15 @@ class ThunderEffect : public engine::Component {
   void Setup(glm::vec3 a, glm::vec3 b);
   void ShowStartPoint(bool on);
   void ShowEndPoint(bool on);
-  void SetOrderLayer(const std::string& layerName, int order);
   /// Lays the trigger box over the line from a to b.
   void AddColliderToLine(engine::LineRenderer& line, glm::vec3 a, glm::vec3 b);
   /// Lays the line (and its box) from the start object to the end object where they are now.
   void FollowEnds();
 
   bool isCreateBox = false;
-  engine::Ref<engine::Object> m_StartObject;
-  engine::Ref<engine::Object> m_EndObject;
-  engine::Ref<engine::Object> m_LineObject;
-  engine::Ref<engine::LineRenderer> m_LineRenderer;
-  std::vector<engine::Asset<engine::SpriteAsset>> m_SpriteList;
-  float m_Timer = 0.0f;
-  int currentIndex = 0;
   engine::Ref<engine::BoxCollider2D> lineCollider;
   glm::vec3 rotCollider{0.0f};
   glm::vec3 saveRotCollider{0.0f};
-
- private:
-  void PickTexture();
-  void Restyle();
 };
 
 /// Lightning arcs between points of a unit's rig: arc k joins point k to point k + 1, each point

@@ -23,6 +23,7 @@
 #include "engine/drawing/sprite_asset.h"
 #include "engine/text/text_key.h"
 #include "test_assets.h"
+#include "weapons/self_destruct_attacks.h"
 
 namespace shipped_test {
 
@@ -158,6 +159,39 @@ TEST_F(ShippedAssets, ASpecialSkillThatFiresByEventPlaysOnATrackOfItsOwn) {
     }
   }
   EXPECT_GT(specials, 5u);  // the roster's specials from rarity B up
+  EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+}
+
+// A gate opens on a track of its own while the attacks go on. Its clip must exist, must carry the
+// moment the gate stands open, and must not carry "Shoot", which would fire the attack chosen last.
+TEST_F(ShippedAssets, EveryGateClipOpensAndFiresNothing) {
+  std::vector<std::string> wrong;
+  size_t gates = 0;
+  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
+    const std::string path = "Units/" + name;
+    auto unit = engine::Assets::Load<engine::Template>(path);
+    const BaseTank* tank = unit && unit->Root() ? unit->Root()->GetComponent<BaseTank>() : nullptr;
+    const engine::SkeletonAnimation* rig = tank ? tank->skeletonAnimation.Get() : nullptr;
+    const auto skeleton = rig ? rig->skeleton.Get() : nullptr;
+    if (!skeleton || !skeleton->data) continue;
+    for (const SuicideTankAttack* gate : unit->Root()->GetComponentsInChildren<SuicideTankAttack>(true)) {
+      if (gate->gateClip.empty()) continue;
+      ++gates;
+      const engine::AnimationData* clip = skeleton->data->FindAnimation(gate->gateClip);
+      bool opens = false, shoots = false;
+      for (const auto& event : clip ? clip->events : std::vector<engine::AnimationEvent>{}) {
+        opens = opens || event.name == "Open";
+        shoots = shoots || event.name == "Shoot" || event.name == "shoot";
+      }
+      if (!clip) wrong.push_back(path + ": no clip " + gate->gateClip);
+      if (clip && (!opens || shoots))
+        wrong.push_back(path + ": " + gate->gateClip + (shoots ? " shoots" : " never opens"));
+      for (const SkillConfig& skill : tank->skillCf) {
+        if (skill.animationName == gate->gateClip) wrong.push_back(path + ": an attack plays the gate's clip");
+      }
+    }
+  }
+  EXPECT_EQ(gates, 4u);  // the fortress's gate, Gearfang's hatch and the bays of Gloomtrack and Smogtitan
   EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
 

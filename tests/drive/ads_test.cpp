@@ -15,6 +15,7 @@
 #include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -51,11 +52,7 @@ class AdsDriveTest : public ::testing::Test {
   /// The remote configuration that the next start reads from the data folder.
   void Configure(const std::string& json) { std::ofstream(folder / "remote_config.json") << json; }
 
-  drive::Json Do(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   drive::Json Ad() { return Do("state")["ad"]; }
   int64_t Gold() {
     const drive::Json value = Do("get int game_res_gold")["value"];

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -46,11 +47,7 @@ TEST_P(BossBattles, RunsToItsEndScreenWithTheBossArrivingOutOfRange) {
   std::string error;
   auto driver = drive::Driver::Start(options, error);
   ASSERT_TRUE(driver) << error;
-  const auto run = [&](const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  };
+  const auto run = [&](const std::string& line) { return drive_test::Run(*driver, line); };
   run("home");
   run("set int tutorial_control 1");
   run("tank 3 15 1");
@@ -79,7 +76,7 @@ TEST_P(BossBattles, RunsToItsEndScreenWithTheBossArrivingOutOfRange) {
   EXPECT_TRUE(seen) << "no boss came";
   EXPECT_GE(revivals, c.revivals);
   const drive::Json end = run(fmt::format("until WIN,LOSE,SECOND_CHANCE,BOSSMODE {}", kLongestBattle));
-  EXPECT_EQ(end["screen"], c.endScreen);
+  EXPECT_EQ(end.value("screen", std::string()), c.endScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossBattles, ::testing::ValuesIn(kBattles),

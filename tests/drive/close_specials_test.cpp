@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "drive/driver.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -49,11 +50,7 @@ class CloseSpecials : public ::testing::Test {
     Run(fmt::format("wait {}", kFoesArrive));
   }
 
-  drive::Json Run(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Run(const std::string& line) { return drive_test::Run(*driver, line); }
 
   /// The player's tank's x and the foe nearest ahead of it.
   std::optional<std::pair<double, Foe>> Ahead() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -17,11 +18,7 @@ constexpr double kFightSeconds = 5.0;
 
 class DroneTable : public ::testing::TestWithParam<int> {
  protected:
-  drive::Json Run(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Run(const std::string& line) { return drive_test::Run(*driver, line); }
 
   std::unique_ptr<drive::Driver> driver;
 };

@@ -18,6 +18,7 @@
 #include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -49,11 +50,7 @@ class RoadTest : public ::testing::Test {
   }
 
   /// Runs one command and expects it to succeed.
-  drive::Json Do(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   drive::Json State() { return Do("state"); }
   /// Whether the game's content holds every one of these templates; a road through a screen or a
   /// unit that is not there yet cannot be taken.
@@ -159,7 +156,7 @@ TEST_F(RoadTest, TheFirstBattleIsWonAndItsGoldKept) {
   Do("tap playBtn");
   Do("autoplay on");
   const drive::Json end = Do("until WIN,LOSE,SECOND_CHANCE 600");
-  ASSERT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+  ASSERT_EQ(end.value("screen", std::string()), "WIN") << State()["gameState"].dump();
   Do("wait 3");
   const int64_t goldAfter = Do("get int game_res_gold")["value"].get<int64_t>();
   EXPECT_GT(goldAfter, goldBefore);
@@ -344,7 +341,7 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
   Do("battle survival 1");
   Do("autoplay on");
   const drive::Json end = Do("until ENDSURVIVAl 3600");
-  ASSERT_EQ(end["screen"], "ENDSURVIVAl");
+  ASSERT_EQ(end.value("screen", std::string()), "ENDSURVIVAl");
   Do("wait 1");
   const drive::Json state = State();
   EXPECT_EQ(state["gameState"]["state"], "GAMEOVER");
@@ -358,6 +355,26 @@ TEST_F(RoadTest, TheBotPlaysASurvivalRunToItsEndScreen) {
   Do("tap home");
   EXPECT_EQ(Do("until MAIN 5")["screen"], "MAIN");
   EXPECT_TRUE(State()["units"].empty());
+}
+
+// The bot lays its barrel on a foe's hull. Level 12 opens with a long-cannon foe that stands still
+// 15 units ahead: shells aimed at the ground under it strike the ground short of its hull, and it
+// outlasts half a minute of fire.
+TEST_F(RoadTest, TheBotsShellsLandOnTheFoesHull) {
+  NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_B1");
+  if (!HasCommand("autoplay off")) GTEST_SKIP() << "needs the bot";
+  constexpr double kFirstFoeDownWithin = 20.0;  // seconds; a third of its health is gone by then otherwise
+  Do("home");
+  Do("set int tutorial_control 1");
+  Do("tank 1 12 1");
+  Do("battle adventure 12");
+  Do("autoplay on");
+  bool down = false;
+  for (double t = 0.0; t < kFirstFoeDownWithin && !down; t += 1.0) {
+    Do("wait 1");
+    down = State()["gameState"]["enemyKill"].get<int>() > 0;
+  }
+  EXPECT_TRUE(down) << State()["units"].dump();
 }
 
 // A joystick is held over with `drag`: the drive stick pushed right drives the tank right, pushed
@@ -431,7 +448,7 @@ TEST_F(RoadTest, EveryControlSchemeTakesTheFirstBattleThroughItsOwnControls) {
     Do("autoplay touch");
     if (scheme.wins) {
       const drive::Json end = Do("until WIN,LOSE 600");
-      EXPECT_EQ(end["screen"], "WIN") << State()["gameState"].dump();
+      EXPECT_EQ(end.value("screen", std::string()), "WIN") << State()["gameState"].dump();
       EXPECT_EQ(State()["gameState"]["stepTutorial"], -1);
     } else {
       drive::Json game;

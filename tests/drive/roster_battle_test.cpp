@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "run_command.h"
 #include "test_assets.h"
 #include "weapons/base_attack.h"
 
@@ -56,11 +57,7 @@ class RosterBattle : public ::testing::TestWithParam<RosterCase> {
     Run("autoplay on");
   }
 
-  drive::Json Run(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Run(const std::string& line) { return drive_test::Run(*driver, line); }
 
   std::unique_ptr<drive::Driver> driver;
 };
@@ -71,7 +68,7 @@ TEST_P(RosterBattle, WinsAdventureSevenAtFirstAndLastEvolution) {
     StartBattle(evolution);
     if (HasFatalFailure()) return;
     const drive::Json end = Run(fmt::format("until WIN,LOSE,SECOND_CHANCE {}", kLongestBattle));
-    EXPECT_EQ(end["screen"], "WIN") << "Tank_" << tank.number << " at evolution " << evolution;
+    EXPECT_EQ(end.value("screen", std::string()), "WIN") << "Tank_" << tank.number << " at evolution " << evolution;
   }
 }
 

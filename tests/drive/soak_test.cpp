@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -34,11 +35,7 @@ class SoakTest : public ::testing::Test {
     EXPECT_TRUE(driver) << error;
   }
 
-  drive::Json Do(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json::object();
-  }
+  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   int64_t Objects() { return Do("state")["objects"].get<int64_t>(); }
   /// Taps the end screen's Next; answers whether it led to the home screen instead of a battle
   /// (it does once, to show the lucky-spin lesson there).

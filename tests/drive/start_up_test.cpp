@@ -19,6 +19,7 @@
 #include "drive/driver.h"
 #include "engine/base/log.h"
 #include "platform/age_confirm_popup.h"
+#include "run_command.h"
 #include "test_assets.h"
 
 namespace {
@@ -63,11 +64,7 @@ class StartUpTest : public ::testing::Test {
     driver = drive::Driver::Start(options, error);
     ASSERT_TRUE(driver) << error;
   }
-  drive::Json Do(const std::string& line) {
-    auto answer = driver->Execute(line);
-    EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
-    return answer ? *answer : drive::Json();
-  }
+  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   static bool Holds(const drive::Json& list, const std::string& name) {
     for (const auto& item : list)
       if (item == name || (item.is_string() && item.get<std::string>().ends_with("/" + name))) return true;

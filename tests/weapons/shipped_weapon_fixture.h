@@ -1,8 +1,7 @@
 #pragma once
-// A range for the shipped weapons: the battle's layers and collision matrix, a flat strip of
-// ground, the managers a weapon talks to (registered, not started) and the battle state set to
-// playing. A test mounts a weapon template from assets/templates on a shooter, puts something in
-// front of it, fires it as an owner does (ChangeLvBullet, then OnShoot), runs the battle clock and
+// A range for the shipped weapons: a flat strip of ground on the battle scene, in an adventure
+// battle unless the test makes it a commander one. A test mounts a weapon template from assets/templates on a shooter,
+// puts something in front of it, fires it as an owner does (ChangeLvBullet, then OnShoot), runs the battle clock and
 // checks what the target took, and that the weapon left nothing behind once its effects are over.
 //
 // Either side can shoot: an ally stands on "Player" and aims at "Enemy" (and the ground), a foe
@@ -15,23 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/audio_manager.h"
-#include "core/flow/gameplay_ctrl.h"
-#include "core/flow/layer_tag_ctrl.h"
-#include "core/game_manager.h"
-#include "core/level/level_manager.h"
+#include "core/battle_scene_fixture.h"
 #include "core/player/player_controller.h"
 #include "core/unit/can_take_damage.h"
 #include "engine/base/log.h"
-#include "engine/core/assets.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/storage/prefs.h"
-#include "test_assets.h"
 #include "weapons/base_attack.h"
 
 namespace shipped_weapon {
@@ -66,43 +55,22 @@ class Dummy : public engine::Component, public CanTakeDamage {
   float lastKnockBack = 0.0f;
 };
 
-class ShippedWeaponTest : public ::testing::Test {
+class ShippedWeaponTest : public battle_test::BattleScene {
  protected:
   static constexpr float kGroundTop = 0.0f;
   static constexpr float kGroundWidth = 400.0f;
 
   ShippedWeaponTest() {
-    engine::Prefs().DeleteAll();
-    engine::Assets::SetRoots(test_assets::GameRoots());
-    LayerTagCtrl::DefineLayers();
-    scene.MakeCurrent();
-    game = Manager<GameManager>("GameManager");
-    Manager<GameplayCtrl>("GameplayCtrl");
-    Manager<LevelManager>("LevelManager");
-    Manager<AudioManager>("AudioManager");
-    world = &scene.System<engine::PhysicsWorld>();
-    LayerTagCtrl::SetUpCollisions(*world);
     ground = scene.CreateObject("Ground");
     ground->SetLayer(LayerTagCtrl::NameToLayer(LayerTagCtrl::L_Ground));
     ground->SetPosition(glm::vec2(0.0f, kGroundTop - 0.5f));
     ground->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Static);
     ground->AddComponent<engine::BoxCollider2D>()->SetSize({kGroundWidth, 1.0f});
-    game->gameState = GameState::PLAYING;
     game->gameMode = GameMode::ADVENTURE;
     for (engine::Object* root : scene.Roots()) fixtureRoots.insert(root);
   }
-  ~ShippedWeaponTest() override {
-    engine::Assets::SetRoots({});
-    engine::Assets::ClearCache();
-    engine::Prefs().DeleteAll();
-  }
-
-  template <class T>
-  T* Manager(const char* name) {
-    T* manager = scene.CreateObject(name)->AddComponent<T>();
-    manager->SetEnabled(false);
-    return manager;
-  }
+  // The weapons' objects still report while they are taken down, so they go before the reports do.
+  ~ShippedWeaponTest() override { scene.ClearForReload(); }
 
   static int Layer(const std::string& name) { return LayerTagCtrl::NameToLayer(name); }
   static const std::string& OwnLayer(Side side) {
@@ -166,11 +134,6 @@ class ShippedWeaponTest : public ::testing::Test {
     attack->OnShoot(damage, bulletSpeed, autoDir, TargetMask(firingSide));
   }
 
-  void Run(float seconds) {
-    const int ticks = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < ticks; ++i) scene.Tick();
-  }
-
   /// Names of the objects that weapons put in the scene and that are still there.
   std::vector<std::string> LeftOnMap() const {
     std::vector<std::string> left;
@@ -189,16 +152,12 @@ class ShippedWeaponTest : public ::testing::Test {
     glm::vec3 point;
   };
 
-  GameManager* game = nullptr;
-  engine::PhysicsWorld* world = nullptr;
   engine::Object* ground = nullptr;
   engine::Object* shooter = nullptr;
   engine::Object* weapon = nullptr;
   Side firingSide = Side::Allies;
   std::set<engine::Object*> fixtureRoots;
   std::vector<Report> reports;
-  // Last, so that it goes first: its objects still report while they are taken down.
-  engine::Scene scene;
 };
 
 }  // namespace shipped_weapon

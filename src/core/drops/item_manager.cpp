@@ -12,6 +12,7 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
+#include "core/unit/unit_math.h"
 #include "data/catalogue/item_data.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -42,8 +43,6 @@ constexpr float kHeadingMax = 200.0f;
 constexpr float kFlightScale = 0.6f;
 constexpr float kArrive = 0.5f;  // world units from the counter at which it counts as arrived
 constexpr float kRadToDeg = 57.29578f;
-constexpr int kFillMin = 6, kFillMax = 10;
-constexpr int kExchangeMin = 3, kExchangeMax = 6;
 
 engine::Object* MapRoot() {
   LevelManager* levels = LevelManager::Instance();
@@ -60,16 +59,6 @@ bool PlayerAlive() {
   GameManager* game = GameManager::Instance();
   PlayerController* player = game ? game->Player.Get() : nullptr;
   return player && !player->isDeath;
-}
-
-/// Turns `from` towards `to` by at most `step` degrees, the shorter way round.
-float TurnTowards(float from, float to, float step) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  if (delta > step) delta = step;
-  if (delta < -step) delta = -step;
-  return from + delta;
 }
 
 }  // namespace
@@ -115,22 +104,11 @@ void ItemManager::SetListDropItem(const Level& _currentLevel) {
 void ItemManager::getRandomEventCollection(int n) {
   GameManager* game = GameManager::Instance();
   if (!game || game->gameMode != GameMode::ADVENTURE) return;
-  const int fill = Rng().Range(kFillMin, kFillMax + 1);
-  const int exchange = Rng().Range(kExchangeMin, kExchangeMax + 1);
-  EventManager* events = EventManager::Instance();
-  if (!events || !events->IsEventAble()) return;
   std::vector<std::vector<GiftData>> columns;
-  for (const EventData& event : events->eventGameCache.listEvent) {
-    if (event.eventName == EEventName::EVENT_COMMANDER || event.status != EEventStatus::ACTION_EVENT) continue;
-    const RewardType type = event.eventCollectionUse;
-    int c = 0;
-    if (RewardTypeHasPrefix(type, "EVENT_COLLECTION_FILL"))
-      c = fill;
-    else if (RewardTypeHasPrefix(type, "EVENT_COLLECTION_EXCHANGE"))
-      c = exchange;
+  for (const BattleCollection& item : EventManager::RollBattleCollection(EventManager::Instance(), Rng())) {
     std::vector<GiftData> column;
     column.reserve(static_cast<size_t>(std::max(n, 0)));
-    for (int p = 0; p < n; ++p) column.emplace_back("", type, p <= c ? 1 : 0);
+    for (int p = 0; p < n; ++p) column.emplace_back("", item.item, p <= item.amount ? 1 : 0);
     Master::Random::S_RandomU::Shuffle(column);
     columns.push_back(std::move(column));
   }
@@ -255,7 +233,7 @@ engine::Routine ItemManager::MoveItem(engine::Ref<DropItemMono> item, float dura
     }
     const glm::vec2 from = flying->Obj().Position();
     const float wanted = -Get360Angle(std::atan2(target.x - from.x, target.y - from.y) * kRadToDeg);
-    heading = TurnTowards(heading, wanted, angleChangingSpeed);
+    heading = unit_math::MoveTowardsAngle(heading, wanted, angleChangingSpeed);
     const float rad = heading / kRadToDeg;
     const glm::vec2 up(-std::sin(rad), std::cos(rad));  // the up vector turned by the heading
     if (auto* body = flying->Obj().GetComponent<engine::Rigidbody2D>()) body->SetVelocity(up * speed);

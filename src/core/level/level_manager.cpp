@@ -113,7 +113,7 @@ LevelManager::LevelManager(const LevelManager& other) : Singleton<LevelManager>(
 }
 
 void LevelManager::Describe(engine::Fields& fields) {
-  fields("levelDiffCtrl", levelDiffCtrl)("listEnemy", listEnemy)("listBossDir", listBossDir);
+  fields("levelDiffCtrl", levelDiffCtrl)("listEnemy", listEnemy)("listMinion", listMinion)("listBossDir", listBossDir);
   fields("listEnemyDir", listEnemyDir)("listPlaneEnemyDir", listPlaneEnemyDir)("backGround", backGround);
   fields("ground", ground)("groundCf", groundCf)("m_numOfLevelCommander", m_numOfLevelCommander);
 }
@@ -223,6 +223,7 @@ void LevelManager::UseContent(const std::string& path) {
   }
   keptTemplates.push_back(content);
   listEnemy = from->listEnemy;
+  listMinion = from->listMinion;
   listBossDir = from->listBossDir;
   listEnemyDir = from->listEnemyDir;
   listPlaneEnemyDir = from->listPlaneEnemyDir;

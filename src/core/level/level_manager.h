@@ -93,6 +93,10 @@ class LevelManager : public Singleton<LevelManager> {
   // Scene values.
   LevelDiffCtrl levelDiffCtrl;
   std::vector<engine::Ref<BaseTank>> listEnemy;
+  // The small foes that bosses send out (suicide tanks, summoned units). They stand in no wave, as
+  // they count no kill; they load with the content, so that the quiet tick that reads the boss
+  // does not read them as well.
+  std::vector<engine::Ref<BaseTank>> listMinion;
   std::vector<std::string> listBossDir;
   std::vector<std::string> listEnemyDir;
   std::vector<std::string> listPlaneEnemyDir;

@@ -21,15 +21,6 @@ ENGINE_COMPONENT(Controller);
 
 namespace {
 
-// Control schemes (remote settings).
-constexpr int kMoveJoystick = 0;
-constexpr int kMoveButtons = 1;
-constexpr int kMoveCircle = 2;
-constexpr int kAttackAuto = 0;
-constexpr int kBarrelNone = 0;
-constexpr int kBarrelJoystick = 1;
-constexpr int kBarrelButtons = 2;
-
 constexpr float kJoystickDeadZone = 0.1f;
 constexpr float kCircleDeadZone = 0.15f;
 

@@ -20,6 +20,15 @@ class AudioManager;
 
 class Controller : public engine::Component {
  public:
+  // Control schemes, as the remote settings number them.
+  static constexpr int kMoveJoystick = 0;
+  static constexpr int kMoveButtons = 1;
+  static constexpr int kMoveCircle = 2;
+  static constexpr int kAttackAuto = 0;
+  static constexpr int kBarrelNone = 0;
+  static constexpr int kBarrelJoystick = 1;
+  static constexpr int kBarrelButtons = 2;
+
   // Tutorial steps of GameManager::stepTutorial.
   static constexpr int kTutorialOff = -1;
   static constexpr int kTutorialStarted = 0;

@@ -25,15 +25,6 @@ float MoveTowards(float current, float target, float maxDelta) {
   return current - maxDelta <= target ? target : current - maxDelta;
 }
 
-CanTakeDamage* DamageInterfaceOf(engine::Collider& collider) {
-  for (engine::Object* object = &collider.Obj(); object; object = object->Parent()) {
-    for (const auto& component : object->Components()) {
-      if (auto* target = dynamic_cast<CanTakeDamage*>(component.get()); target && component->Enabled()) return target;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void FlameGunAttack::Describe(engine::Fields& fields) {
@@ -98,7 +89,7 @@ void FlameGunAttack::ActiveFlame() {
       engine::Physics2D::World().OverlapBoxAll(center, glm::vec2(currentArea), angle, layerTarget);
   std::vector<CanTakeDamage*> done;
   for (engine::Collider* collider : found) {
-    CanTakeDamage* target = DamageInterfaceOf(*collider);
+    CanTakeDamage* target = EnabledDamageInterfaceOf(*collider);
     if (!target || std::find(done.begin(), done.end(), target) != done.end()) continue;
     done.push_back(target);
     const glm::vec2 point = collider->ClosestPoint(glm::vec2(Obj().Position()));

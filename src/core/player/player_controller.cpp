@@ -126,19 +126,7 @@ void PlayerController::Initialized() {
   helperSkills = Obj().GetComponentInChildren<HelperSkills>(true);
   if (GameManager* game = Game()) game->subState = SubState::NONE;
   BaseTank::Initialized();
-  if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
-    if (m_tankData) {
-      WorldSkeletonLook look(*skeleton);
-      PlayerTank::SetSkinTank(look, m_tankData->rewardType, tankInfor.evolveLevel, false);
-      // A model with a second skeleton is dressed by re-initialising the rig, which drops its
-      // listeners: the gun that fires on the clip's "Shoot" event must hear it again.
-      if (look.reinitialised) ListenToAnimationEvents();
-    }
-    if (engine::Skeleton* body = skeleton->GetSkeleton()) {
-      for (const std::string& slot : inGameHideSlot) body->SetAttachment(slot, "");
-    }
-  }
-  PlayAnimation("Idle", true, 1.0f, 0, false);
+  DressRig();
 }
 
 void PlayerController::Initialized(int teamId_, const DataTankInfor& tankInfor_, const std::string& layerName,
@@ -169,10 +157,17 @@ void PlayerController::Initialized(int teamId_, const DataTankInfor& tankInfor_,
   InitOtherLrs(dicMove_);
   if (GameManager* game = Game()) game->subState = SubState::NONE;
   BaseTank::Initialized();
+  DressRig();
+  initAI(useAI);
+}
+
+void PlayerController::DressRig() {
   if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
     if (m_tankData) {
       WorldSkeletonLook look(*skeleton);
       PlayerTank::SetSkinTank(look, m_tankData->rewardType, tankInfor.evolveLevel, false);
+      // A model with a second skeleton is dressed by re-initialising the rig, which drops its
+      // listeners: the gun that fires on the clip's "Shoot" event must hear it again.
       if (look.reinitialised) ListenToAnimationEvents();
     }
     if (engine::Skeleton* body = skeleton->GetSkeleton()) {
@@ -180,7 +175,6 @@ void PlayerController::Initialized(int teamId_, const DataTankInfor& tankInfor_,
     }
   }
   PlayAnimation("Idle", true, 1.0f, 0, false);
-  initAI(useAI);
 }
 
 void PlayerController::InitStats() {
@@ -532,13 +526,7 @@ void PlayerController::UpdateHealth(int _damage, float _t1, float t2) {
   if (game && game->gameState == GameState::GAMEOVER) return;
   if (isLockHealthBar) return;
   if (HelperSkills* helpers = helperSkills.Get(); helpers && helpers->isShieldActive) return;
-  currentHealth = std::clamp(currentHealth - _damage, 0, maxHealth);
-  if (currentHealth <= 0) {
-    Death(false);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
+  BaseTank::UpdateHealth(_damage, _t1, t2);
 }
 
 void PlayerController::OnHealing(int _healPercent) {

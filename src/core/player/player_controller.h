@@ -138,6 +138,8 @@ class PlayerController : public BaseTank {
   std::vector<engine::Ref<engine::LineRenderer>> OtherLrs;
 
  private:
+  /// The model's skin at its evolution level, the slots hidden in battle, and the idle clip.
+  void DressRig();
   engine::Routine ClearSpecialTrack(int track, float untilEnd);
   void ScheduleIdle(float seconds);
   void ShootSkill(const SkillConfig& skill, bool autoCalculateFireDir);

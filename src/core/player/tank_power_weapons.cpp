@@ -14,6 +14,7 @@
 #include "core/player/player_controller.h"
 #include "core/player/thunder_attack.h"
 #include "core/unit/base_tank.h"
+#include "core/unit/can_take_damage.h"
 #include "enemies/aircraft/base_plane.h"
 #include "engine/base/numbers.h"
 #include "engine/core/object.h"
@@ -66,16 +67,24 @@ glm::vec3 Muzzle(const BaseTank& tank) {
 
 void ShowBolt(ThunderAttack& lightning, bool show) { lightning.Obj().SetActive(show); }
 
-BasePlane* PlaneOf(engine::Collider& collider) { return collider.Obj().GetComponentInParent<BasePlane>(); }
-
-CanTakeDamage* DamageInterfaceOf(engine::Collider& collider) {
-  for (engine::Object* object = &collider.Obj(); object; object = object->Parent()) {
-    for (const auto& component : object->Components()) {
-      if (auto* target = dynamic_cast<CanTakeDamage*>(component.get()); target && component->Enabled()) return target;
-    }
-  }
+/// The bolt of held fire while it has power left; one without is hidden. Held fire refills only
+/// through the recharge while the button is up.
+ThunderAttack* HeldBolt(ThunderAttack* lightning) {
+  if (!lightning) return nullptr;
+  if (lightning->powerAttack() > 0.0f) return lightning;
+  ShowBolt(*lightning, false);
   return nullptr;
 }
+
+/// A straight bolt along the barrel into empty space; without a barrel point, along `facing`.
+void EmptyBolt(ThunderAttack& lightning, glm::vec3 muzzle, const engine::Object* middle, float facing) {
+  lightning.Setup(muzzle);
+  lightning.SetPointCount(2);
+  const glm::vec3 along = middle ? middle->Position() - muzzle : glm::vec3(facing, 0.0f, 0.0f);
+  lightning.SetPoint(1, muzzle + kEmptyBoltLength * along);
+}
+
+BasePlane* PlaneOf(engine::Collider& collider) { return collider.Obj().GetComponentInParent<BasePlane>(); }
 
 }  // namespace
 
@@ -123,13 +132,8 @@ void BaseTank::LaseAttack(glm::vec3 offsetAutoAttack, glm::vec3 autoAttackBound,
 }
 
 void BaseTank::LaseHoldAttack(glm::vec3 offsetAutoAttack, glm::vec3 autoAttackBound, int layerAttack) {
-  ThunderAttack* lightning = thunder.Get();
+  ThunderAttack* lightning = HeldBolt(thunder.Get());
   if (!lightning) return;
-  if (lightning->powerAttack() <= 0.0f) {
-    // Held fire refills only through the recharge while the button is up.
-    ShowBolt(*lightning, false);
-    return;
-  }
   const float now = GetTime().Now();
   if (now - lightning->lastTimeAttack() > lightning->delayTakeDame) {
     const glm::vec3 own = Obj().Position();
@@ -163,12 +167,7 @@ void BaseTank::LaseHoldAttack(glm::vec3 offsetAutoAttack, glm::vec3 autoAttackBo
       struck.push_back(tank);
     }
     if (struck.empty()) {
-      // A straight bolt along the barrel into empty space.
-      lightning->Setup(muzzle);
-      lightning->SetPointCount(2);
-      const engine::Object* middle = MidlePoint.Get();
-      const glm::vec3 along = middle ? middle->Position() - muzzle : glm::vec3(1.0f, 0.0f, 0.0f);
-      lightning->SetPoint(1, muzzle + kEmptyBoltLength * along);
+      EmptyBolt(*lightning, muzzle, MidlePoint.Get(), 1.0f);
     } else {
       lightning->SetPointCount(static_cast<int>(struck.size()) + 1);
     }
@@ -207,12 +206,8 @@ void BaseTank::FlameAttack() {
 }
 
 void PlayerController::LaseHoldAttack() {
-  ThunderAttack* lightning = thunder.Get();
+  ThunderAttack* lightning = HeldBolt(thunder.Get());
   if (!lightning) return;
-  if (lightning->powerAttack() <= 0.0f) {
-    ShowBolt(*lightning, false);
-    return;
-  }
   const float now = GetTime().Now();
   if (now - lightning->lastTimeAttack() > lightning->delayTakeDame) {
     const glm::vec3 own = Obj().Position();
@@ -225,7 +220,7 @@ void PlayerController::LaseHoldAttack() {
     int links = 0;
     for (engine::Collider* collider : found) {
       if (links >= kMaxLinks) break;
-      CanTakeDamage* target = DamageInterfaceOf(*collider);
+      CanTakeDamage* target = EnabledDamageInterfaceOf(*collider);
       if (!target || !target->CheckCanTakeDamage(Obj().Layer())) continue;
       const float ahead = (collider->Obj().Position().x - own.x) * facing;
       if (ahead <= 0.0f || !(ahead < Reach(kHeldFireReach, links))) continue;
@@ -236,11 +231,7 @@ void PlayerController::LaseHoldAttack() {
       ++links;
     }
     if (links == 0) {
-      lightning->Setup(muzzle);
-      lightning->SetPointCount(2);
-      const engine::Object* middle = MidlePoint.Get();
-      const glm::vec3 along = middle ? middle->Position() - muzzle : glm::vec3(facing, 0.0f, 0.0f);
-      lightning->SetPoint(1, muzzle + kEmptyBoltLength * along);
+      EmptyBolt(*lightning, muzzle, MidlePoint.Get(), facing);
     } else {
       lightning->SetPointCount(links + 1);
     }

@@ -11,23 +11,13 @@
 
 ENGINE_COMPONENT(ThunderAttack);
 
-namespace {
-// Bolts draw among the battle's effects, in front of the units and the ground.
-constexpr const char* kBoltSortingLayer = "Effects";
-constexpr int kBoltOrder = 5;
-}  // namespace
-
 void ThunderAttack::Describe(engine::Fields& fields) {
+  BoltLine::Describe(fields);
   fields("SfxThunder", SfxThunder);
   fields("dameRate", dameRate);
   fields("delayTakeDame", delayTakeDame);
   fields("delayAttack", delayAttack);
   fields("power", power);
-  fields("m_StartObject", m_StartObject);
-  fields("m_EndObject", m_EndObject);
-  fields("m_LineObject", m_LineObject);
-  fields("m_LineRenderer", m_LineRenderer);
-  fields("m_SpriteList", m_SpriteList);
 }
 
 void ThunderAttack::Init(int /*dicMove*/, int layerBullet) { m_bulletLayer = layerBullet; }
@@ -40,22 +30,6 @@ void ThunderAttack::invokeCbResult1(bool hit, glm::vec3 point) {
 }
 
 void ThunderAttack::OnDisable() { invokeCbResult1(false, Obj().Position()); }
-
-void ThunderAttack::PickTexture() {
-  engine::LineRenderer* line = m_LineRenderer.Get();
-  if (!line || currentIndex < 0 || currentIndex >= static_cast<int>(m_SpriteList.size())) return;
-  line->sprite = m_SpriteList[static_cast<size_t>(currentIndex)];
-}
-
-void ThunderAttack::Restyle() {
-  m_Timer = kFlickerSeconds;
-  currentIndex = FxRng().Range(0, kTextures);
-  PickTexture();
-  if (engine::LineRenderer* line = m_LineRenderer.Get()) {
-    line->sortingLayer = engine::SortingLayer(kBoltSortingLayer);
-    line->order = kBoltOrder;
-  }
-}
 
 void ThunderAttack::Setup(glm::vec3 start) {
   if (engine::Object* startObject = m_StartObject.Get()) startObject->SetPosition(start);
@@ -99,21 +73,7 @@ void ThunderAttack::SetPointCount(int count) {
   line->positions.resize(static_cast<size_t>(count), last);
 }
 
-void ThunderAttack::SetOrderLayer(const std::string& layerName, int order) {
-  if (engine::LineRenderer* line = m_LineRenderer.Get()) {
-    line->sortingLayer = engine::SortingLayer(layerName);
-    line->order = order;
-  }
-}
-
 void ThunderAttack::OnFrame() {
-  m_Timer -= GetTime().deltaTime;
-  if (m_Timer > 0.0f) return;
-  m_Timer = kFlickerSeconds;
-  // A step of 1 or 2 always lands on another of the three textures.
-  const int step = FxRng().Range(1, 3);
-  currentIndex += step;
-  if (currentIndex > kTextures - 1) currentIndex -= kTextures;
+  if (!Flicker()) return;
   if (engine::Object* sound = SfxThunder.Get()) sound->SetActive(AudioManager::soundEnable());
-  PickTexture();
 }

@@ -11,24 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/assets.h"
-#include "engine/core/component.h"
-#include "engine/drawing/sprite_asset.h"
-
-namespace engine {
-class LineRenderer;
-}
+#include "core/player/bolt_line.h"
 
 /// The owner's hit report: (true, point) for a damaged target, (false, point) otherwise.
 using HitCallback = std::function<void(bool, glm::vec3)>;
 
-class ThunderAttack : public engine::Component {
+class ThunderAttack : public BoltLine {
  public:
-  static constexpr float kFlickerSeconds = 0.05f;
-  static constexpr int kTextures = 3;
-  /// The bolt's middle sprite is 350 art pixels long at 100 pixels a unit.
-  static constexpr float kLineSpriteLength = 3.5f;
-
   void Describe(engine::Fields& fields) override;
   void OnFrame() override;
   void OnDisable() override;
@@ -44,7 +33,6 @@ class ThunderAttack : public engine::Component {
   /// Places line point `index` (1 is the first target).
   void SetPoint(int index, glm::vec3 point);
   void SetPointCount(int count);
-  void SetOrderLayer(const std::string& layerName, int order);
   int PointCount() const;
 
   float powerAttack() const { return m_powerAttack; }
@@ -57,20 +45,10 @@ class ThunderAttack : public engine::Component {
   float delayTakeDame = 0.0f;  // seconds between two strikes
   float delayAttack = 0.0f;    // seconds before an emptied budget refills (auto-fire)
   float power = 0.0f;          // seconds of firing
-  engine::Ref<engine::Object> m_StartObject;
-  engine::Ref<engine::Object> m_EndObject;
-  engine::Ref<engine::Object> m_LineObject;
-  engine::Ref<engine::LineRenderer> m_LineRenderer;
-  std::vector<engine::Asset<engine::SpriteAsset>> m_SpriteList;
-  float m_Timer = 0.0f;
-  int currentIndex = 0;
   HitCallback cbResult1;
   int m_bulletLayer = 0;
 
  private:
-  void PickTexture();
-  void Restyle();
-
   float m_powerAttack = 0.0f;
   float m_lastTimeAttack = 0.0f;
 };

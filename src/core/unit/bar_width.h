@@ -2,6 +2,7 @@
 // The health bars of every unit are sliced sprites 100 wide at full health and 0 when empty. They
 // are drawn about their middle, so a bar that shrinks slides to keep its left end in place.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,5 +29,19 @@ void MoveBar(const engine::Lifetime* owner, float from, float to, float duration
 /// The same for a plain bar, from its present width.
 void MoveBar(const engine::Lifetime* owner, engine::SpriteRenderer* bar, std::optional<float>& restX, float width,
              float duration, engine::TweenHandle& handle);
+
+/// A change of a unit's health by `damage` (a negative one heals): the health stays within
+/// [0, maxHealth]; at 0 the unit dies, else its bar moves over `barSeconds` and the trailing bar
+/// over `trailSeconds`. For tanks, bosses and aircraft alike.
+template <class Unit>
+void ChangeHealth(Unit& unit, int damage, float barSeconds, float trailSeconds) {
+  unit.currentHealth = std::clamp(unit.currentHealth - damage, 0, std::max(unit.maxHealth, 0));
+  if (unit.currentHealth <= 0) {
+    unit.Death(true);
+    return;
+  }
+  unit.HealthBar(damage, barSeconds);
+  unit.ShrinkBar(trailSeconds);
+}
 
 }  // namespace unit_bars

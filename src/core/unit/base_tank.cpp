@@ -142,15 +142,7 @@ void BaseTank::ApplyHealthBarLook(float width) {
   sprHealtBar->color = gradient.Evaluate(ratio);
 }
 
-void BaseTank::UpdateHealth(int _damage, float _t1, float t2) {
-  currentHealth = std::clamp(currentHealth - _damage, 0, std::max(maxHealth, 0));
-  if (currentHealth <= 0) {
-    Death(true);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
-}
+void BaseTank::UpdateHealth(int _damage, float _t1, float t2) { unit_bars::ChangeHealth(*this, _damage, _t1, t2); }
 
 void BaseTank::HealthBar(int /*_damage*/, float _duration) {
   const float from = sprHealtBar ? sprHealtBar->size.x : kBarWidth;
@@ -224,17 +216,21 @@ void BaseTank::OnCBProjectile(bool /*rs*/, glm::vec3 pos) { hitPoint = pos; }
 
 // ---- movement, balance and barrel ----
 
-void BaseTank::MotorMovement() {
+void BaseTank::DriveWheels(float factor) {
   // Wheel motors turn in their own joint frame, which a mirrored tank mirrors; the drive command is
   // in world terms, so the facing of the root undoes the mirror.
   const float mirror = Obj().LossyScale().x < 0.0f ? -1.0f : 1.0f;
-  const float speed = -(horizontalMove * moterSpeed * HypnosisFactor()) * mirror;
+  const float speed = -(horizontalMove * moterSpeed * factor) * mirror;
   for (auto& wheel : wheels) {
     if (!wheel) continue;
     engine::JointMotor2D motor = wheel->Motor();
     motor.motorSpeed = speed;
     wheel->SetMotor(motor);
   }
+}
+
+void BaseTank::MotorMovement() {
+  DriveWheels(HypnosisFactor());
   if (mat) {
     const float x = Obj().Position().x;
     const float scaleX = Obj().LocalScale().x;

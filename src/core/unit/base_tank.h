@@ -252,6 +252,8 @@ class BaseTank : public engine::Component, public CanTakeDamage {
   static constexpr float kBarWidth = 100.0f;
 
  protected:
+  /// Turns every wheel's motor at the drive command times `factor`, in world terms.
+  void DriveWheels(float factor);
   /// Health bar width for the present health, 0..100.
   float HealthBarTarget() const;
   /// Sets the bar's width and the colour and fire that follow from it.

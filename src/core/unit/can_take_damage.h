@@ -5,6 +5,10 @@
 
 #include <glm/vec2.hpp>
 
+namespace engine {
+class Collider;
+}
+
 class CanTakeDamage {
  public:
   virtual ~CanTakeDamage() = default;
@@ -16,3 +20,7 @@ class CanTakeDamage {
   /// Damage without knock-back: flame, lightning, poison and other damage over time.
   virtual void TakeDamgeFlame(int _damage) = 0;
 };
+
+/// The first enabled damage interface on the collider's object or one of its parents; one that is
+/// switched off is passed over.
+CanTakeDamage* EnabledDamageInterfaceOf(engine::Collider& collider);

@@ -1,6 +1,7 @@
 #pragma once
-// Small geometry the tank's frame steps share: signed tilt angles and the spherical interpolation
-// that moves an aim point or an emitter along an arc (angle and length interpolated together).
+// Small geometry that units and their weapons share: signed tilt angles, turning the short way
+// round, and the spherical interpolation that moves an aim point or an emitter along an arc (angle
+// and length interpolated together).
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
@@ -14,6 +15,24 @@ inline constexpr float kRadians = kPi / 180.0f;
 
 /// An angle in [0, 360) as one in (−180, 180].
 inline float SignedDegrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+/// The turn from `from` to `to` degrees the short way round, in [−180, 180].
+inline float ShortTurn(float from, float to) {
+  float delta = std::fmod(to - from, 360.0f);
+  if (delta > 180.0f) delta -= 360.0f;
+  if (delta < -180.0f) delta += 360.0f;
+  return delta;
+}
+
+/// `from` turned the share `t` of the short way to `to`, in degrees.
+inline float LerpAngle(float from, float to, float t) { return from + ShortTurn(from, to) * t; }
+
+/// `from` turned toward `to` by at most `maxDelta` degrees (not below 0), the short way round.
+inline float MoveTowardsAngle(float from, float to, float maxDelta) {
+  const float delta = ShortTurn(from, to);
+  if (std::fabs(delta) <= maxDelta) return from + delta;
+  return from + (delta > 0.0f ? maxDelta : -maxDelta);
+}
 
 /// Moves `from` the share `t` (0..1) of the way to `to` along an arc about the origin: the direction
 /// turns by that share of the angle between them, the length changes by that share of the difference.

@@ -82,6 +82,8 @@ void SdkUtil::SetDeviceFacts(const DeviceFacts& facts) { device = facts; }
 
 int SdkUtil::SystemMemoryMb() { return device.systemMemoryMb; }
 
+int SdkUtil::ScreenWidth() { return device.screenWidth; }
+
 int64_t SdkUtil::systemCurrentMiliseconds() {
   if (engine::Scene* scene = engine::Scene::Current()) return scene->Clock().NowUtcMs();
   return engine::SystemClock().NowUtcMs();

@@ -31,6 +31,8 @@ class SdkUtil {
   static void SetDeviceFacts(const DeviceFacts& facts);
   /// The device's memory in MB; 0 when unknown.
   static int SystemMemoryMb();
+  /// The screen's width in pixels; 0 before the host told it.
+  static int ScreenWidth();
 
   /// The device clock, in whole milliseconds since 1970-01-01 UTC (the scene's injected clock).
   static int64_t systemCurrentMiliseconds();

@@ -37,6 +37,19 @@ std::string MonthlyClaimKey(int k) { return "monthly_milestone_claim_" + std::to
 
 bool Reached(int points, int k) { return points >= QuestManager::kPointsPerMilestone * k; }
 
+/// Whether a bar of `milestones` milestones holds a reached one still to claim, or a list a done
+/// quest still to claim.
+template <class Quest>
+bool AnyToClaim(int points, size_t milestones, bool (*stillToClaim)(int k), const std::vector<Quest>& quests) {
+  for (int k = 1; k <= static_cast<int>(milestones); ++k) {
+    if (Reached(points, k) && stillToClaim(k)) return true;
+  }
+  for (const Quest& quest : quests) {
+    if (quest.IsComplete() && quest.IsClaim()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Records.
@@ -47,20 +60,12 @@ void QuestManager::DailyQuestData::Claim() const {
   SetDailyClaimState(questType);
   SetDailyMilestone(dailyMilestone() + milestonePoint);
 }
-void QuestManager::DailyQuestData::Describe(engine::Fields& fields) {
-  fields("questType", questType)("icon", icon)("require", require)("description", description);
-  fields("rewardType", rewardType)("milestonePoint", milestonePoint)("amount", amount);
-}
 
 int QuestManager::WeeklyQuestData::Progress() const { return GetWeeklyQuestProgress(questType); }
 bool QuestManager::WeeklyQuestData::IsClaim() const { return GetWeeklyClaimState(questType); }
 void QuestManager::WeeklyQuestData::Claim() const {
   SetWeeklyClaimState(questType);
   SetWeeklyMilestone(weeklyMilestone() + milestonePoint);
-}
-void QuestManager::WeeklyQuestData::Describe(engine::Fields& fields) {
-  fields("questType", questType)("icon", icon)("require", require)("description", description);
-  fields("rewardType", rewardType)("milestonePoint", milestonePoint)("amount", amount);
 }
 
 int QuestManager::AchievementData::Progress() const { return GetAchievementProgress(questType); }
@@ -176,25 +181,11 @@ void QuestManager::ResetAllMonthlyGift() {
 }
 
 bool QuestManager::HasDailyQuestActive() const {
-  const int points = dailyMilestone();
-  for (int k = 1; k <= static_cast<int>(dailyMilestoneGift.size()); ++k) {
-    if (Reached(points, k) && GetDailyMilestoneClaimState(k)) return true;
-  }
-  for (const DailyQuestData& quest : dailyQuestData) {
-    if (quest.IsComplete() && quest.IsClaim()) return true;
-  }
-  return false;
+  return AnyToClaim(dailyMilestone(), dailyMilestoneGift.size(), GetDailyMilestoneClaimState, dailyQuestData);
 }
 
 bool QuestManager::HasWeeklyQuestActive() const {
-  const int points = weeklyMilestone();
-  for (int k = 1; k <= static_cast<int>(weeklyMilestoneGift.size()); ++k) {
-    if (Reached(points, k) && GetWeeklyMilestoneClaimState(k)) return true;
-  }
-  for (const WeeklyQuestData& quest : weeklyQuestData) {
-    if (quest.IsComplete() && quest.IsClaim()) return true;
-  }
-  return false;
+  return AnyToClaim(weeklyMilestone(), weeklyMilestoneGift.size(), GetWeeklyMilestoneClaimState, weeklyQuestData);
 }
 
 bool QuestManager::HasAchievementActive() const {

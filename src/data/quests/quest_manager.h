@@ -24,15 +24,16 @@ class QuestManager : public engine::Component {
  public:
   static constexpr int kPointsPerMilestone = 25;
 
-  struct DailyQuestData {
-    int Progress() const;
-    bool IsComplete() const { return Progress() >= require; }
-    bool IsClaim() const;
-    /// Marks it claimed and adds its points to the daily bar.
-    void Claim() const;
-    void Describe(engine::Fields& fields);
+  /// A quest of a day or a week, as the table gives it: its kind, look, requirement, reward and
+  /// the points it adds to its bar once claimed.
+  template <class QuestType, QuestType kFirst>
+  struct PeriodQuest {
+    void Describe(engine::Fields& fields) {
+      fields("questType", questType)("icon", icon)("require", require)("description", description);
+      fields("rewardType", rewardType)("milestonePoint", milestonePoint)("amount", amount);
+    }
 
-    DailyQuestType questType = DailyQuestType::LOGIN;
+    QuestType questType = kFirst;
     std::string icon;
     int32_t require = 0;
     std::string description;  // text key with one whole-number argument, the requirement
@@ -41,20 +42,20 @@ class QuestManager : public engine::Component {
     int32_t amount = 0;
   };
 
-  struct WeeklyQuestData {
+  struct DailyQuestData : PeriodQuest<DailyQuestType, DailyQuestType::LOGIN> {
     int Progress() const;
     bool IsComplete() const { return Progress() >= require; }
     bool IsClaim() const;
+    /// Marks it claimed and adds its points to the daily bar.
     void Claim() const;
-    void Describe(engine::Fields& fields);
+  };
 
-    WeeklyQuestType questType = WeeklyQuestType::PASSCAMPAIN;
-    std::string icon;
-    int32_t require = 0;
-    std::string description;
-    RewardType rewardType = RewardType::GOLD;
-    int32_t milestonePoint = 0;
-    int32_t amount = 0;
+  struct WeeklyQuestData : PeriodQuest<WeeklyQuestType, WeeklyQuestType::PASSCAMPAIN> {
+    int Progress() const;
+    bool IsComplete() const { return Progress() >= require; }
+    bool IsClaim() const;
+    /// Marks it claimed and adds its points to the weekly bar.
+    void Claim() const;
   };
 
   /// One tier of an achievement. ID, description and questType are those of its group once the

@@ -191,14 +191,7 @@ void BasePlane::TakeDamage(int _damage, glm::vec2, float) { UpdateHealth(_damage
 void BasePlane::TakeDamgeFlame(int _damage) { UpdateHealth(_damage, 0.0f, 0.0f); }
 
 void BasePlane::UpdateHealth(int _damage, float _t1, float t2) {
-  if (isDeath) return;
-  currentHealth = std::clamp(currentHealth - _damage, 0, std::max(maxHealth, 0));
-  if (currentHealth <= 0) {
-    Death(true);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
+  if (!isDeath) unit_bars::ChangeHealth(*this, _damage, _t1, t2);
 }
 
 float BasePlane::BarTarget() const {

@@ -1,6 +1,7 @@
 #pragma once
 // What every aircraft's flight shares, the battle units and the supply plane alike: the direction
-// its template sets with two points, and the nose turned along the velocity.
+// its template sets with two points, the nose turned along the velocity, and the bombers' look
+// straight down for the player's tank.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 
 namespace flight {
 
@@ -24,5 +26,12 @@ inline float NoseAngle(glm::vec2 velocity) {
   constexpr float kHalfTurn = 180.0f;
   return std::atan2(velocity.y, velocity.x) * kDegrees + kHalfTurn;
 }
+
+/// Whether the first thing straight below a point, within 100 units and on any layer, is the
+/// player's own tank.
+bool PlayerBelow(glm::vec2 from);
+
+/// Sets a flag once some game seconds have passed.
+engine::Routine RaiseAfter(float seconds, bool& flag);
 
 }  // namespace flight

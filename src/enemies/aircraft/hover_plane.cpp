@@ -62,6 +62,11 @@ bool HoverPlane::onSigh() const {
 
 void HoverPlane::OnFrame() {
   if (isDeath || !active) return;
+  RandomMove();
+  LayBarrel();
+}
+
+void HoverPlane::RandomMove() {
   const float dt = GetTime().deltaTime;
   const glm::vec3 here = Obj().Position();
   const glm::vec3 toTarget = currentTargetMove - here;
@@ -83,6 +88,16 @@ void HoverPlane::OnFrame() {
     ++currentPosNum;
   }
   InitMove();
+}
+
+void HoverPlane::LayBarrel() {
+  if (!hasAnim) return;
+  engine::Object* pivot = BarrelRot.Get();
+  const engine::Object* point = BarrelPoint.Get();
+  if (!pivot || !point) return;
+  const glm::vec3 toward = point->Position() - pivot->Position();
+  if (toward.x == 0.0f && toward.y == 0.0f) return;
+  pivot->SetRotation(std::atan2(toward.y, toward.x) * kDegrees);
 }
 
 void HoverPlane::RotationMove() {

@@ -60,5 +60,10 @@ class HoverPlane : public BasePlane {
   PlayerController* GamePlayer() const;
 
  private:
+  /// Flies on toward the hover point; there it attacks, looks at the player and stays or moves on.
+  void RandomMove();
+  /// Turns BarrelRot so that its x axis runs to BarrelPoint. The rig's barrel bones follow
+  /// BarrelRot's turn, so the guns point where the shots go, which is from BarrelRot to BarrelPoint.
+  void LayBarrel();
   void RandomPos();
 };

@@ -1,23 +1,15 @@
 #include "enemies/aircraft/passing_plane.h"
 
 #include "core/camera/camera_controller.h"
-#include "core/flow/layer_tag_ctrl.h"
+#include "enemies/aircraft/flight.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/physics/collider2d.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace {
 
-constexpr float kLookDown = 100.0f;      // world units
 constexpr float kLeaveAfterDrop = 1.0f;  // seconds from the attack to leave being taken
 constexpr float kBeyondEdge = 1.0f;      // world units past the view's edge that count as gone
-
-engine::Routine After(float seconds, bool& flag) {
-  co_await engine::Seconds(seconds);
-  flag = true;
-}
 
 }  // namespace
 
@@ -50,10 +42,8 @@ void PassingPlane::OnFrame() {
 void PassingPlane::Action() {
   if (drop) return;
   const glm::vec3 here = Obj().Position();
-  const engine::RaycastHit2D hit = engine::Physics2D::World().Raycast(glm::vec2(here.x + offset.x, here.y + offset.y),
-                                                                      glm::vec2(0.0f, -1.0f), kLookDown);
-  if (!hit || !layertag::LayerTagCtrl::IsLayer(hit.collider->Obj(), layertag::LayerTagCtrl::L_Player)) return;
+  if (!flight::PlayerBelow(glm::vec2(here.x + offset.x, here.y + offset.y))) return;
   drop = true;
   NewAttack();
-  dropDoneRoutine = StartRoutine(After(kLeaveAfterDrop, dropDone));
+  dropDoneRoutine = StartRoutine(flight::RaiseAfter(kLeaveAfterDrop, dropDone));
 }

@@ -2,7 +2,8 @@
 // PlaneHealer: the supply plane. The level map sends it in from the right; once it is close to the
 // camera and over the ground it drops one repair crate, which heals the player's tank when it is
 // shot, and once it has flown out of the view it switches itself off, so that the map may send
-// another. It is no battle unit: it cannot be hit and counts for nothing.
+// another. It is no battle unit: it cannot be hit and counts for nothing. Its rig opens the rear
+// ramp for the drop ("Drop"), and the crate leaves at the clip's "Drop" event, once the ramp is down.
 
 #include <glm/vec3.hpp>
 
@@ -12,12 +13,14 @@
 
 namespace engine {
 class Rigidbody2D;
-}
+class SkeletonAnimation;
+}  // namespace engine
 class RepairKit;
 
 class PlaneHealer : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
+  void OnStart() override;
   void OnFrame() override;
 
   /// Sends the plane off from _posSpawn along endPoint − startPoint.
@@ -25,7 +28,7 @@ class PlaneHealer : public engine::Component {
   /// Nose along the velocity; the crate drops once within xSpawn of the camera over layerTarget.
   void Action();
   void PlaneMovement();
-  /// Out of the view with the crate dropped: switched off.
+  /// Past the edge of the view it flies toward, with the crate out: switched off.
   void DeactivePlane();
 
   engine::Ref<engine::Rigidbody2D> rbPlane;
@@ -39,4 +42,12 @@ class PlaneHealer : public engine::Component {
   engine::Ref<RepairKit> repairKit;        // the crate's template
   bool drop = false;
   float xSpawn = 0.0f;  // how far right of the camera the plane may be when it drops
+  engine::Ref<engine::SkeletonAnimation> skeletonAnimation;  // none: the crate leaves at once
+
+ private:
+  /// Opens the ramp; whether the clip started, so that its event lets the crate go.
+  bool PlayDrop();
+  void LetCrateGo();
+
+  bool crateOut = false;  // the ramp has let the crate go
 };

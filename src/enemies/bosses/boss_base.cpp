@@ -137,16 +137,8 @@ void BossBase::OnStep() {
 float BossBase::GetLowSpeed() const { return spawnCD >= kWarmUpFloor ? kSlowDrive : 1.0f; }
 
 void BossBase::MotorMovement() {
-  // The motors turn in the joint's own frame, which a mirrored boss mirrors. Hypnosis does not
-  // reverse a boss.
-  const float mirror = Obj().LossyScale().x < 0.0f ? -1.0f : 1.0f;
-  const float speed = -(horizontalMove * moterSpeed * GetLowSpeed()) * mirror;
-  for (auto& wheel : wheels) {
-    if (!wheel) continue;
-    engine::JointMotor2D motor = wheel->Motor();
-    motor.motorSpeed = speed;
-    wheel->SetMotor(motor);
-  }
+  // Hypnosis does not reverse a boss.
+  DriveWheels(GetLowSpeed());
   if (engine::LineRenderer* track = mat.Get()) {
     const float x = Obj().Position().x;
     track->textureOffset = Obj().LocalScale().x < 0.0f ? -x * speedTrack : x * speedTrack;
@@ -192,13 +184,7 @@ void BossBase::ResetHealthBar() {
 
 void BossBase::UpdateHealth(int _damage, float _t1, float t2) {
   if (LevelManager* levels = LevelManager::Instance()) levels->damageBossMode += std::clamp(_damage, 0, currentHealth);
-  currentHealth = std::clamp(currentHealth - _damage, 0, maxHealth);
-  if (currentHealth <= 0) {
-    Death(true);
-    return;
-  }
-  HealthBar(_damage, _t1);
-  ShrinkBar(t2);
+  BaseTank::UpdateHealth(_damage, _t1, t2);
 }
 
 void BossBase::HealthBar(int _damage, float _duration) {

@@ -1,11 +1,11 @@
 #include "enemies/bosses/boss_scorpion.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/drawing/line_renderer.h"
 #include "engine/drawing/skeleton_animation.h"
-#include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/rigidbody2d.h"
 
 ENGINE_COMPONENT(BossScorpion);
@@ -48,8 +48,12 @@ void BossScorpion::InitForms(StateBoss form) {
 
 void BossScorpion::DeactiveWheels(bool visible) {
   if (!TrackMain) return;
-  for (auto& wheel : SprWheels)
-    if (wheel) wheel->SetEnabled(visible);
+  engine::SkeletonAnimation* rig = skeletonAnimation.Get();
+  if (engine::Skeleton* skeleton = rig ? rig->GetSkeleton() : nullptr) {
+    for (const std::string& name : SprWheels)
+      if (const engine::Slot* slot = skeleton->FindSlot(name))
+        skeleton->SetAttachment(name, visible ? std::string_view(slot->Data().attachment) : std::string_view());
+  }
   if (lr) lr->SetEnabled(visible);
   for (auto& line : OtherLrs)
     if (line) line->SetEnabled(visible);

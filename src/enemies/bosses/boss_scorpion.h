@@ -7,6 +7,7 @@
 // its own share of the skill list and a shorter working range. The legs read stateBoss every
 // frame: they plant their feet while it is Changing and step while it is a Scorpion.
 
+#include <string>
 #include <vector>
 
 #include "enemies/bosses/boss_base.h"
@@ -56,7 +57,8 @@ class BossScorpion : public BossBase, public ScorpionForm {
   int currentIndexEnd = 0;  // excluded
   int indexSkill = 0;       // the scorpion's skills begin here
   std::vector<engine::Ref<engine::Object>> ObjLegs;
-  std::vector<engine::Ref<engine::SpriteRenderer>> SprWheels;
+  // The wheels as the rig draws them: slots of the boss's skeleton, emptied while it walks on legs.
+  std::vector<std::string> SprWheels;
   std::vector<engine::Ref<engine::BoneDriver>> skeletonUtilityLegs;
 
   static constexpr float kTransformSeconds = 7.4f;

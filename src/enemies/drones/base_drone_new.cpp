@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/player/player_controller.h"
+#include "core/unit/unit_math.h"
 #include "enemies/aircraft/base_plane.h"
 #include "enemies/bosses/boss_base.h"
 #include "enemies/single_enemy.h"
@@ -32,14 +33,6 @@ constexpr float kMaxTilt = 25.0f;     // degrees either way while travelling
 constexpr float kTurnShare = 0.1f;    // of the way to the wanted rotation, each frame
 constexpr float kEngineTurn = 45.0f;  // the engine part's own slant, degrees
 constexpr float kRadiansToDegrees = 57.2957795f;
-
-/// The rotation `share` of the way from `from` to `to`, the short way round.
-float Towards(float from, float to, float share) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  return from + delta * share;
-}
 
 }  // namespace
 
@@ -188,7 +181,7 @@ void BaseDroneNew::RotationBody() {
   if (attack) return;
   float tilt = std::clamp(Obj().Rotation() + rotateForce * engine::kStepSeconds, -kMaxTilt, kMaxTilt);
   if (firstTargetMove.x < Obj().Position().x) tilt = -tilt;
-  Obj().SetRotation(Towards(Obj().Rotation(), tilt, kTurnShare));
+  Obj().SetRotation(unit_math::LerpAngle(Obj().Rotation(), tilt, kTurnShare));
 }
 
 void BaseDroneNew::OnStep() {
@@ -256,7 +249,7 @@ void BaseDroneNew::LookAt(glm::vec3 point) {
   if (!attack) return;
   const glm::vec3 to = point - Obj().Position();
   const float angle = std::atan2(to.y, to.x) * kRadiansToDegrees + diff;
-  Obj().SetRotation(Towards(Obj().Rotation(), angle, kTurnShare));
+  Obj().SetRotation(unit_math::LerpAngle(Obj().Rotation(), angle, kTurnShare));
 }
 
 void BaseDroneNew::AimAt(glm::vec3 point) {

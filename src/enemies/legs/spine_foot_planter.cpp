@@ -109,7 +109,13 @@ void test::SetUp() {
   const glm::vec2 body = Tpos.Get() ? glm::vec2(Tpos->Position()) : glm::vec2(0.0f);
   for (Foot* foot : {&nearFoot, &farFoot}) {
     const float side = foot == &nearFoot ? -1.0f : 1.0f;
-    foot->worldPos = body + glm::vec2(side * comfyDistance, 0.0f);
+    // A unit is often set up in the air, dropping in: its feet start on the ground below it,
+    // not hanging where the body happens to be.
+    const glm::vec2 over = body + glm::vec2(side * comfyDistance, 0.0f);
+    const engine::RaycastHit2D ground =
+        engine::Physics2D::World().Raycast(over + glm::vec2(0.0f, footRayRaise), glm::vec2(0.0f, -1.0f),
+                                           kFootCastDistance, engine::LayerMask::Of({"Ground"}));
+    foot->worldPos = ground ? glm::vec2(over.x, ground.point.y) : over;
     foot->worldPosPrev = foot->worldPos;
     foot->worldPosNext = foot->worldPos;
     foot->lerp = 1.0f;

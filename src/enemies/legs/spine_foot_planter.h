@@ -59,6 +59,7 @@ struct Foot {
 struct test {
   void Describe(engine::Fields& fields);
 
+  /// Both feet at rest on the ground below the body, comfyDistance either side of it.
   void SetUp();
   /// One frame: the curves of the walking direction, then the planting; the feet go into the
   /// skeleton's foot bones when there is one.

@@ -33,8 +33,6 @@ using mygame::sdk::Level_type;
 
 constexpr float kCountRate = 0.85f;
 constexpr int kSpinTutorialLevel = 5;
-constexpr int kFillMin = 6, kFillMax = 10;         // event items of a fill event, drawn uniformly
-constexpr int kExchangeMin = 3, kExchangeMax = 6;  // of an exchange event
 constexpr const char* kWhere = "win_survival";
 
 }  // namespace
@@ -73,19 +71,9 @@ void UIEndSurvival::ShowEventItems() {
     if (GiftDataMonoUI* cell = item.Get()) GetScene().Destroy(&cell->Obj());
   }
   listItem.clear();
-  engine::Random& rng = Master::Random::S_RandomU::Generator();
-  const int fill = rng.Range(kFillMin, kFillMax + 1);
-  const int exchange = rng.Range(kExchangeMin, kExchangeMax + 1);
   EventManager* events = EventManager::Instance();
-  if (!events || !events->IsEventAble()) return;
-  for (const EventData& event : std::vector<EventData>(events->eventGameCache.listEvent)) {
-    if (event.eventName == EEventName::EVENT_COMMANDER || event.status != EEventStatus::ACTION_EVENT) continue;
-    const RewardType item = event.eventCollectionUse;
-    int amount = 0;
-    if (RewardTypeHasPrefix(item, "EVENT_COLLECTION_FILL"))
-      amount = fill;
-    else if (RewardTypeHasPrefix(item, "EVENT_COLLECTION_EXCHANGE"))
-      amount = exchange;
+  for (const auto& [item, amount] :
+       EventManager::RollBattleCollection(events, Master::Random::S_RandomU::Generator())) {
     if (GiftDataMonoUI* prototype = itemTemplate.Get(); prototype && holdItem.Get()) {
       GiftDataMonoUI* cell = engine::Instantiate(*prototype, holdItem.Get());
       cell->Obj().SetActive(true);

@@ -169,12 +169,7 @@ void MainUI::SetUp() {
     if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(false);
     ApplyCarouselButtons(true);
   } else {
-    SetShown(tankContent, false);
-    SetShown(nextTank, false);
-    SetShown(select, false);
-    SetShown(backTank, false);
-    SetShown(lockOb, false);
-    if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(true);
+    ShowSingleTank();
   }
   OnNameChange();
   SetNotification();
@@ -274,12 +269,7 @@ void MainUI::Show() {
     ApplyCarouselButtons(false);
     if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(false);
   } else {
-    SetShown(tankContent, false);
-    SetShown(nextTank, false);
-    SetShown(select, false);
-    SetShown(backTank, false);
-    SetShown(lockOb, false);
-    if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(true);
+    ShowSingleTank();
   }
   // Offers on the home screen above level 10 come with the shop's packs.
   ShowBattleLog();
@@ -325,6 +315,15 @@ void MainUI::AddGold() {
 bool MainUI::Blocked() const {
   const engine::Object* hand = tutorialSpin.Get();
   return hand && hand->ActiveInHierarchy();
+}
+
+void MainUI::ShowSingleTank() {
+  SetShown(tankContent, false);
+  SetShown(nextTank, false);
+  SetShown(select, false);
+  SetShown(backTank, false);
+  SetShown(lockOb, false);
+  if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(true);
 }
 
 void MainUI::ShowScreen(UIName id, bool hasTopUI) {
@@ -378,20 +377,15 @@ void MainUI::OnClickSpin() {
   FIRhelper::logEvent("click_spin_button");
 }
 
-void MainUI::OnClickDailyGift() {
-  if (Blocked()) return;
-  if (!ScreenReady(UIName::DAILY_GIFT)) return;
-  ShowScreen(UIName::DAILY_GIFT);
-  if (UIBase* screen = Screens()->GetUI(UIName::DAILY_GIFT)) screen->Show();
-  FIRhelper::logEvent("click_dailygift_button");
-}
+void MainUI::OnClickDailyGift() { OpenRefreshed(UIName::DAILY_GIFT, "click_dailygift_button"); }
 
-void MainUI::OnClickDailyQuest() {
-  if (Blocked()) return;
-  if (!ScreenReady(UIName::DAILY_QUEST)) return;
-  ShowScreen(UIName::DAILY_QUEST);
-  if (UIBase* screen = Screens()->GetUI(UIName::DAILY_QUEST)) screen->Show();
-  FIRhelper::logEvent("click_dailyquest_button");
+void MainUI::OnClickDailyQuest() { OpenRefreshed(UIName::DAILY_QUEST, "click_dailyquest_button"); }
+
+void MainUI::OpenRefreshed(UIName id, const char* clickEvent) {
+  if (Blocked() || !ScreenReady(id)) return;
+  ShowScreen(id);
+  if (UIBase* screen = Screens()->GetUI(id)) screen->Show();
+  FIRhelper::logEvent(clickEvent);
 }
 
 void MainUI::OnClickGetGem() {

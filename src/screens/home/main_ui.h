@@ -137,6 +137,8 @@ class MainUI : public UIBase {
   void TutorialSkinTank();
   void SelectTank(int id);
   void ApplyCarouselButtons(bool bind);
+  /// Without the carousel: the chosen tank alone, none of the carousel's controls.
+  void ShowSingleTank();
   void RefreshSelect();
   Tank* RosterTank(int rosterIndex) const;
   int RosterOfPage(int page) const;
@@ -146,6 +148,9 @@ class MainUI : public UIBase {
   /// A menu button's way to its screen: nothing while the home screen is blocked, else the screen
   /// and the button's analytics event.
   void OpenFromButton(UIName id, const char* clickEvent, bool hasTopUI = true);
+  /// The same for a screen that is drawn afresh at every opening; a screen that is missing sends
+  /// no event either.
+  void OpenRefreshed(UIName id, const char* clickEvent);
   engine::Routine LockMark(bool locked);
   engine::Routine Intro(int page);
 

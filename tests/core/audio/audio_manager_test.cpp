@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/config/config_stats.h"
+#include "engine/audio/test_tone.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -25,28 +26,7 @@ namespace fs = std::filesystem;
 using engine::Audio;
 using engine::SoundClip;
 
-// A mono 16-bit tone long enough to be still sounding when counted.
-void WriteTone(const fs::path& path, float seconds) {
-  const int frames = static_cast<int>(seconds * 44100.0f);
-  auto u32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [](std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4);
-  u32(out, 36 + static_cast<std::uint32_t>(frames) * 2);
-  out.write("WAVEfmt ", 8);
-  u32(out, 16);
-  u16(out, 1);
-  u16(out, 1);
-  u32(out, 44100);
-  u32(out, 88200);
-  u16(out, 2);
-  u16(out, 16);
-  out.write("data", 4);
-  u32(out, static_cast<std::uint32_t>(frames) * 2);
-  for (int i = 0; i < frames; ++i)
-    u16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(6000.0f * std::sin(static_cast<float>(i) * 0.05f))));
-}
+using test_sound::WriteTone;
 
 class AudioManagerTest : public ::testing::Test {
  protected:

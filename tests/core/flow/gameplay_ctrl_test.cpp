@@ -10,6 +10,7 @@
 #include "data/player/game_res.h"
 #include "engine/core/component_types.h"
 #include "flow_fixture.h"
+#include "screens/bare_screens.h"
 #include "screens/ui_base.h"
 #include "screens/ui_manager.h"
 
@@ -43,23 +44,11 @@ class ScreensTest : public FlowTest {
     manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     gameplay = scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
     levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    engine::Object* canvas = scene.CreateObject("Canvas");
-    canvas->SetActive(false);
-    ui = canvas->AddComponent<UIManager>();
-    for (UIName name : {UIName::MAIN, UIName::GAMEPLAY, UIName::WIN, UIName::LOSE, UIName::SECOND_CHANCE,
-                        UIName::BOSSMODE, UIName::ENDSURVIVAl}) {
-      engine::Object* object = scene.CreateObject(ScreenName(name), canvas);
-      object->SetActive(false);
-      UIBase* screen = object->AddComponent<UIBase>();
-      screen->uiName = name;
-      ui->listScreen.emplace_back(screen);
-    }
-    canvas->SetActive(true);
+    ui = bare_screens::Add(scene);
     scene.Tick();
     manager->gameState = GameState::PLAYING;
   }
 
-  static std::string ScreenName(UIName name) { return *DescribeEnum(name).NameOf(static_cast<int64_t>(name)); }
   bool Shows(UIName name) const {
     UIBase* screen = ui->GetUI(name);
     return screen && screen->IsActiveAndEnabled();
@@ -117,7 +106,7 @@ TEST_F(ScreensTest, EachModeEndsOnItsOwnScreenWithItsOwnDelay) {
        {Case{GameMode::ADVENTURE, true, UIName::WIN, 0.45}, Case{GameMode::SURVIVAL, false, UIName::ENDSURVIVAl, 1.2},
         Case{GameMode::SURVIVAL, true, UIName::ENDSURVIVAl, 0.45},
         Case{GameMode::BOSSFIGHT, false, UIName::BOSSMODE, 1.0}}) {
-    SCOPED_TRACE(ScreenName(c.screen));
+    SCOPED_TRACE(bare_screens::ScreenName(c.screen));
     ui->ShowUI(UIName::MAIN, true, true);
     manager->gameMode = c.mode;
     manager->gameState = GameState::PLAYING;

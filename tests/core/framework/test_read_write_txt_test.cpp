@@ -23,18 +23,26 @@ class WorkingFolder {
   std::filesystem::path old;
 };
 
-void Write(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
+/// The tool on a scene, reading the two files written with these lines into its boss table.
+class TestReadWriteTxtTest : public ::testing::Test {
+ protected:
+  void Files(const std::string& health, const std::string& damage) {
+    std::ofstream("DataBossHealth.txt") << health;
+    std::ofstream("DataBossDamage.txt") << damage;
+    scene.MakeCurrent();
+    tool = scene.CreateObject("tool")->AddComponent<Test_Read_WriteTxt>();
+    tool->bossStats = &table;
+  }
 
-TEST(TestReadWriteTxtTest, FillsBossRowsHalfASecondAfterReading) {
   TempDataFolder folder;
-  WorkingFolder inside(folder.path);
-  Write("DataBossHealth.txt", "1000\r\n2500\n4000\n");
-  Write("DataBossDamage.txt", "30\n45\n60\n");
+  WorkingFolder inside{folder.path};
   engine::Scene scene;
-  scene.MakeCurrent();
   BossStats table;
-  auto* tool = scene.CreateObject("tool")->AddComponent<Test_Read_WriteTxt>();
-  tool->bossStats = &table;
+  Test_Read_WriteTxt* tool = nullptr;
+};
+
+TEST_F(TestReadWriteTxtTest, FillsBossRowsHalfASecondAfterReading) {
+  Files("1000\r\n2500\n4000\n", "30\n45\n60\n");
 
   tool->ReadFromTheFile();
   ASSERT_EQ(table.bossStatsDatas.size(), 3u);
@@ -48,16 +56,8 @@ TEST(TestReadWriteTxtTest, FillsBossRowsHalfASecondAfterReading) {
   EXPECT_EQ(table.bossStatsDatas[2].damage, 60);
 }
 
-TEST(TestReadWriteTxtTest, ExtraDamageLinesFindNoRow) {
-  TempDataFolder folder;
-  WorkingFolder inside(folder.path);
-  Write("DataBossHealth.txt", "700\n");
-  Write("DataBossDamage.txt", "10\n20\n");
-  engine::Scene scene;
-  scene.MakeCurrent();
-  BossStats table;
-  auto* tool = scene.CreateObject("tool")->AddComponent<Test_Read_WriteTxt>();
-  tool->bossStats = &table;
+TEST_F(TestReadWriteTxtTest, ExtraDamageLinesFindNoRow) {
+  Files("700\n", "10\n20\n");
   tool->ReadFromTheFile();
   tool->WriteData();
   ASSERT_EQ(table.bossStatsDatas.size(), 1u);
@@ -65,16 +65,8 @@ TEST(TestReadWriteTxtTest, ExtraDamageLinesFindNoRow) {
   EXPECT_EQ(table.bossStatsDatas[0].heath, 700);
 }
 
-TEST(TestReadWriteTxtTest, ALineThatIsNoNumberIsRefused) {
-  TempDataFolder folder;
-  WorkingFolder inside(folder.path);
-  Write("DataBossHealth.txt", "700\nlots\n");
-  Write("DataBossDamage.txt", "10\n");
-  engine::Scene scene;
-  scene.MakeCurrent();
-  BossStats table;
-  auto* tool = scene.CreateObject("tool")->AddComponent<Test_Read_WriteTxt>();
-  tool->bossStats = &table;
+TEST_F(TestReadWriteTxtTest, ALineThatIsNoNumberIsRefused) {
+  Files("700\nlots\n", "10\n");
   EXPECT_THROW(tool->ReadFromTheFile(), std::invalid_argument);
 }
 

@@ -22,9 +22,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
-#include "screens/ui_base.h"
-#include "screens/ui_manager.h"
-#include "screens/ui_name.h"
+#include "screens/bare_screens.h"
 #include "test_assets.h"
 
 /// A ground enemy that only remembers the numbers it was started with.
@@ -48,19 +46,8 @@ class LevelTest : public ::testing::Test {
     manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     gameplay = scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
     levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    // The end of a battle reaches for the screens: bare ones under a manager that knows them.
-    engine::Object* canvas = scene.CreateObject("Canvas");
-    canvas->SetActive(false);
-    UIManager* ui = canvas->AddComponent<UIManager>();
-    for (UIName name : {UIName::MAIN, UIName::GAMEPLAY, UIName::WIN, UIName::LOSE, UIName::SECOND_CHANCE,
-                        UIName::BOSSMODE, UIName::ENDSURVIVAl}) {
-      engine::Object* object = scene.CreateObject("Screen", canvas);
-      object->SetActive(false);
-      UIBase* screen = object->AddComponent<UIBase>();
-      screen->uiName = name;
-      ui->listScreen.emplace_back(screen);
-    }
-    canvas->SetActive(true);
+    // The end of a battle reaches for the screens.
+    bare_screens::Add(scene);
     scene.Tick();
   }
   ~LevelTest() override {

@@ -13,6 +13,7 @@
 #include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/spline_shape.h"
+#include "weapons/base_attack.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ class TerrainDrive : public LevelTest {
   /// and a force and torque on its body; true when it gets there in time.
   bool Drive(const engine::Object& tank, const engine::SplineShape& shape, float startX, float targetX) {
     engine::Object* made = engine::Instantiate(tank);
-    // The tank's own logic stays out of it; its numbers drive it.
+    // The tank's own logic stays out of it, and so do its weapons: a boss's gate would leave its
+    // mini-tanks on the slope in the way of the next tank. Its numbers drive it.
     float motorSpeed = kDefaultMotorSpeed, moveSpeed = 0.0f, torque = 0.0f;
     for (auto* part : made->GetComponentsInChildren<BaseTank>(true)) {
       motorSpeed = part->moterSpeed;
@@ -93,6 +95,7 @@ class TerrainDrive : public LevelTest {
       torque = part->torque;
       part->SetEnabled(false);
     }
+    for (auto* weapon : made->GetComponentsInChildren<BaseAttack>(true)) weapon->SetEnabled(false);
     auto* body = made->GetComponent<engine::Rigidbody2D>();
     made->SetPosition(glm::vec3(startX, GroundY(shape, startX) + kDropHeight, 0.0f));
     const float mirror = made->LocalScale().x < 0.0f ? -1.0f : 1.0f;

@@ -1,25 +1,16 @@
 #pragma once
-// A player's tank in a scene with the managers it calls: a root with a body, a barrel's aim point
-// and gun point, and the battle state set to playing. The managers are registered but do not
-// start (no start-up, no level, no sound), and the tank is set up by hand, as the level map would
-// after placing it, without a model's template.
+// A player's tank on the battle scene: a root with a body, a barrel's aim point and gun point. The
+// tank is set up by hand, as the level map would after placing it, without a model's template.
 
 #include <vector>
 
 #include <gtest/gtest.h>
-#include "core/game_manager.h"
+
+#include "core/battle_scene_fixture.h"
 #include "core/player/helper_skills.h"
 #include "core/player/player_controller.h"
-
-#include "core/audio/audio_manager.h"
-#include "core/flow/gameplay_ctrl.h"
-#include "core/level/level_manager.h"
-#include "engine/core/assets.h"
-#include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/storage/prefs.h"
-#include "test_assets.h"
 #include "weapons/base_attack.h"
 
 /// An attack that counts what it was asked to fire.
@@ -33,18 +24,11 @@ class CountingAttack : public BaseAttack {
   bool lastAutoDir = false;
 };
 
-class PlayerTankTest : public ::testing::Test {
+class PlayerTankTest : public battle_test::BattleScene {
  protected:
   static constexpr int kMaxHealth = 999;
 
   PlayerTankTest() {
-    engine::Prefs().DeleteAll();
-    engine::Assets::SetRoots(test_assets::GameRoots());
-    scene.MakeCurrent();
-    game = Manager<GameManager>("GameManager");
-    Manager<GameplayCtrl>("GameplayCtrl");
-    Manager<LevelManager>("LevelManager");
-    Manager<AudioManager>("AudioManager");
     engine::Object* root = scene.CreateObject("Tank_1");
     root->AddComponent<engine::Rigidbody2D>();
     root->AddComponent<engine::BoxCollider2D>();
@@ -59,7 +43,6 @@ class PlayerTankTest : public ::testing::Test {
     player->maxHealth = player->currentHealth = kMaxHealth;
     player->spawnCD = 0.0f;
     game->Player = player;
-    game->gameState = GameState::PLAYING;
     scene.Tick();
   }
 
@@ -74,25 +57,5 @@ class PlayerTankTest : public ::testing::Test {
     return scene.CreateObject(name, &player->Obj())->AddComponent<CountingAttack>();
   }
 
-  ~PlayerTankTest() override {
-    engine::Assets::SetRoots({});
-    engine::Assets::ClearCache();
-    engine::Prefs().DeleteAll();
-  }
-
-  template <class T>
-  T* Manager(const char* name) {
-    T* manager = scene.CreateObject(name)->AddComponent<T>();
-    manager->SetEnabled(false);
-    return manager;
-  }
-
-  /// Runs game time forward in ticks of 1/60 s.
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.Tick();
-  }
-
-  engine::Scene scene;
-  GameManager* game = nullptr;
   PlayerController* player = nullptr;
 };

@@ -62,7 +62,7 @@ TEST_F(TankDrive, DrivesOverTheHillsBothWaysInBothFacings) {
     SCOPED_TRACE(c.name);
     PlayerController* tank = SpawnTank(c.startX, c.mirrored);
     ASSERT_TRUE(tank);
-    Seconds(1.0f);  // settle onto the suspension
+    Run(1.0f);  // settle onto the suspension
     ExpectBeltOnWheels(tank);
 
     const float start = tank->Obj().Position().x;
@@ -85,29 +85,29 @@ TEST_F(TankDrive, DrivesOverTheHillsBothWaysInBothFacings) {
 
 /// One drive over the hills, with a stop, a turn of the aim and a hit on the way.
 uint64_t DriveAndHash() {
-  struct Run : TankScene {
+  struct Drive : TankScene {
     void TestBody() override {}
-    using TankScene::Seconds;
+    using TankScene::Run;
     using TankScene::SpawnTank;
     using TankScene::world;
-  } run;
-  PlayerController* tank = run.SpawnTank(-33.0f);
-  run.Seconds(0.5f);
+  } drive;
+  PlayerController* tank = drive.SpawnTank(-33.0f);
+  drive.Run(0.5f);
   tank->MoveRight();
   tank->BarrelUp();
-  run.Seconds(3.0f);
+  drive.Run(3.0f);
   tank->TakeDamage(200, {0.0f, 0.0f}, 2.0f);
-  run.Seconds(1.0f);
+  drive.Run(1.0f);
   tank->StopMove();
-  run.Seconds(1.0f);
-  return run.world->Hash();
+  drive.Run(1.0f);
+  return drive.world->Hash();
 }
 
 TEST(TankReplay, TheSameDriveEndsTheSame) { EXPECT_EQ(DriveAndHash(), DriveAndHash()); }
 
 TEST_F(TankDrive, TheBeltTextureRunsWithTheDistanceDriven) {
   PlayerController* tank = SpawnTank(-29.0f);
-  Seconds(0.5f);
+  Run(0.5f);
   Drive(tank, 1.0f, 2.0f);
   const float x = tank->Obj().Position().x;
   EXPECT_FLOAT_EQ(tank->mat->textureOffset, x * tank->speedTrack);
@@ -115,7 +115,7 @@ TEST_F(TankDrive, TheBeltTextureRunsWithTheDistanceDriven) {
 
 TEST_F(TankDrive, BeltPointsComeFromTheWheelsInTrackOrder) {
   PlayerController* tank = SpawnTank(-29.0f);
-  Seconds(0.1f);
+  Run(0.1f);
   // Two end wheels with arcs of ten and four bottom wheels with one point each.
   EXPECT_EQ(tank->lr->positions.size(), 24u);
   auto* track = tank->lr->Obj().GetComponent<Track>();
@@ -134,35 +134,35 @@ TEST_F(TankDrive, AimPointMovesBetweenItsLimits) {
   PlayerController* tank = SpawnTank(-29.0f);
   const float gunY = tank->GunPoint->LocalPosition().y;
   tank->BarrelUp();
-  Seconds(4.0f);
+  Run(4.0f);
   EXPECT_NEAR(tank->RootBarrel->LocalPosition().y, gunY + tank->maxAngle, 0.1f);
   EXPECT_NEAR(tank->RootBarrel->LocalPosition().x, tank->GunPoint->LocalPosition().x, 0.05f);
   tank->barrelDown = true;  // both held: up wins
-  Seconds(0.5f);
+  Run(0.5f);
   EXPECT_NEAR(tank->RootBarrel->LocalPosition().y, gunY + tank->maxAngle, 0.1f);
   tank->BarrelDown();
-  Seconds(4.0f);
+  Run(4.0f);
   EXPECT_NEAR(tank->RootBarrel->LocalPosition().y, gunY + tank->minAngle, 0.1f);
   tank->BarrelStop();
   const float held = tank->RootBarrel->LocalPosition().y;
-  Seconds(0.5f);
+  Run(0.5f);
   EXPECT_NEAR(tank->RootBarrel->LocalPosition().y, held, 1e-3f) << "released, the aim point stays";
 }
 
 TEST_F(TankDrive, TheCannonFiresAShellFromTheMuzzleOnTheShootClipsEvent) {
   PlayerController* tank = SpawnTank(-29.0f);
-  Seconds(0.5f);
+  Run(0.5f);
   EXPECT_TRUE(scene.FindComponents<Projectile>().empty());
   tank->NewAttack(0);
-  Seconds(0.05f);
+  Run(0.05f);
   const std::vector<Projectile*> shells = scene.FindComponents<Projectile>();
   ASSERT_EQ(shells.size(), 1u);
   const glm::vec2 muzzle(tank->FirePoint->Position());
   EXPECT_LT(glm::length(glm::vec2(shells.front()->Obj().Position()) - muzzle), 1.0f) << "it leaves the muzzle";
   EXPECT_GT(shells.front()->Obj().Position().x, tank->Obj().Position().x + 1.0f) << "ahead of the tank";
-  Seconds(0.3f);
+  Run(0.3f);
   tank->NewAttack(0);
-  Seconds(0.05f);
+  Run(0.05f);
   EXPECT_EQ(scene.FindComponents<Projectile>().size(), 1u) << "not before the cool-down is over";
 }
 

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "aircraft_fixture.h"
+#include "core/unit/unit_attack.h"
 #include "enemies/aircraft/mid_air_enemy.h"
 #include "enemies/aircraft/plane_gun_fire.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/skeleton_animation.h"
 
 namespace {
 
@@ -100,6 +107,39 @@ TEST_F(HoverPlaneTest, AfterAReviveTheHoveringAircraftAimsAtTheNewTank) {
   second->Obj().SetPosition(glm::vec2(4.0f, 8.0f - 2.0f));        // now straight above
   Run(1.0f / 60.0f);
   EXPECT_GT(plane->BarrelPoint->Position().y, 2.5f);
+}
+
+// The shipped rigs lay their barrel bones along the aim, from BarrelRot to BarrelPoint, and each
+// gun fires along the barrel it rides on.
+TEST_F(HoverPlaneTest, TheShippedRigsPointTheirBarrelsWhereTheShotsGo) {
+  PlayerAt({-6.0f, -4.0f});  // below left
+  const auto degrees = [](glm::vec2 v) { return glm::degrees(std::atan2(v.y, v.x)); };
+  for (const char* path : {"Units/Planes/PlaneGunFire", "Units/Planes/MidAirEnemy"}) {
+    SCOPED_TRACE(path);
+    auto* plane = Shipped<HoverPlane>(path, {4.0f, 2.5f});
+    ASSERT_TRUE(plane);
+    plane->InitializedStarts(100, 5);
+    plane->moveSpeed = 0.0f;
+    plane->currentTargetMove = plane->Obj().Position();  // at its point: it looks and aims
+    plane->multipleRandom = 0.0f;
+    Run(1.0f);
+    const glm::vec2 aim = glm::vec2(plane->BarrelPoint->Position() - plane->BarrelRot->Position());
+    EXPECT_GT(degrees(aim), -160.0f) << "the aim has walked down from its rest, 15 below level, toward the tank";
+    std::vector<std::pair<engine::BoneFollower*, BaseAttack*>> guns;
+    for (BaseAttack* gun : plane->Obj().GetComponentsInChildren<BaseAttack>()) {
+      if (auto* rides = gun->Obj().GetComponent<engine::BoneFollower>()) guns.emplace_back(rides, gun);
+    }
+    ASSERT_FALSE(guns.empty());
+    for (const auto& [rides, gun] : guns) {
+      const std::optional<glm::mat3> bone = plane->skeletonAnimation->BoneWorldMatrix(rides->bone);
+      ASSERT_TRUE(bone) << rides->bone;
+      const float barrel = degrees(glm::vec2((*bone)[0]));
+      EXPECT_NEAR(Signed(barrel + 360.0f), Signed(degrees(aim) + 360.0f), 1.0f) << rides->bone;
+      EXPECT_NEAR(Signed(degrees(glm::vec2(unit_attack::FireVector(gun))) + 360.0f), Signed(barrel + 360.0f), 1.0f)
+          << rides->bone;
+    }
+    scene.DestroyImmediate(&plane->Obj());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "core/level/spawn_enemy_ctl.h"
 #include "enemies/aircraft/plane_bomber.h"
 #include "enemies/aircraft/plane_enemy.h"
+#include "engine/anim/animation_state.h"
+#include "engine/drawing/skeleton_animation.h"
+#include "weapons/projectile.h"
 
 namespace {
 
@@ -111,6 +114,21 @@ TEST_F(PassingPlaneTest, TheAirStrikeBombsOverThePlayerOnceAndLeaves) {
   EXPECT_TRUE(bomber->isDeath);
   EXPECT_EQ(battle->enemyKill, 0);
   EXPECT_EQ(drops->listDropItem.size(), 1u);
+}
+
+// The shipped air strike opens its hatch over the tank: its bombs leave at the clip's event.
+TEST_F(PassingPlaneTest, TheAirStrikeOpensItsHatchAndBombsAtTheClipsEvent) {
+  PlayerAt({0.0f, 0.0f});
+  auto* bomber = Shipped<PlaneBomber>("Units/Planes/PlaneBomber", {-3.0f, 5.0f});
+  ASSERT_TRUE(bomber);
+  bomber->Initialized(glm::vec3(-3.0f, 5.0f, 0.0f), true);
+  ASSERT_TRUE(RunUntil([&] { return bomber->drop; }, 1.0f));
+  const engine::TrackEntry* clip = bomber->skeletonAnimation->State()->GetCurrent(0);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->AnimationName(), "Shoot");
+  EXPECT_TRUE(scene.FindComponents<Projectile>().empty()) << "the hatch is still opening";
+  Run(0.2f);
+  EXPECT_FALSE(scene.FindComponents<Projectile>().empty());
 }
 
 }  // namespace

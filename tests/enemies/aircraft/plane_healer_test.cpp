@@ -4,6 +4,8 @@
 
 #include "aircraft_fixture.h"
 #include "core/level/level_data.h"
+#include "engine/anim/animation_state.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "weapons/repair_kit.h"
 
 namespace {
@@ -63,6 +65,28 @@ TEST_F(PlaneHealerTest, OneSupplyPlaneDropsOneCrateNearTheCameraAndGoes) {
   EXPECT_EQ(Crates(), 1);
   map->SpawnBoostItem();  // the crate still waits
   EXPECT_EQ(map->lastBoostItem.Get(), sent);
+}
+
+// The shipped plane opens its ramp for the drop: the crate leaves at the clip's event, once the
+// ramp is down, and the plane flies on at its idle.
+TEST_F(PlaneHealerTest, TheShippedPlaneLetsItsCrateGoOnceTheRampIsDown) {
+  auto shipped = engine::Assets::Load<engine::Template>("Units/Planes/PlaneHealer");
+  ASSERT_TRUE(shipped && shipped->Root());
+  map->planeHealer.Reset(shipped->Root()->GetComponent<PlaneHealer>());
+  map->SpawnBoostItem();
+  auto* healer = map->lastBoostItem->GetComponent<PlaneHealer>();
+  ASSERT_TRUE(healer->skeletonAnimation);
+  for (int tick = 0; tick < 360 && !healer->drop; ++tick) scene.Tick();
+  ASSERT_TRUE(healer->drop);
+  const engine::TrackEntry* clip = healer->skeletonAnimation->State()->GetCurrent(0);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->AnimationName(), "Drop");
+  EXPECT_EQ(Crates(), 0) << "the ramp is still opening";
+  Run(0.35f);
+  EXPECT_EQ(Crates(), 1);
+  Run(1.0f);
+  EXPECT_EQ(healer->skeletonAnimation->State()->GetCurrent(0)->AnimationName(), "Idle");
+  EXPECT_EQ(Crates(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include "boss_fixture.h"
 #include "enemies/bosses/test_rigs/test_boss11_scorpion.h"
+#include "engine/anim/skeleton.h"
+#include "engine/drawing/line_renderer.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace {
@@ -88,6 +91,34 @@ TEST_F(ScorpionTest, OnLegsItPicksOnlyTheScorpionSkillsAndWalksByVelocity) {
   boss->horizontalMove = -1.0f;
   boss->RbMovement();
   EXPECT_NEAR(boss->rb->Velocity().x, -boss->scorpionMoveSpeed / 60.0f, 1e-4f);
+}
+
+// Stingtail draws its wheels in its rig: they and the belt go when the legs come out, and stay gone
+// through the walk, its attacks and a boss-fight revival, so the legs are all that bear it.
+TEST_F(ScorpionTest, StingtailOnItsLegsShowsNoWheels) {
+  BossScorpion* boss = Scorpion("Units/Bosses/Boss_5");
+  ASSERT_FALSE(boss->SprWheels.empty());
+  engine::Skeleton* rig = boss->skeletonAnimation->GetSkeleton();
+  const auto shown = [&] {
+    size_t count = 0;
+    for (const std::string& wheel : boss->SprWheels) count += rig->FindSlot(wheel)->GetAttachment() != nullptr;
+    return count;
+  };
+  EXPECT_EQ(shown(), boss->SprWheels.size()) << "a tank on its wheels";
+  EXPECT_TRUE(boss->lr->Enabled());
+  boss->currentHealth = 500;
+  Hit(*boss, 10);
+  EXPECT_EQ(shown(), 0u) << "the legs take over at once";
+  EXPECT_FALSE(boss->lr->Enabled());
+  Run(7.5f);
+  ASSERT_EQ(boss->stateBoss, StateBoss::Scorpion);
+  game->gameMode = GameMode::BOSSFIGHT;
+  Hit(*boss, boss->currentHealth);
+  ASSERT_FALSE(boss->isDeath) << "a boss fight brings it back";
+  for (const SkillConfig& skill : boss->skillCf)
+    if (!skill.animationName.empty()) boss->PlayAnimation(skill.animationName, false, 1.0f, 0, false);
+  Run(2.0f);
+  EXPECT_EQ(shown(), 0u);
 }
 
 // The leg-rig copy changes at a third, and on legs every hit below that third changes it again.

@@ -9,6 +9,8 @@
 #include "enemies/bosses/boss_fortress.h"
 #include "enemies/bosses/boss_scorpion.h"
 #include "enemies/bosses/boss_turtle.h"
+#include "enemies/minions/base_summoner_unit.h"
+#include "enemies/minions/tank_suicide.h"
 #include "weapons/self_destruct_attacks.h"
 
 namespace {
@@ -64,19 +66,23 @@ constexpr float kStandSeconds = 30.0f;
 // the ground, over a player who stands still.
 TEST_F(BossTest, EveryBossHurtsAPlayerWhoStandsInItsRange) {
   for (const char* path :
-       {"Units/Bosses/Boss_1",  "Units/Bosses/Boss_2",  "Units/Bosses/Boss_3",    "Units/Bosses/Boss_5",
-        "Units/Bosses/Boss_6",  "Units/Bosses/Boss_7",  "Units/Bosses/Boss_8",    "Units/Bosses/Boss_9",
-        "Units/Bosses/Boss_10", "Units/Bosses/Boss_11", "Units/Bosses/Boss_12",   "Units/Bosses/Boss_13",
-        "Units/Bosses/Boss_14", "Units/Bosses/Boss_15", "Units/Bosses/Boss_16",   "Units/Bosses/Boss_17",
-        "Units/Bosses/Boss_18", "Units/Bosses/Boss_19", "Units/Bosses/Boss_20",   "Units/Bosses/Boss_21",
-        "Units/Bosses/Boss_22", "Units/Bosses/Boss_23", "Units/Bosses/Boss_24",   "Units/Bosses/Boss_25",
-        "Test/Bosses/Boss",     "Test/Bosses/Scorpion", "Test/Bosses/TwoHead",    "Test/Bosses/Fortress",
-        "Test/Bosses/LongLegs", "Test/Bosses/Crab",     "Test/Bosses/DevilKabut", "Test/Bosses/Skills"}) {
+       {"Units/Bosses/Boss_1",  "Units/Bosses/Boss_2",  "Units/Bosses/Boss_3",  "Units/Bosses/Boss_4",
+        "Units/Bosses/Boss_5",  "Units/Bosses/Boss_6",  "Units/Bosses/Boss_7",  "Units/Bosses/Boss_8",
+        "Units/Bosses/Boss_9",  "Units/Bosses/Boss_10", "Units/Bosses/Boss_11", "Units/Bosses/Boss_12",
+        "Units/Bosses/Boss_13", "Units/Bosses/Boss_14", "Units/Bosses/Boss_15", "Units/Bosses/Boss_16",
+        "Units/Bosses/Boss_17", "Units/Bosses/Boss_18", "Units/Bosses/Boss_19", "Units/Bosses/Boss_20",
+        "Units/Bosses/Boss_21", "Units/Bosses/Boss_22", "Units/Bosses/Boss_23", "Units/Bosses/Boss_24",
+        "Units/Bosses/Boss_25", "Test/Bosses/Boss",     "Test/Bosses/Scorpion", "Test/Bosses/TwoHead",
+        "Test/Bosses/Fortress", "Test/Bosses/LongLegs", "Test/Bosses/Crab",     "Test/Bosses/DevilKabut",
+        "Test/Bosses/Skills"}) {
     SCOPED_TRACE(path);
     PlayerController* target = Player(0.0f);
     BossBase* boss = Spawn(path, 11.0f, 5000, 60);
     Run(kStandSeconds);
     EXPECT_LT(target->currentHealth, target->maxHealth);
+    // What the boss sent out would stand in the next boss's way and hurt its player.
+    for (TankSuicide* mini : scene.FindComponents<TankSuicide>()) scene.Destroy(mini->ObjPtr());
+    for (BaseSummonerUnit* unit : scene.FindComponents<BaseSummonerUnit>()) scene.Destroy(unit->ObjPtr());
     scene.Destroy(boss->ObjPtr());
     scene.Destroy(target->ObjPtr());
     scene.Tick();

@@ -8,8 +8,10 @@
 #include <set>
 
 #include "boss_fixture.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
+#include "weapons/mace_turtle_skills.h"
 
 namespace {
 
@@ -127,6 +129,23 @@ TEST_F(TurtleTest, InAdventureAnOpenTurtleDiesOnceAndABallCannot) {
   turtle->Death(true);
   EXPECT_TRUE(turtle->isDeath);
   EXPECT_EQ(battle->enemyKill, 1);
+}
+
+// The ball's rig is mirrored to face the player; the jump's swell must leave it facing so.
+TEST_F(TurtleTest, TheBallStillFacesThePlayerAfterItsJumpHasSwelledIt) {
+  Player(-30.0f);
+  auto* turtle = Spawn<BossTurtle>("Units/Bosses/Boss_4", 10.0f);
+  scene.Tick();
+  engine::Object& ball = turtle->skeletonAnimation->Obj();
+  const glm::vec3 before = ball.LocalScale();
+  ASSERT_LT(before.x, 0.0f);
+  auto* jump = turtle->Obj().GetComponentInChildren<JumpAttack>();
+  ASSERT_TRUE(jump);
+  jump->ScaleBall();
+  Run(0.5f);
+  EXPECT_LT(ball.LocalScale().x, 0.0f) << "mid-swell";
+  Run(1.2f);  // the swell and the settle are over
+  EXPECT_EQ(ball.LocalScale(), before);
 }
 
 }  // namespace

@@ -81,10 +81,10 @@ TEST_F(BaseDroneNewTest, ItTakesItsSlotsBoxAndJoinsTheFightHalfASecondLater) {
     EXPECT_EQ(drone->currentOffsetArea, drone->*c.offset) << c.dronePos;
   }
   EXPECT_EQ(drone->player.Get(), tank);
-  Seconds(0.4f);
+  Run(0.4f);
   EXPECT_FALSE(drone->activeDrone);
   EXPECT_EQ(drone->Obj().Parent(), &tank->Obj());
-  Seconds(0.2f);
+  Run(0.2f);
   ASSERT_TRUE(drone->activeDrone);
   EXPECT_EQ(drone->Obj().Parent(), nullptr);  // the map's, here the scene's
   EXPECT_EQ(drone->layerDetect, tank->LayerAttack());
@@ -99,10 +99,10 @@ TEST_F(BaseDroneNewTest, ItTakesItsSlotsBoxAndJoinsTheFightHalfASecondLater) {
 
 TEST_F(BaseDroneNewTest, ItShootsAFoeInReachAtTheSquareOfItsBulletSpeed) {
   drone->Initialized(30, -1);
-  Seconds(0.6f);
+  Run(0.6f);
   const glm::vec2 at = glm::vec2(drone->Obj().Position()) + glm::vec2(5.0f, -2.0f);
   Foe<SingleEnemy>(at);
-  Seconds(0.05f);
+  Run(0.05f);
   ASSERT_EQ(Bolts().size(), 1u);
   EXPECT_TRUE(drone->attack);
   const glm::vec2 velocity = Bolts().front()->rbBullet->Velocity();
@@ -113,7 +113,7 @@ TEST_F(BaseDroneNewTest, ItShootsAFoeInReachAtTheSquareOfItsBulletSpeed) {
 
 TEST_F(BaseDroneNewTest, ItLeavesAloneWhatItMayNotAttack) {
   drone->Initialized(30, -1);
-  Seconds(0.6f);
+  Run(0.6f);
   const glm::vec2 at = glm::vec2(drone->Obj().Position()) + glm::vec2(4.0f, 0.0f);
   struct Case {
     const char* what;
@@ -128,7 +128,7 @@ TEST_F(BaseDroneNewTest, ItLeavesAloneWhatItMayNotAttack) {
   };
   for (const Case& c : cases) {
     c.place();
-    Seconds(0.05f);
+    Run(0.05f);
     EXPECT_EQ(!Bolts().empty(), c.fired) << c.what;
     EXPECT_EQ(drone->attack, c.fired) << c.what;
   }
@@ -140,38 +140,38 @@ TEST_F(BaseDroneNewTest, AnUnattackableColliderFoundFirstDropsTheHeldTarget) {
   for (bool unattackableFirst : {false, true}) {
     SCOPED_TRACE(unattackableFirst);
     drone->Initialized(30, -1);
-    Seconds(0.6f);
+    Run(0.6f);
     const glm::vec2 home(drone->Obj().Position());
     SingleEnemy* blocker = unattackableFirst ? Foe<SingleEnemy>(home + glm::vec2(3.0f, 0.0f), 5.0f) : nullptr;
     SingleEnemy* later = Foe<SingleEnemy>(home + glm::vec2(5.0f, 0.0f));
     later->isDeath = true;
     const glm::vec2 band(tank->rb->Obj().Position().x + drone->currentOffsetArea.x, home.y - 4.0f);
     SingleEnemy* held = Foe<SingleEnemy>(band);
-    Seconds(0.05f);
+    Run(0.05f);
     ASSERT_EQ(drone->col2D->ObjPtr(), held->ObjPtr());
     later->isDeath = false;
-    Seconds(0.05f);
+    Run(0.05f);
     EXPECT_EQ(drone->col2D->ObjPtr(), unattackableFirst ? later->ObjPtr() : held->ObjPtr());
     for (SingleEnemy* foe : {blocker, later, held}) {
       if (foe) scene.Destroy(foe->ObjPtr());
     }
-    Seconds(0.05f);
+    Run(0.05f);
   }
 }
 
 TEST_F(BaseDroneNewTest, WithoutSkillsItEngagesButNeitherAimsNorFires) {
   drone->skillCf.clear();
   drone->Initialized(30, -1);
-  Seconds(0.6f);
+  Run(0.6f);
   Foe<SingleEnemy>(glm::vec2(drone->Obj().Position()) + glm::vec2(4.0f, 0.0f));
-  Seconds(1.0f);
+  Run(1.0f);
   EXPECT_TRUE(drone->attack);
   EXPECT_TRUE(Bolts().empty());
 }
 
 TEST_F(BaseDroneNewTest, ItGoesInTheFirstStepAfterThePlayersTankDies) {
   drone->Initialized(30, -1);
-  Seconds(0.6f);
+  Run(0.6f);
   engine::Ref<BaseDroneNew> kept(drone);
   tank->isDeath = true;
   scene.Tick();
@@ -188,15 +188,15 @@ TEST_F(BaseDroneNewTest, ASkillByEventFiresAtItsClipsShootAndTheRigGoesBackToIdl
   drone->skillCf[0].animationName = "Shoot";
   drone->skillCf[0].isAttackByEvent = true;
   drone->Initialized(30, -1);
-  Seconds(0.6f);
+  Run(0.6f);
   Foe<SingleEnemy>(glm::vec2(drone->Obj().Position()) + glm::vec2(5.0f, -2.0f));
-  Seconds(0.05f);
+  Run(0.05f);
   EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Shoot");
-  Seconds(2.0f);
+  Run(2.0f);
   // Uses at 0, 1 and 2 s, one bolt each at the clip's event, and the rig idles in between.
   EXPECT_EQ(drone->turnAttack, 3);
   EXPECT_EQ(Bolts().size(), 3u);
-  Seconds(0.9f);
+  Run(0.9f);
   EXPECT_EQ(rig->State()->GetCurrent(0)->AnimationName(), "Idle");
 }
 

@@ -62,9 +62,9 @@ class DroneDevilKabutTest : public tank_test::TankScene {
 };
 
 TEST_F(DroneDevilKabutTest, ItSetsItselfUpWithTheTanksOwnDamage) {
-  Seconds(0.4f);
+  Run(0.4f);
   EXPECT_FALSE(drone->activeDrone);
-  Seconds(0.2f);
+  Run(0.2f);
   ASSERT_TRUE(drone->activeDrone);
   EXPECT_EQ(drone->damage, 70);
   EXPECT_NEAR(drone->Obj().LocalScale().x, -2.0f, 1e-4f);  // a player's drone would be squared to -1
@@ -72,17 +72,17 @@ TEST_F(DroneDevilKabutTest, ItSetsItselfUpWithTheTanksOwnDamage) {
 }
 
 TEST_F(DroneDevilKabutTest, ItTurnsToEachFoeInReachButFiresOncePerCooldown) {
-  Seconds(0.6f);
+  Run(0.6f);
   const glm::vec2 at(drone->Obj().Position());
   Foe(at + glm::vec2(3.0f, -1.0f));
   engine::Object* last = Foe(at + glm::vec2(5.0f, -2.0f));
-  Seconds(0.05f);
+  Run(0.05f);
   EXPECT_EQ(gun->shots, 1);
   EXPECT_EQ(gun->lastDamage, 70);
   EXPECT_TRUE(drone->attack);
   // The gun point ends on the last foe found: it holds no target of its own.
   EXPECT_LT(glm::distance(glm::vec2(gun->gunPoint->Position()), glm::vec2(last->Position())), 0.6f);
-  Seconds(1.0f);
+  Run(1.0f);
   EXPECT_EQ(gun->shots, 2);
 }
 

@@ -55,6 +55,19 @@ TEST_F(FootPlanterTest, AtRestWhereTheSetUpPutThemTheFeetStay) {
   EXPECT_FALSE(pair.farFoot.IsStepInProgress());
 }
 
+// A unit dropping in is set up in the air; on the slope too its feet start on the ground below it.
+TEST_F(FootPlanterTest, SetUpInTheAirTheFeetStartOnTheGroundBelow) {
+  PlaceAt(5.0f);
+  body->SetLocalPosition(glm::vec2(0.0f, 1.5f));
+  pair.SetUp();
+  for (const Foot* foot : {&pair.nearFoot, &pair.farFoot}) {
+    EXPECT_NEAR(foot->worldPos.y, GroundY(foot->worldPos.x), 1e-4f);
+    EXPECT_FALSE(foot->IsStepInProgress());
+  }
+  EXPECT_FLOAT_EQ(pair.nearFoot.worldPos.x, 4.0f);
+  EXPECT_FLOAT_EQ(pair.farFoot.worldPos.x, 6.0f);
+}
+
 TEST_F(FootPlanterTest, WithBothFeetAsFarFromTheCentreTheFarFootSteps) {
   pair.centerOfGravityXOffset = 0.0f;
   pair.nearFoot.worldPos = {-22.0f, 0.0f};

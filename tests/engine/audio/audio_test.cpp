@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/test_tone.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -21,28 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit 44.1 kHz tone.
-void WriteTone(const fs::path& path, float seconds) {
-  const int frames = static_cast<int>(seconds * 44100.0f);
-  auto u32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [](std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4);
-  u32(out, 36 + static_cast<std::uint32_t>(frames) * 2);
-  out.write("WAVEfmt ", 8);
-  u32(out, 16);
-  u16(out, 1);
-  u16(out, 1);
-  u32(out, 44100);
-  u32(out, 88200);
-  u16(out, 2);
-  u16(out, 16);
-  out.write("data", 4);
-  u32(out, static_cast<std::uint32_t>(frames) * 2);
-  for (int i = 0; i < frames; ++i)
-    u16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000.0f * std::sin(static_cast<float>(i) * 0.06f))));
-}
+using test_sound::WriteTone;
 
 void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 

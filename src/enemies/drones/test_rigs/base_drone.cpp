@@ -9,6 +9,7 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
+#include "core/unit/unit_math.h"
 #include "enemies/aircraft/base_plane.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr float kDestroySeconds = 3.5f;
 constexpr float kPlaneTurnShare = 0.3f;  // of the way to the wanted rotation, each frame
 constexpr float kRadiansToDegrees = 57.2957795f;
-
-float Towards(float from, float to, float share) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  return from + delta * share;
-}
 
 float Degrees(glm::vec2 v) { return std::atan2(v.y, v.x) * kRadiansToDegrees; }
 
@@ -151,9 +145,9 @@ void BaseDrone::Action() {
   } else if (BasePlane* plane = nearestPlaneEnemy.Get()) {
     NewAttack();
     const float facing = Degrees(glm::vec2(plane->Obj().Position() - AimFrom()));
-    Obj().SetRotation(Towards(Obj().Rotation(), facing, kPlaneTurnShare));
+    Obj().SetRotation(unit_math::LerpAngle(Obj().Rotation(), facing, kPlaneTurnShare));
   } else {
-    Obj().SetRotation(Towards(Obj().Rotation(), 0.0f, kPlaneTurnShare));
+    Obj().SetRotation(unit_math::LerpAngle(Obj().Rotation(), 0.0f, kPlaneTurnShare));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/level/level_data.h"
 #include "core/level/spawn_enemy_ctl.h"
 #include "enemies/aircraft/test_rigs/test_mid_air_moving.h"
+#include "enemies/aircraft/test_rigs/test_plane1.h"
 #include "enemies/aircraft/test_rigs/test_spawn_plane.h"
 
 namespace {
@@ -59,6 +60,45 @@ TEST_F(TestRigs, TheGliderIsHeldAtItsHeightOnceItReachesTheGround) {
   Run(1.5f);
   EXPECT_NEAR(glider->Obj().Position().y, 2.0f, 0.2f);
   EXPECT_GT(glider->Obj().Position().y, 1.0f);
+}
+
+// The bomber's first form, called by hand: over an enemy nothing happens; over the player's tank it
+// fires its slot once, whatever later calls say, and a second later (four bombs' time) the drop is
+// done. A slot that needs a sequence never fires, but the next one may at the next call.
+TEST_F(TestRigs, TheFirstBomberFiresOnceOverThePlayersTankWhenCalled) {
+  auto* rig = Shipped<Test_Plane1>("Test/Planes/Plane1", {0.0f, 6.0f});
+  ASSERT_TRUE(rig);
+  rig->skillCf.clear();
+  auto* bombs = scene.CreateObject("Bombs", &rig->Obj())->AddComponent<PlaneShotCounter>();
+  for (RequireAttack require : {RequireAttack::SEQUEN, RequireAttack::NONE}) {
+    SkillConfig slot;
+    slot.delay = 0.5f;
+    slot.require = require;
+    slot.attackType.Reset(bombs);
+    rig->skillCf.push_back(slot);
+  }
+  engine::Object* foe = scene.CreateObject("Foe");
+  foe->SetLayer(engine::Layers::NameToLayer("Enemy"));
+  foe->AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, 1.0f});
+  Run(0.1f);
+  rig->Action();
+  EXPECT_FALSE(rig->drop);
+  scene.DestroyImmediate(foe);
+  PlayerAt({0.0f, 0.0f});
+  Run(0.1f);
+  rig->Action();  // the first slot waits for a sequence: no shot, but the turn passes
+  EXPECT_TRUE(rig->drop);
+  EXPECT_EQ(bombs->shots, 0);
+  EXPECT_EQ(rig->indexAttack, 1);
+  rig->drop = false;
+  rig->Action();
+  EXPECT_EQ(bombs->shots, 1);
+  rig->Action();
+  EXPECT_EQ(bombs->shots, 1) << "once a drop";
+  Run(0.9f);
+  EXPECT_FALSE(rig->dropDone);
+  Run(0.2f);
+  EXPECT_TRUE(rig->dropDone);
 }
 
 }  // namespace

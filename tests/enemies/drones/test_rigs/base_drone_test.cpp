@@ -48,10 +48,10 @@ TEST_F(BaseDroneTest, NearTheTankItDriftsForAWhileThenStops) {
   scene.Tick();
   EXPECT_NEAR(glm::length(Velocity()), 6.0f, 0.1f) << "far off, it closes at moveSpeed per unit of distance";
   drone->Obj().SetPosition(tank->Obj().Position() + glm::vec3(0.2f, 4.0f, 0.0f));
-  Seconds(0.25f);
+  Run(0.25f);
   EXPECT_GT(glm::length(Velocity()), 0.0f);
   EXPECT_LT(glm::length(Velocity()), 0.4f);
-  Seconds(0.4f);
+  Run(0.4f);
   EXPECT_EQ(Velocity(), glm::vec2(0.0f));
 }
 
@@ -89,7 +89,7 @@ TEST_F(BaseDroneTest, ItDiesOnceWithThePlayersTank) {
   EXPECT_TRUE(drone->isDeath);
   EXPECT_EQ(drone->rb->BodyType(), engine::RigidbodyType2D::Static);
   engine::Ref<BaseDrone> kept(drone);
-  Seconds(3.6f);
+  Run(3.6f);
   EXPECT_EQ(kept.Get(), nullptr);
 }
 
