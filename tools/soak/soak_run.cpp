@@ -86,6 +86,7 @@ BattleResult PlayBattle(const BattlePlan& plan, const RunSettings& settings) {
   for (const std::string& line : SetupLines(plan)) run(line);
 
   bool botOn = true;
+  bool drivingIn = false;
   while (result.fault.empty() && result.seconds < settings.longestBattle) {
     const drive::Json end = run(fmt::format("until {} {}", kEndScreens, settings.lookEvery));
     if (end.value("ok", false)) {
@@ -96,14 +97,17 @@ BattleResult PlayBattle(const BattlePlan& plan, const RunSettings& settings) {
     }
     result.seconds += settings.lookEvery;
     LookAtUnits(run("state"), result);
-    if (botOn && plan.mode == "survival" && result.seconds >= settings.survivalBotSeconds) {
-      // Let go and drive into the enemies, so that the run ends with the tank.
+    if (plan.mode != "survival") continue;
+    if (botOn && result.seconds >= settings.survivalBotSeconds) {
+      // Let go, so that the run ends with the tank: the enemies wear down one that neither moves nor
+      // fires. A tank that drives into them instead can push them along the road for ever, their guns
+      // aimed over it.
       run("autoplay off");
-      // The bot's keys come up first, or their release stops the drive; the key drives the tank
-      // whatever covers the on-screen arrows at that moment.
-      run("wait 0.1");
-      run("key down d");
       botOn = false;
+    } else if (!botOn && !drivingIn && result.seconds >= settings.survivalBotSeconds + settings.survivalStandSeconds) {
+      // The bot's keys came up long ago; the key drives the tank whatever covers the on-screen arrows.
+      run("key down d");
+      drivingIn = true;
     }
   }
   if (!result.ended && result.fault.empty())

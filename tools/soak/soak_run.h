@@ -24,7 +24,10 @@ struct BattleResult {
 
 struct RunSettings {
   std::vector<std::filesystem::path> assetRoots;
-  double survivalBotSeconds = 240.0;  // then the bot lets go and drives into the enemies
+  double survivalBotSeconds = 240.0;  // then the bot lets go and the tank stands still
+  // Seconds after that before the idle tank drives into the enemies: foes that keep out of reach of a
+  // tank that stands still come to it then.
+  double survivalStandSeconds = 300.0;
   // Seconds of battle time before the battle counts as stuck. A tank far below the level's enemies
   // wears them down slowly from beyond their reach, so an hour is allowed.
   double longestBattle = 3600.0;
