@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,30 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const auto& line : lines) all += line + "\n";
   return all;
+}
+
+/// A shipped unit template whose root is a tank (the player's, a foe or a boss), with its rig's data
+/// when it has one.
+struct ShippedTank {
+  std::string path;
+  std::shared_ptr<engine::Template> unit;
+  const BaseTank* tank = nullptr;
+  std::shared_ptr<const engine::SkeletonData> rig;  // none when the tank has no loaded skeleton
+};
+
+/// Calls `visit` with every unit template under Units/ that is a tank.
+template <typename Visit>
+void ForEachShippedTank(Visit&& visit) {
+  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
+    ShippedTank shipped;
+    shipped.path = "Units/" + name;
+    shipped.unit = engine::Assets::Load<engine::Template>(shipped.path);
+    shipped.tank = shipped.unit && shipped.unit->Root() ? shipped.unit->Root()->GetComponent<BaseTank>() : nullptr;
+    if (!shipped.tank) continue;
+    const engine::SkeletonAnimation* animation = shipped.tank->skeletonAnimation.Get();
+    if (const auto skeleton = animation ? animation->skeleton.Get() : nullptr) shipped.rig = skeleton->data;
+    visit(shipped);
+  }
 }
 
 // The game's dictionary in its default language, as the program installs it (the data hub takes its
@@ -102,21 +127,17 @@ TEST_F(ShippedAssets, EveryRigLoadsAndItsSpritesExist) {
 TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
   std::vector<std::string> wrong;
   size_t skills = 0;
-  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
-    const std::string path = "Units/" + name;
-    auto unit = engine::Assets::Load<engine::Template>(path);
-    const BaseTank* tank = unit && unit->Root() ? unit->Root()->GetComponent<BaseTank>() : nullptr;
-    const engine::SkeletonAnimation* rig = tank ? tank->skeletonAnimation.Get() : nullptr;
-    const auto skeleton = rig ? rig->skeleton.Get() : nullptr;
-    if (!skeleton || !skeleton->data) continue;
+  ForEachShippedTank([&](const ShippedTank& shipped) {
+    if (!shipped.rig) return;
+    const BaseTank* tank = shipped.tank;
     for (const auto* list : {&tank->skillCf, &tank->subSkillCf, &tank->specialSkillConfig}) {
       for (const SkillConfig& skill : *list) {
         if (skill.animationName.empty()) continue;
         ++skills;
         // A unit with several bodies (the turtle's forms) plays each clip on the rig that has it.
-        const engine::AnimationData* clip = skeleton->data->FindAnimation(skill.animationName);
+        const engine::AnimationData* clip = shipped.rig->FindAnimation(skill.animationName);
         for (const engine::SkeletonAnimation* body :
-             unit->Root()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+             shipped.unit->Root()->GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
           const auto data = body->skeleton.Get();
           if (clip || !data || !data->data) continue;
           clip = data->data->FindAnimation(skill.animationName);
@@ -125,12 +146,12 @@ TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
         for (const auto& event : clip ? clip->events : std::vector<engine::AnimationEvent>{})
           shoots = shoots || event.name == "Shoot" || event.name == "shoot";
         if (shoots != skill.isAttackByEvent)
-          wrong.push_back(path + ": clip " + skill.animationName +
+          wrong.push_back(shipped.path + ": clip " + skill.animationName +
                           (shoots ? " shoots but" : " has no Shoot event but") + " the skill " +
                           (skill.isAttackByEvent ? "waits for one" : "fires at once"));
       }
     }
-  }
+  });
   EXPECT_GT(skills, 10u);  // the player's tank, the foes and the bosses
   EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
@@ -141,23 +162,20 @@ TEST_F(ShippedAssets, OnlyClipsOfSkillsThatFireByEventCarryTheShootEvent) {
 TEST_F(ShippedAssets, ASpecialSkillThatFiresByEventPlaysOnATrackOfItsOwn) {
   std::vector<std::string> wrong;
   size_t specials = 0;
-  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
-    const std::string path = "Units/" + name;
-    auto unit = engine::Assets::Load<engine::Template>(path);
-    const BaseTank* tank = unit && unit->Root() ? unit->Root()->GetComponent<BaseTank>() : nullptr;
-    if (!tank) continue;
+  ForEachShippedTank([&](const ShippedTank& shipped) {
+    const BaseTank* tank = shipped.tank;
     for (const SkillConfig& special : tank->specialSkillConfig) {
       if (special.animationName.empty() || !special.isAttackByEvent) continue;
       ++specials;
       for (const auto* list : {&tank->skillCf, &tank->subSkillCf}) {
         for (const SkillConfig& ordinary : *list) {
           if (!ordinary.animationName.empty() && ordinary.trackIndex == special.trackIndex)
-            wrong.push_back(path + ": " + ordinary.animationName + " cuts " + special.animationName + " on track " +
-                            std::to_string(special.trackIndex));
+            wrong.push_back(shipped.path + ": " + ordinary.animationName + " cuts " + special.animationName +
+                            " on track " + std::to_string(special.trackIndex));
         }
       }
     }
-  }
+  });
   EXPECT_GT(specials, 5u);  // the roster's specials from rarity B up
   EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
@@ -167,30 +185,25 @@ TEST_F(ShippedAssets, ASpecialSkillThatFiresByEventPlaysOnATrackOfItsOwn) {
 TEST_F(ShippedAssets, EveryGateClipOpensAndFiresNothing) {
   std::vector<std::string> wrong;
   size_t gates = 0;
-  for (const std::string& name : engine::Assets::ListFolder("templates/Units", ".json")) {
-    const std::string path = "Units/" + name;
-    auto unit = engine::Assets::Load<engine::Template>(path);
-    const BaseTank* tank = unit && unit->Root() ? unit->Root()->GetComponent<BaseTank>() : nullptr;
-    const engine::SkeletonAnimation* rig = tank ? tank->skeletonAnimation.Get() : nullptr;
-    const auto skeleton = rig ? rig->skeleton.Get() : nullptr;
-    if (!skeleton || !skeleton->data) continue;
-    for (const SuicideTankAttack* gate : unit->Root()->GetComponentsInChildren<SuicideTankAttack>(true)) {
+  ForEachShippedTank([&](const ShippedTank& shipped) {
+    if (!shipped.rig) return;
+    for (const SuicideTankAttack* gate : shipped.unit->Root()->GetComponentsInChildren<SuicideTankAttack>(true)) {
       if (gate->gateClip.empty()) continue;
       ++gates;
-      const engine::AnimationData* clip = skeleton->data->FindAnimation(gate->gateClip);
+      const engine::AnimationData* clip = shipped.rig->FindAnimation(gate->gateClip);
       bool opens = false, shoots = false;
       for (const auto& event : clip ? clip->events : std::vector<engine::AnimationEvent>{}) {
         opens = opens || event.name == "Open";
         shoots = shoots || event.name == "Shoot" || event.name == "shoot";
       }
-      if (!clip) wrong.push_back(path + ": no clip " + gate->gateClip);
+      if (!clip) wrong.push_back(shipped.path + ": no clip " + gate->gateClip);
       if (clip && (!opens || shoots))
-        wrong.push_back(path + ": " + gate->gateClip + (shoots ? " shoots" : " never opens"));
-      for (const SkillConfig& skill : tank->skillCf) {
-        if (skill.animationName == gate->gateClip) wrong.push_back(path + ": an attack plays the gate's clip");
+        wrong.push_back(shipped.path + ": " + gate->gateClip + (shoots ? " shoots" : " never opens"));
+      for (const SkillConfig& skill : shipped.tank->skillCf) {
+        if (skill.animationName == gate->gateClip) wrong.push_back(shipped.path + ": an attack plays the gate's clip");
       }
     }
-  }
+  });
   EXPECT_EQ(gates, 4u);  // the fortress's gate, Gearfang's hatch and the bays of Gloomtrack and Smogtitan
   EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
