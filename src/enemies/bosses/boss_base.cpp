@@ -107,13 +107,17 @@ void BossBase::OnIntro() {
   Invoke(kIdleCall, left, [this] { OnIdle(); });
 }
 
-void BossBase::OnFrame() {
-  if (isDeath) return;
+void BossBase::DriveOnGround() {
   Balance();
   ChangeAngle();
   MotorMovement();
   MovingTrack();
   PlayFXDirt();
+}
+
+void BossBase::OnFrame() {
+  if (isDeath) return;
+  DriveOnGround();
   // A slow only shows on a boss; counting it down lets the dirt come back.
   OnSlow();
   WarmUpAndBehave();

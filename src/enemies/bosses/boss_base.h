@@ -121,6 +121,8 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
   bool WarmingUp();
   /// The warm-up countdown and, once it allows, the behaviour.
   void WarmUpAndBehave();
+  /// A frame of the hull on the ground: balance, tilt, motor, tracks and dirt.
+  void DriveOnGround();
   /// The rotation of the bosses that pick their next skill first and then fire it (turtle,
   /// scorpion, fortress): a pick from [start, end) at random, or the next skill of the whole list.
   /// Sub-skills play no part in it.

@@ -84,11 +84,7 @@ void BossScorpion::OnFrame() {
     return;
   }
   SetIndexSkills();
-  Balance();
-  ChangeAngle();
-  MotorMovement();
-  MovingTrack();
-  PlayFXDirt();
+  DriveOnGround();
   WarmUpAndBehave();
 }
 

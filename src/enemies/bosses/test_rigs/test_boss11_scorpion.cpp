@@ -18,11 +18,7 @@ void Test_Boss11_Scorpion::OnFrame() {
   }
   if (isDeath || stateBoss == StateBoss::Changing) return;
   SetIndexSkills();
-  Balance();
-  ChangeAngle();
-  MotorMovement();
-  MovingTrack();
-  PlayFXDirt();
+  DriveOnGround();
   WarmUpAndBehave();
 }
 
