@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "boss_fixture.h"
 #include "enemies/bosses/boss_fortress.h"
@@ -19,19 +20,22 @@ using boss_test::BossTest;
 
 // The boss wave drops its boss this far ahead of the player's tank.
 constexpr float kDropAhead = 21.0f;
+constexpr int kShippedBosses = 25;
+
+/// The templates of the bosses that the levels send, Boss_1 to Boss_25.
+std::vector<std::string> ShippedBosses() {
+  std::vector<std::string> paths;
+  for (int boss = 1; boss <= kShippedBosses; ++boss) paths.push_back("Units/Bosses/Boss_" + std::to_string(boss));
+  return paths;
+}
 
 TEST_F(BossTest, EveryBossTemplateKeepsTheRulesOfItsClass) {
-  const char* const templates[] = {
-      "Units/Bosses/Boss_1",    "Units/Bosses/Boss_2",    "Units/Bosses/Boss_3",  "Units/Bosses/Boss_4",
-      "Units/Bosses/Boss_5",    "Units/Bosses/Boss_6",    "Units/Bosses/Boss_7",  "Units/Bosses/Boss_8",
-      "Units/Bosses/Boss_9",    "Units/Bosses/Boss_10",   "Units/Bosses/Boss_11", "Units/Bosses/Boss_12",
-      "Units/Bosses/Boss_13",   "Units/Bosses/Boss_14",   "Units/Bosses/Boss_15", "Units/Bosses/Boss_16",
-      "Units/Bosses/Boss_17",   "Units/Bosses/Boss_18",   "Units/Bosses/Boss_19", "Units/Bosses/Boss_20",
-      "Units/Bosses/Boss_21",   "Units/Bosses/Boss_22",   "Units/Bosses/Boss_23", "Units/Bosses/Boss_24",
-      "Units/Bosses/Boss_25",   "Test/Bosses/Boss",       "Test/Bosses/Turtle",   "Test/Bosses/Scorpion",
-      "Test/Bosses/Scorpion11", "Test/Bosses/TwoHead",    "Test/Bosses/Fortress", "Test/Bosses/LongLegs",
-      "Test/Bosses/Crab",       "Test/Bosses/DevilKabut", "Test/Bosses/Skills"};
-  for (const char* path : templates) {
+  std::vector<std::string> templates = ShippedBosses();
+  for (const char* rig : {"Test/Bosses/Boss", "Test/Bosses/Turtle", "Test/Bosses/Scorpion", "Test/Bosses/Scorpion11",
+                          "Test/Bosses/TwoHead", "Test/Bosses/Fortress", "Test/Bosses/LongLegs", "Test/Bosses/Crab",
+                          "Test/Bosses/DevilKabut", "Test/Bosses/Skills"})
+    templates.emplace_back(rig);
+  for (const std::string& path : templates) {
     SCOPED_TRACE(path);
     const std::shared_ptr<engine::Template> prototype = engine::Assets::Load<engine::Template>(path);
     ASSERT_NE(prototype, nullptr);
@@ -65,16 +69,11 @@ constexpr float kStandSeconds = 30.0f;
 // The test turtle is not here: its rig is rooted at its foot, and its hop lands that foot 3.5 above
 // the ground, over a player who stands still.
 TEST_F(BossTest, EveryBossHurtsAPlayerWhoStandsInItsRange) {
-  for (const char* path :
-       {"Units/Bosses/Boss_1",  "Units/Bosses/Boss_2",  "Units/Bosses/Boss_3",  "Units/Bosses/Boss_4",
-        "Units/Bosses/Boss_5",  "Units/Bosses/Boss_6",  "Units/Bosses/Boss_7",  "Units/Bosses/Boss_8",
-        "Units/Bosses/Boss_9",  "Units/Bosses/Boss_10", "Units/Bosses/Boss_11", "Units/Bosses/Boss_12",
-        "Units/Bosses/Boss_13", "Units/Bosses/Boss_14", "Units/Bosses/Boss_15", "Units/Bosses/Boss_16",
-        "Units/Bosses/Boss_17", "Units/Bosses/Boss_18", "Units/Bosses/Boss_19", "Units/Bosses/Boss_20",
-        "Units/Bosses/Boss_21", "Units/Bosses/Boss_22", "Units/Bosses/Boss_23", "Units/Bosses/Boss_24",
-        "Units/Bosses/Boss_25", "Test/Bosses/Boss",     "Test/Bosses/Scorpion", "Test/Bosses/TwoHead",
-        "Test/Bosses/Fortress", "Test/Bosses/LongLegs", "Test/Bosses/Crab",     "Test/Bosses/DevilKabut",
-        "Test/Bosses/Skills"}) {
+  std::vector<std::string> bosses = ShippedBosses();
+  for (const char* rig : {"Test/Bosses/Boss", "Test/Bosses/Scorpion", "Test/Bosses/TwoHead", "Test/Bosses/Fortress",
+                          "Test/Bosses/LongLegs", "Test/Bosses/Crab", "Test/Bosses/DevilKabut", "Test/Bosses/Skills"})
+    bosses.emplace_back(rig);
+  for (const std::string& path : bosses) {
     SCOPED_TRACE(path);
     PlayerController* target = Player(0.0f);
     BossBase* boss = Spawn(path, 11.0f, 5000, 60);
