@@ -1,6 +1,6 @@
 #include "commander/data_user_mode_commander.h"
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 #include "engine/core/component_types.h"
 
 ENGINE_COMPONENT(DataMG_ModeCommander);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "data/sync/data_user_infor.h"
 
 /// A reply of opponents: {"data": [user records]}.

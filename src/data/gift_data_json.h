@@ -3,7 +3,7 @@
 // content tables may also name the kind ("rewardType": "GEM"). A gift whose kind is neither a known
 // number nor a known name is unreadable.
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 #include "data/gift_data.h"
 
 bool ReadGift(const Master::SaveLoad::Json& value, GiftData& gift);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/framework/enum_loop.h"
+#include "framework/enum_loop.h"
 #include "engine/core/fields.h"
 
 enum class RewardType : int32_t {

@@ -1,7 +1,7 @@
 #include "events/gift_code_cache.h"
 
-#include "core/framework/save/binary_cache.h"
-#include "core/framework/save/json_members.h"
+#include "framework/save/binary_cache.h"
+#include "framework/save/json_members.h"
 
 void GiftCodeCache::Setup() {
   dicGift = std::set<std::string, std::less<>>(listGiftCodeCache.begin(), listGiftCodeCache.end());

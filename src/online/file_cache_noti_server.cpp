@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 
 using Master::SaveLoad::Json;
 using Master::SaveLoad::ReadMember;

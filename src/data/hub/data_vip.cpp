@@ -1,6 +1,6 @@
 #include "data/hub/data_vip.h"
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 #include "data/gift_data_json.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
