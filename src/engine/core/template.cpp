@@ -304,6 +304,11 @@ class TemplateBuilder {
             errors.push_back(where + ".children." + it.key() + ": expected an object");
             continue;
           }
+          if (it.key().empty() || it.key().find('/') != std::string::npos) {
+            // "@Path" references and Find could never reach it
+            errors.push_back(where + ".children." + it.key() + ": a child's name cannot be empty or hold '/'");
+            continue;
+          }
           Build(t, it.value(), it.key(), object, source, built, errors);
         }
       }

@@ -189,6 +189,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheField) {
        "Bad: Bad/Gun.bullets: unknown key (a field of TestAttack: it belongs in its block)"},
       {R"({ "TestUnit": { "extends": "Core/Hull" } })", "Bad: Bad.TestUnit.extends: unknown field"},
       {R"({ "children": [{ "TestUnit": {} }] })", "Bad: Bad.children: expected an object of named children"},
+      {R"({ "children": { "Gun/Barrel": {} } })",
+       "Bad: Bad.children.Gun/Barrel: a child's name cannot be empty or hold '/'"},
       {R"({ "children": { "Gun": { "TestAttack": { "bullets": 1, "bullets": 2 } } } })",
        "Bad: children/Gun/TestAttack/bullets: written twice"},
       {R"({ "children": { "Gun": { "extends": "Core/Nope" } } })", "Bad: Bad/Gun.extends: no template \"Core/Nope\""},
