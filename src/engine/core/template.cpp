@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -20,8 +21,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kMaxExtendsDepth = 16;
-
 bool IsComponentKey(const std::string& key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
 
 std::string ComponentTypeOfKey(const std::string& key) {
@@ -30,6 +29,7 @@ std::string ComponentTypeOfKey(const std::string& key) {
 }
 
 // Merges `over` into `base`: objects member by member, null removes, everything else replaces.
+// Members new to `base` go after its own, so a base's children keep their order.
 void MergeInto(Json& base, const Json& over) {
   for (auto it = over.begin(); it != over.end(); ++it) {
     if (it.value().is_null()) {
@@ -42,51 +42,156 @@ void MergeInto(Json& base, const Json& over) {
   }
 }
 
+// A "@Path" inside a value: points it at the same object once the template it was written in sits
+// at `prefix` below another root.
+void RebaseRefsInValue(Json& value, const std::string& prefix) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.empty() || text[0] != '@') return;
+    value = text.size() == 1 ? "@" + prefix : "@" + prefix + "/" + text.substr(1);
+  } else if (value.is_array() || value.is_object()) {
+    for (Json& element : value) RebaseRefsInValue(element, prefix);
+  }
+}
+
+// The same for every component of an object and of everything below it.
+void RebaseRefs(Json& object, const std::string& prefix) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (IsComponentKey(it.key())) {
+      RebaseRefsInValue(it.value(), prefix);
+    } else if (it.key() == "children" && it.value().is_object()) {
+      for (Json& child : it.value()) {
+        if (child.is_object()) RebaseRefs(child, prefix);
+      }
+    }
+  }
+}
+
+// Parses a template's text. A key written twice in one object is an error: JSON would keep the last
+// one without a word. `source` names the file in messages.
+bool ParseTemplateText(std::string_view text, const std::string& source, Json& out, std::vector<std::string>& errors) {
+  struct Open {
+    std::set<std::string> keys;
+    std::string key;  // the member being read; empty in an array
+  };
+  std::vector<Open> open;
+  std::vector<std::string> twice;
+  auto note = [&](int, Json::parse_event_t event, Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (event == Event::object_start || event == Event::array_start) {
+      open.emplace_back();
+    } else if (event == Event::object_end || event == Event::array_end) {
+      if (!open.empty()) open.pop_back();
+    } else if (event == Event::key && !open.empty()) {
+      open.back().key = parsed.get<std::string>();
+      if (!open.back().keys.insert(open.back().key).second) {
+        std::string path;
+        for (const Open& o : open) path += (path.empty() ? "" : "/") + (o.key.empty() ? "[]" : o.key);
+        twice.push_back(source + ": " + path + ": written twice");
+      }
+    }
+    return true;
+  };
+  try {
+    out = Json::parse(text, note);
+  } catch (const Json::parse_error& e) {
+    errors.push_back(source + ": " + e.what());
+    return false;
+  }
+  errors.insert(errors.end(), twice.begin(), twice.end());
+  if (!out.is_object()) {
+    errors.push_back(source + ": expected an object");
+    return false;
+  }
+  return twice.empty();
+}
+
+// The name of a template's root: its file name without the folder and ".json".
+std::string RootNameOf(std::string_view source) {
+  std::string name(source);
+  if (size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+  if (name.ends_with(".json")) name.resize(name.size() - 5);
+  return name;
+}
+
 std::set<std::string>& TemplatesLoading() {
   static std::set<std::string> loading;
   return loading;
 }
 
-// Reads a template file with its "extends" chain resolved.
-bool ReadMerged(std::string_view path, Json& out, std::vector<std::string>& errors, int depth) {
-  const std::string file = "templates/" + std::string(path) + ".json";
-  auto text = Assets::ReadText(file);
-  if (!text) {
-    errors.push_back(file + ": no such template");
-    return false;
-  }
-  Json json;
-  try {
-    json = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    errors.push_back(file + ": " + e.what());
-    return false;
-  }
-  if (!json.is_object()) {
-    errors.push_back(file + ": expected an object");
-    return false;
-  }
-  if (auto base = json.find("extends"); base != json.end()) {
-    if (!base->is_string()) {
-      errors.push_back(file + ": extends: expected a template path");
+// Reads template files with every "extends" in them resolved, at any depth. An object that extends
+// a template becomes a copy of it (itself resolved) with the object's own members merged over it;
+// its children are resolved first, so each file is complete before it is laid over its base.
+class ExtendsReader {
+ public:
+  explicit ExtendsReader(std::vector<std::string>& errors) : errors_(errors) {}
+
+  bool Read(std::string_view path, Json& out) {
+    const std::string file = FileOf(path);
+    auto text = Assets::ReadText(file);
+    if (!text) {
+      errors_.push_back(file + ": no such template");
       return false;
     }
-    if (depth >= kMaxExtendsDepth) {
-      errors.push_back(file + ": extends: chain too long (a cycle?)");
+    if (!ParseTemplateText(*text, file, out, errors_)) return false;
+    reading_.emplace_back(path);
+    const bool ok = Resolve(out, file, RootNameOf(path), "");
+    reading_.pop_back();
+    return ok;
+  }
+
+  /// Resolves a template given as text rather than read from its file.
+  bool ResolveText(Json& json, const std::string& source) { return Resolve(json, source, RootNameOf(source), ""); }
+
+ private:
+  static std::string FileOf(std::string_view path) { return "templates/" + std::string(path) + ".json"; }
+
+  // `at` is the object's path for messages; `inFile` its path below the file's root.
+  bool Resolve(Json& object, const std::string& file, const std::string& at, const std::string& inFile) {
+    bool ok = true;
+    if (auto children = object.find("children"); children != object.end() && children->is_object()) {
+      for (auto it = children->begin(); it != children->end(); ++it) {
+        if (!it.value().is_object()) continue;  // the builder reports it
+        const std::string below = inFile.empty() ? it.key() : inFile + "/" + it.key();
+        ok = Resolve(it.value(), file, at + "/" + it.key(), below) && ok;
+      }
+    }
+    auto extends = object.find("extends");
+    if (extends == object.end()) return ok;
+    const std::string where = file + ": " + at + ".extends: ";
+    if (!extends->is_string()) {
+      errors_.push_back(where + "expected a template path");
+      return false;
+    }
+    const std::string base = extends->get<std::string>();
+    if (std::find(reading_.begin(), reading_.end(), base) != reading_.end()) {
+      std::string chain;
+      for (const std::string& path : reading_) chain += path + " -> ";
+      errors_.push_back(where + "a circle: " + chain + base);
+      return false;
+    }
+    if (!Assets::Resolve(FileOf(base))) {
+      errors_.push_back(where + "no template \"" + base + "\"");
       return false;
     }
     Json merged;
-    if (!ReadMerged(base->get<std::string>(), merged, errors, depth + 1)) {
-      errors.push_back(file + ": extends: cannot load \"" + base->get<std::string>() + "\"");
+    if (!Read(base, merged)) {
+      errors_.push_back(where + "cannot load \"" + base + "\"");
       return false;
     }
-    json.erase("extends");
-    MergeInto(merged, json);
-    out = std::move(merged);
-  } else {
-    out = std::move(json);
+    if (!inFile.empty()) RebaseRefs(merged, inFile);
+    object.erase("extends");
+    MergeInto(merged, object);
+    object = std::move(merged);
+    return ok;
   }
-  return true;
+
+  std::vector<std::string>& errors_;
+  std::vector<std::string> reading_;  // the chain of files being read, for cycles
+};
+
+bool ReadMerged(std::string_view path, Json& out, std::vector<std::string>& errors) {
+  return ExtendsReader(errors).Read(path, out);
 }
 
 }  // namespace
@@ -114,6 +219,7 @@ class TemplateBuilder {
     const std::string where = source + ": " + object->Path();
     built.push_back({object, &json, where});
 
+    std::vector<std::string> unknown;  // keys that are neither the object's nor a component
     for (auto it = json.begin(); it != json.end(); ++it) {
       const std::string& key = it.key();
       const Json& value = it.value();
@@ -157,8 +263,8 @@ class TemplateBuilder {
           object->keepOnReload_ = value.get<bool>();
         else
           errors.push_back(w + ": expected true or false");
-      } else if (key == "children" || key == "extends") {
-        // children below; extends was merged already
+      } else if (key == "children") {
+        // children below
       } else if (IsComponentKey(key)) {
         const ComponentType* type = ComponentTypes::Find(ComponentTypeOfKey(key));
         if (!type || !type->create) {
@@ -174,8 +280,18 @@ class TemplateBuilder {
         component->object_ = object;
         object->components_.push_back(std::move(component));
       } else {
-        errors.push_back(w + ": unknown key");
+        unknown.push_back(key);
       }
+    }
+    for (const std::string& key : unknown) {
+      std::string error = where + "." + key + ": unknown key";
+      for (const auto& component : object->components_) {
+        if (HasField(*component, key)) {
+          error += " (a field of " + std::string(component->TypeName()) + ": it belongs in its block)";
+          break;
+        }
+      }
+      errors.push_back(error);
     }
     object->worldStale_ = true;
 
@@ -188,11 +304,29 @@ class TemplateBuilder {
             errors.push_back(where + ".children." + it.key() + ": expected an object");
             continue;
           }
+          if (it.key().empty() || it.key().find('/') != std::string::npos) {
+            // "@Path" references and Find could never reach it
+            errors.push_back(where + ".children." + it.key() + ": a child's name cannot be empty or hold '/'");
+            continue;
+          }
           Build(t, it.value(), it.key(), object, source, built, errors);
         }
       }
     }
     return object;
+  }
+
+  static std::shared_ptr<Template> FromJson(const Json& json, std::string_view sourceName,
+                                            std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    auto t = std::shared_ptr<Template>(new Template());
+    t->path_ = std::string(sourceName);
+    std::vector<Pending> built;
+    t->root_ = Build(*t, json, RootNameOf(sourceName), nullptr, std::string(sourceName), built, errors);
+    LoadFields(*t, built, errors, false);
+    LoadFields(*t, built, errors, true);
+    if (errors.size() > before) return nullptr;
+    return t;
   }
 
   static void LoadFields(Template& t, std::vector<Pending>& built, std::vector<std::string>& errors, bool refsPass) {
@@ -210,6 +344,36 @@ class TemplateBuilder {
         for (auto& kept : loader.keepAlive_) t.linked_.push_back(kept);
       }
     }
+  }
+
+  static bool HasField(Component& component, const std::string& name) {
+    class Names final : public Fields {
+     public:
+      explicit Names(const std::string& wanted) : wanted_(wanted) {}
+      void Visit(const char* n, bool&) override { Note(n); }
+      void Visit(const char* n, int32_t&) override { Note(n); }
+      void Visit(const char* n, uint32_t&) override { Note(n); }
+      void Visit(const char* n, int64_t&) override { Note(n); }
+      void Visit(const char* n, float&) override { Note(n); }
+      void Visit(const char* n, double&) override { Note(n); }
+      void Visit(const char* n, std::string&) override { Note(n); }
+      void Visit(const char* n, glm::vec2&) override { Note(n); }
+      void Visit(const char* n, glm::vec3&) override { Note(n); }
+      void Visit(const char* n, Color&) override { Note(n); }
+      void Visit(const char* n, LayerMask&) override { Note(n); }
+      void VisitEnum(const char* n, int64_t&, const EnumInfo&) override { Note(n); }
+      void VisitRef(const char* n, RefSlot&) override { Note(n); }
+      void VisitAsset(const char* n, AssetSlot&) override { Note(n); }
+      void VisitList(const char* n, ListSlot&) override { Note(n); }
+      void VisitStruct(const char* n, StructSlot&) override { Note(n); }
+      bool found = false;
+
+     private:
+      void Note(const char* n) { found = found || wanted_ == n; }
+      const std::string& wanted_;
+    } names(name);
+    component.Describe(names);
+    return names.found;
   }
 
   static bool ReadVec3(const Json& j, glm::vec3& v, float defaultZ) {
@@ -290,28 +454,9 @@ Template::~Template() = default;
 std::shared_ptr<Template> Template::Parse(std::string_view jsonText, std::string_view sourceName,
                                           std::vector<std::string>& errors) {
   Json json;
-  try {
-    json = Json::parse(jsonText);
-  } catch (const Json::parse_error& e) {
-    errors.push_back(std::string(sourceName) + ": " + e.what());
-    return nullptr;
-  }
-  if (!json.is_object()) {
-    errors.push_back(std::string(sourceName) + ": expected an object");
-    return nullptr;
-  }
-  const size_t before = errors.size();
-  auto t = std::shared_ptr<Template>(new Template());
-  t->path_ = std::string(sourceName);
-  std::string name(sourceName);
-  if (size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-  if (name.ends_with(".json")) name.resize(name.size() - 5);
-  std::vector<TemplateBuilder::Pending> built;
-  t->root_ = TemplateBuilder::Build(*t, json, name, nullptr, std::string(sourceName), built, errors);
-  TemplateBuilder::LoadFields(*t, built, errors, false);
-  TemplateBuilder::LoadFields(*t, built, errors, true);
-  if (errors.size() > before) return nullptr;
-  return t;
+  if (!ParseTemplateText(jsonText, std::string(sourceName), json, errors)) return nullptr;
+  if (!ExtendsReader(errors).ResolveText(json, std::string(sourceName))) return nullptr;
+  return TemplateBuilder::FromJson(json, sourceName, errors);
 }
 
 std::shared_ptr<Template> AssetKind<Template>::Load(std::string_view path) {
@@ -326,7 +471,7 @@ std::shared_ptr<Template> AssetKind<Template>::Load(std::string_view path) {
   std::vector<std::string> errors;
   Json json;
   std::shared_ptr<Template> t;
-  if (ReadMerged(path, json, errors, 0)) t = Template::Parse(json.dump(), "templates/" + key + ".json", errors);
+  if (ReadMerged(path, json, errors)) t = TemplateBuilder::FromJson(json, "templates/" + key + ".json", errors);
   loading.erase(key);
   for (const std::string& error : errors) Log::Error("{}", error);
   if (!errors.empty() || !t) return nullptr;
@@ -352,7 +497,7 @@ std::vector<std::string> CheckAllTemplates() {
     std::vector<std::string> found;
     Json json;
     TemplatesLoading().insert(name);
-    if (ReadMerged(name, json, found, 0)) Template::Parse(json.dump(), "templates/" + name + ".json", found);
+    if (ReadMerged(name, json, found)) TemplateBuilder::FromJson(json, "templates/" + name + ".json", found);
     TemplatesLoading().erase(name);
     for (std::string& e : found) errors.push_back(std::move(e));
   }

@@ -11,10 +11,12 @@
 //   }
 //
 // Keys that start with a capital are components ("Type#2" for a second one of a type); the others
-// are the object's own. "extends" merges this file over another, member by member; null removes a
-// member. A reference field takes "@Child/Path" (an object of this template, "@" its root) or the
-// path of another template (its prototype's root). Unknown keys, fields, types and references are
-// errors that name the file and the field.
+// are the object's own. Any object, the root or a child at any depth, may "extend" another
+// template: it becomes a copy of that template with its own members merged over it (see
+// docs/architecture.md, "Templates and assets", for the rules). A reference field takes
+// "@Child/Path" (an object of the template it is written in, "@" its root) or the path of another
+// template (its prototype's root). Unknown keys, fields, types and references are errors that name
+// the file and the field.
 
 #include <memory>
 #include <string>

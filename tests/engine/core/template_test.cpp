@@ -83,6 +83,56 @@ TEST_F(TemplateTest, ExtendsMergesMemberByMemberAndNullRemoves) {
   EXPECT_EQ(root->Find("Gun")->GetComponent<TestAttack>()->bullets, 3);
 }
 
+// Nested/Popup extends Nested/Panel, whose child Buttons/ok extends Nested/Button; the popup
+// overrides a grandchild of that button, adds a second button and fills the panel's Content slot.
+TEST_F(TemplateTest, AChildAtAnyDepthExtendsATemplateAndItsReferencesStayInsideTheCopy) {
+  auto popup = engine::Assets::Load<Template>("Nested/Popup");
+  ASSERT_TRUE(popup);
+  for (engine::Object* root : {popup->Root(), engine::Instantiate(*popup)}) {
+    std::vector<std::string> order;
+    for (const engine::Object* child : root->Children()) order.push_back(child->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Title", "Content", "Buttons", "Footer"}));
+    EXPECT_EQ(root->Find("Title")->GetComponent<TestAttack>()->bullets, 7);
+
+    engine::Object* ok = root->Find("Buttons/ok");
+    engine::Object* cancel = root->Find("Buttons/cancel");
+    engine::Object* content = root->Find("Content");
+    ASSERT_TRUE(ok && cancel && content);
+    EXPECT_EQ(root->GetComponent<TestUnit>()->target.Get(), ok);
+    EXPECT_FLOAT_EQ(ok->LocalPosition().x, 1.0f);       // from the panel
+    EXPECT_FLOAT_EQ(content->LocalPosition().y, 2.0f);  // the slot keeps its place
+    EXPECT_FLOAT_EQ(ok->GetComponent<TestUnit>()->moveSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(cancel->GetComponent<TestUnit>()->moveSpeed, 1.0f);
+
+    // "@Label" in the button means its own label, in each copy of it; "@Title" written in the
+    // popup means the popup's.
+    EXPECT_EQ(ok->GetComponent<TestUnit>()->target.Get(), ok->Find("Label"));
+    EXPECT_EQ(content->GetComponent<TestUnit>()->target.Get(), content->Find("Label"));
+    EXPECT_EQ(cancel->GetComponent<TestUnit>()->target.Get(), root->Find("Title"));
+    TestAttack* okLabel = ok->GetComponent<TestUnit>()->skills.at(0).attack.Get();
+    ASSERT_EQ(okLabel, ok->Find("Label")->GetComponent<TestAttack>());
+    EXPECT_EQ(okLabel->bullets, 2);
+    EXPECT_EQ(cancel->GetComponent<TestUnit>()->skills.at(0).attack.Get(),
+              cancel->Find("Label")->GetComponent<TestAttack>());
+    EXPECT_EQ(cancel->Find("Label")->GetComponent<TestAttack>()->bullets, 1);
+  }
+}
+
+TEST_F(TemplateTest, ACircleOrAMissingBaseIsAnErrorNamingTheFileAndTheObject) {
+  engine::Assets::SetRoots({std::string(TREADLINE_TEST_DATA) + "/bad_extends"});
+  const std::vector<std::string> errors = engine::CheckAllTemplates();
+  const std::vector<std::string> expected = {
+      "templates/Loop/B.json: B.extends: a circle: Loop/A -> Loop/B -> Loop/A",
+      "templates/Loop/A.json: A/Inner.extends: cannot load \"Loop/B\"",
+      "templates/Loop/A.json: A/Inner.extends: a circle: Loop/B -> Loop/A -> Loop/B",
+      "templates/Loop/B.json: B.extends: cannot load \"Loop/A\"",
+      "templates/Missing.json: Missing/Slot/Deep.extends: no template \"Nowhere\"",
+      "templates/NotAPath.json: NotAPath/Slot.extends: expected a template path",
+      "templates/Self.json: Self.extends: a circle: Self -> Self",
+  };
+  EXPECT_EQ(errors, expected);
+}
+
 TEST_F(TemplateTest, CopiesAreDeepAndInnerReferencesPointIntoTheCopy) {
   auto hull = engine::Assets::Load<Template>("Core/Hull");
   ASSERT_TRUE(hull);
@@ -134,6 +184,16 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheField) {
       {R"({ "layer": "Nowhere" })", "Bad: Bad.layer: unknown layer \"Nowhere\""},
       {R"({ "TestAttack": { "shell": "Core/Missing" } })", "Bad: Bad.TestAttack.shell: no template \"Core/Missing\""},
       {R"({ "TestAttack": { "bullets": 3000000000 } })", "Bad: Bad.TestAttack.bullets: number out of range"},
+      {R"({ "children": { "Gun": { "bulets": 3 } } })", "Bad: Bad/Gun.bulets: unknown key"},
+      {R"({ "children": { "Gun": { "bullets": 3, "TestAttack": {} } } })",
+       "Bad: Bad/Gun.bullets: unknown key (a field of TestAttack: it belongs in its block)"},
+      {R"({ "TestUnit": { "extends": "Core/Hull" } })", "Bad: Bad.TestUnit.extends: unknown field"},
+      {R"({ "children": [{ "TestUnit": {} }] })", "Bad: Bad.children: expected an object of named children"},
+      {R"({ "children": { "Gun/Barrel": {} } })",
+       "Bad: Bad.children.Gun/Barrel: a child's name cannot be empty or hold '/'"},
+      {R"({ "children": { "Gun": { "TestAttack": { "bullets": 1, "bullets": 2 } } } })",
+       "Bad: children/Gun/TestAttack/bullets: written twice"},
+      {R"({ "children": { "Gun": { "extends": "Core/Nope" } } })", "Bad: Bad/Gun.extends: no template \"Core/Nope\""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> errors;
