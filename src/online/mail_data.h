@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 class MailData {
  public:
   struct MailInfo {
@@ -19,6 +21,8 @@ class MailData {
     int64_t mailCreateDate = 0;  // seconds since the Unix epoch
     bool isClaim = false;
     bool isLoad = false;
+
+    void Describe(engine::Fields& fields);
   };
 
   int32_t status = 0;
