@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kPerMille = 1000.0f;
-
 // The rarities that remote configuration feeds, in this order; none feeds SSS.
 constexpr std::array<Rality, 5> kRemoteRarities = {Rality::D, Rality::C, Rality::B, Rality::A, Rality::S};
 
@@ -57,7 +55,7 @@ class Reader {
   }
   void PerMille(std::string_view key, void (*set)(float)) const {
     int32_t value = 0;
-    if (Whole(key, value)) set(static_cast<float>(value) / kPerMille);
+    if (Whole(key, value)) set(static_cast<float>(value) / data::config::kPerMille);
   }
   /// A band list, stored when its entries lie in the key's range.
   template <class Set>
@@ -166,8 +164,8 @@ void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
   read.Int("cf_time_out_social_login", ConfigStats::SetCfTimeOutSocialLogin);
   for (int n = 1; n <= ConfigStats::kRemoteBossCount; ++n) {
     if (read.Whole(data::config::FamilyKey("cf_boss_damage_rate_{n}", n), value))
-      ConfigStats::SetBossDamageRate(n, static_cast<float>(value) / kPerMille);
+      ConfigStats::SetBossDamageRate(n, static_cast<float>(value) / data::config::kPerMille);
     if (read.Whole(data::config::FamilyKey("cf_boss_hp_rate_{n}", n), value))
-      ConfigStats::SetBossHpRate(n, static_cast<float>(value) / kPerMille);
+      ConfigStats::SetBossHpRate(n, static_cast<float>(value) / data::config::kPerMille);
   }
 }

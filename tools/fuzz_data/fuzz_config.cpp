@@ -87,6 +87,15 @@ void CheckValue(const char* kind, std::string_view key, double stored) {
   }
 }
 
+constexpr Rality kRemoteRarities[] = {Rality::D, Rality::C, Rality::B, Rality::A, Rality::S};
+
+/// The rarity's letter as the remote keys write it ("b").
+std::string LetterOf(Rality rality) {
+  std::string letter = RalityName(rality);
+  for (char& c : letter) c = static_cast<char>(c - 'A' + 'a');
+  return letter;
+}
+
 // The balancing values as ConfigStats reads them, by remote key.
 struct Balancing {
   const char* key;
@@ -120,13 +129,20 @@ const Balancing kBalancing[] = {
 }  // namespace
 
 void CheckConfigDefaults() {
-  for (const Balancing& item : kBalancing) {
-    const RemoteRange& range = RangeOf(item.key);
+  const auto check = [](std::string_view key, double read) {
+    const RemoteRange& range = RangeOf(key);
     const double scale = range.kind == RemoteKind::PerMille ? 1000.0 : 1.0;
-    if (std::abs(item.read() * scale - static_cast<double>(range.fallback)) > 0.01)
-      Broken("defaults", fmt::format("{} reads {} before any configuration, its row says {}", item.key,
-                                     item.read() * scale, range.fallback)
-                             .c_str());
+    if (std::abs(read * scale - static_cast<double>(range.fallback)) > 0.01)
+      Broken("defaults",
+             fmt::format("{} reads {} before any configuration, its row says {}", key, read * scale, range.fallback)
+                 .c_str());
+  };
+  for (const Balancing& item : kBalancing) check(item.key, item.read());
+  for (Rality rality : kRemoteRarities) {
+    const std::string letter = LetterOf(rality);
+    check("cf_tank" + letter + "_milestone_gold_upgrade", ConfigStats::GetGemUpgradeMilestone(rality));
+    check("cf_tank" + letter + "_default_gem_upgrade", ConfigStats::GetDefaultGemUpgrade(rality));
+    check("cf_tank" + letter + "_default_gold_upgrade", ConfigStats::GetDefaultGoldUpgrade(rality));
   }
 }
 
@@ -140,9 +156,8 @@ void CheckStoredRanges(const char* kind) {
     if (auto list = data::config::BandList::TryParse(stored))
       for (int j = 0; j < list->Size(); ++j) check(key, list->At(j));
   };
-  for (Rality rality : {Rality::D, Rality::C, Rality::B, Rality::A, Rality::S}) {
-    std::string letter = RalityName(rality);
-    for (char& c : letter) c = static_cast<char>(c - 'A' + 'a');
+  for (Rality rality : kRemoteRarities) {
+    const std::string letter = LetterOf(rality);
     check("cf_tank" + letter + "_milestone_gold_upgrade", ConfigStats::GetGemUpgradeMilestone(rality));
     check("cf_tank" + letter + "_default_gem_upgrade", ConfigStats::GetDefaultGemUpgrade(rality));
     check("cf_tank" + letter + "_default_gold_upgrade", ConfigStats::GetDefaultGoldUpgrade(rality));

@@ -32,6 +32,9 @@ enum class RemoteKind : uint8_t {
 
 enum class PastEnd : uint8_t { Clamp, Refuse };
 
+/// What a per-mille number is divided by.
+inline constexpr float kPerMille = 1000.0f;
+
 struct RemoteRange {
   /// The key; a row whose key ends in "_{n}" stands for the keys with a number 1..familySize there.
   std::string_view key;
