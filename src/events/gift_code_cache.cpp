@@ -27,4 +27,6 @@ bool GiftCodeCache::SaveCache(std::string_view fileName) const {
 void GiftCodeCache::Describe(engine::Fields& fields) { fields("listGiftCodeCache", listGiftCodeCache); }
 
 std::string GiftCodeCache::ToJsonText() const { return engine::RecordToJson(*this); }
-bool GiftCodeCache::FromJsonText(std::string_view text) { return engine::RecordFromJson(text, *this); }
+bool GiftCodeCache::FromJsonText(std::string_view text) {
+  return engine::RecordFromOwnJson(text, "the gift code cache", *this);
+}

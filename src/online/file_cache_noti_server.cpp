@@ -27,7 +27,7 @@ std::string FileCacheNotiServer::ToJsonText() const { return engine::RecordToJso
 
 bool FileCacheNotiServer::FromJsonText(std::string_view text) {
   FileCacheNotiServer read;
-  if (!engine::RecordFromJson(text, read)) return false;
+  if (!engine::RecordFromOwnJson(text, "the notice cache", read)) return false;
   *this = std::move(read);
   return true;
 }

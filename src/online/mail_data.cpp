@@ -12,7 +12,7 @@ std::string MailData::ListToJsonText(const std::vector<MailInfo>& mails) { retur
 
 bool MailData::ListFromJsonText(std::string_view text, std::vector<MailInfo>& mails) {
   std::vector<MailInfo> read;
-  if (!engine::RecordFromJson(text, read)) return false;
+  if (!engine::RecordFromOwnJson(text, "the mail cache", read)) return false;
   mails = std::move(read);
   return true;
 }

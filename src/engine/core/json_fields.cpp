@@ -1,5 +1,6 @@
 #include "engine/core/json_fields.h"
 
+#include "engine/base/log.h"
 #include "engine/core/json_fields_internal.h"
 
 namespace engine {
@@ -149,6 +150,10 @@ bool ReadJsonRecord(std::string_view text, std::string_view source, ListSlot& li
     loader.SetRecordRules(reading == RecordReading::Strict, reading == RecordReading::Lenient);
     loader.LoadList(list);
   });
+}
+
+void WarnReadLeniently(std::string_view source, const std::vector<std::string>& errors) {
+  Log::Warn("{} kept what fits: {}", source, errors.empty() ? std::string("it is not all there") : errors.front());
 }
 
 std::string WriteJsonRecord(StructSlot& record) {

@@ -7,8 +7,9 @@
 // ("tables/tanks.json.playerTank[3].tankHp: expected a whole number").
 //
 // Records (ReadJsonRecord, WriteJsonRecord): saved files, caches and what a server or a configuration
-// sends. Strict reading, for files that the game itself wrote and nothing else touched, also makes a
-// missing field an error. Lenient reading, for anything from outside or from another build: a
+// sends. Strict reading, for files that the game itself wrote, also makes a missing field an error;
+// RecordFromOwnJson falls back to lenient reading with one warning, so that a file of an older build
+// loses nothing. Lenient reading, for anything from outside or from another build: a
 // missing, null or unfitting field keeps its default, an unknown one is ignored, an integer also
 // reads from numeric text ("42"), an enum from any number of its width, a struct, list or optional
 // field also from JSON text inside a string, and a list element that does not fit is left out.
@@ -73,6 +74,25 @@ template <class T>
 bool RecordFromJson(std::string_view text, T& record) {
   std::vector<std::string> errors;
   return RecordFromJson(text, "", record, errors, RecordReading::Lenient);
+}
+
+/// Warns once that the record in `source` was read leniently, naming the first thing that did not fit.
+void WarnReadLeniently(std::string_view source, const std::vector<std::string>& errors);
+
+/// A record from a file that the game itself wrote: read strictly, and when a field does not fit (a
+/// file of an older build, or a damaged one) read again leniently, so that nothing readable is lost,
+/// with one warning naming the field. False only when the text is no record at all.
+template <class T>
+bool RecordFromOwnJson(std::string_view text, std::string_view source, T& record) {
+  std::vector<std::string> errors;
+  T strict = record;
+  if (RecordFromJson(text, source, strict, errors, RecordReading::Strict)) {
+    record = std::move(strict);
+    return true;
+  }
+  if (!RecordFromJson(text, record)) return false;
+  WarnReadLeniently(source, errors);
+  return true;
 }
 
 template <class T>

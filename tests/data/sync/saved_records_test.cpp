@@ -8,6 +8,7 @@
 
 #include "commander/data_user_mode_commander.h"
 #include "data/sync/data_user_infor.h"
+#include "engine/base/log.h"
 #include "events/gift_code_cache.h"
 #include "online/file_cache_noti_server.h"
 #include "online/mail_data.h"
@@ -100,6 +101,22 @@ TEST(SavedRecordsTest, KindsThisBuildDoesNotKnowAreLeftOut) {
   EXPECT_EQ(tanks->front().tankType, RewardType::TANK_2);
   EXPECT_EQ(tanks->front().levelTank, 5);
   EXPECT_FALSE(DataUserInfor::DronesFromJson(R"({"droneType":75})"));
+}
+
+TEST(SavedRecordsTest, ACacheOfAnOlderBuildKeepsWhatFitsAndSaysWhatDidNot) {
+  const int warnings = engine::Log::WarnCount();
+  GiftCodeCache intact;
+  ASSERT_TRUE(intact.FromJsonText(kGiftCodes));
+  EXPECT_EQ(engine::Log::WarnCount(), warnings);
+  GiftCodeCache damaged;
+  ASSERT_TRUE(damaged.FromJsonText(R"({"listGiftCodeCache":["A1",7,"B2"]})"));
+  EXPECT_EQ(damaged.listGiftCodeCache, (std::vector<std::string>{"A1", "B2"}));
+  FileCacheNotiServer older;
+  ASSERT_TRUE(older.FromJsonText(R"({"listNoti":[{"id":4,"title":"t","timeEnd":9}]})"));
+  ASSERT_EQ(older.listNoti.size(), 1u);
+  EXPECT_EQ(older.listNoti[0].timeEnd, 9);
+  EXPECT_EQ(engine::Log::WarnCount() - warnings, 2);
+  EXPECT_FALSE(damaged.FromJsonText("[]"));
 }
 
 }  // namespace
