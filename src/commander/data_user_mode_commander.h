@@ -16,6 +16,7 @@ class DataUserModeCommander {
  public:
   std::vector<DataUserInfor> data;
 
+  void Describe(engine::Fields& fields) { fields("data", data); }
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 };

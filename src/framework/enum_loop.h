@@ -1,6 +1,6 @@
 #pragma once
-// Loops over the members of an enumeration. C++ cannot list an enumeration's members, so each one
-// that is looped over names them once in a specialisation of EnumMembers:
+// Loops over the members of an enumeration. An enumeration declared with ENGINE_ENUM lists its own
+// members; any other one that is looped over names them once in a specialisation of EnumMembers:
 //
 //   template <> struct Master::Enum::EnumMembers<EBoosterType> {
 //     static constexpr EBoosterType values[] = {EBoosterType::NONE, EBoosterType::HP, ...};
@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 namespace Master::Enum {
 
 template <class T>
@@ -26,7 +28,12 @@ class S_LoopU {
  public:
   /// The members in visiting order.
   static std::vector<T> Ordered() {
-    std::vector<T> members(std::begin(EnumMembers<T>::values), std::end(EnumMembers<T>::values));
+    std::vector<T> members;
+    if constexpr (engine::DescribedEnum<T>) {
+      for (const auto& member : DescribeEnum(T{}).members) members.push_back(static_cast<T>(member.second));
+    } else {
+      members.assign(std::begin(EnumMembers<T>::values), std::end(EnumMembers<T>::values));
+    }
     std::stable_sort(members.begin(), members.end(), [](T a, T b) { return Unsigned(a) < Unsigned(b); });
     return members;
   }

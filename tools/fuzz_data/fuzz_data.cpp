@@ -122,6 +122,7 @@ void FuzzSetUp() {
   scene.CreateObject("DataManager")->AddComponent<DataManager>();
   scene.Tick();
   mygame::sdk::PlayerPrefsBase::Instance().setInt(kMarkerKey, kMarker);
+  CheckConfigDefaults();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

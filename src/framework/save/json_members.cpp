@@ -18,17 +18,6 @@ std::optional<Json> ParseJsonObject(std::string_view text) {
   return parsed;
 }
 
-bool ReadNullableText(const Json& object, std::string_view name, std::string& out) {
-  if (!object.is_object()) return false;
-  auto it = object.find(name);
-  if (it == object.end()) return false;
-  if (it->is_null()) {
-    out.clear();
-    return true;
-  }
-  return ReadValue(*it, out);
-}
-
 std::string DumpCompact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace Master::SaveLoad

@@ -1,10 +1,11 @@
 #pragma once
 // How a record becomes JSON text and back. A record that is saved in a cache file or sent to the
-// server has two members, written in its .cpp with the helpers of json_members.h:
+// server lists its fields in Describe and has two members, each one line over that list
+// (engine::RecordToJson and engine::RecordFromJson, engine/core/json_fields.h):
 //   std::string ToJsonText() const;          compact JSON, members in the record's order
 //   bool FromJsonText(std::string_view);     false for text that is not a JSON object of it;
-//                                            members that are missing or of the wrong type keep
-//                                            their defaults
+//                                            members that are missing or do not fit keep their
+//                                            defaults
 // This header stays light so that records can declare them without the JSON library.
 
 #include <concepts>

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/master_helper.h"
-#include "framework/save/json_file.h"
-#include "framework/save/json_members.h"
 #include "engine/base/log.h"
+#include "engine/core/json_fields.h"
 #include "engine/storage/binary_string.h"
 #include "engine/storage/files.h"
+#include "framework/master_helper.h"
+#include "framework/save/json_file.h"
 #include "temp_data_folder.h"
 
 namespace {
@@ -19,16 +19,9 @@ struct Note {
   std::string text;
   int count = 0;
 
-  std::string ToJsonText() const {
-    return Master::SaveLoad::DumpCompact(Master::SaveLoad::Json{{"text", text}, {"count", count}});
-  }
-  bool FromJsonText(std::string_view json) {
-    auto object = Master::SaveLoad::ParseJsonObject(json);
-    if (!object) return false;
-    Master::SaveLoad::ReadMember(*object, "text", text);
-    Master::SaveLoad::ReadMember(*object, "count", count);
-    return true;
-  }
+  void Describe(engine::Fields& fields) { fields("text", text)("count", count); }
+  std::string ToJsonText() const { return engine::RecordToJson(*this); }
+  bool FromJsonText(std::string_view json) { return engine::RecordFromJson(json, *this); }
 };
 
 // A note whose JSON text is exactly `length` bytes: {"text":"…","count":0} holds 21 bytes besides the text.
