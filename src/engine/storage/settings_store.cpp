@@ -1,6 +1,7 @@
 #include "engine/storage/settings_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -303,6 +304,13 @@ Load LoadFile(const std::filesystem::path& path) {
   return load.status == LoadStatus::Ok ? PrepareWrites(std::move(load), path) : std::move(load);
 }
 
+// Which file a name stands for now; zeros when there is none.
+std::pair<dev_t, ino_t> FileIdentity(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino};
+}
+
 bool FileHasBytes(const std::filesystem::path& path) {
   std::error_code code;
   return std::filesystem::file_size(path, code) > 0 && !code;
@@ -460,9 +468,11 @@ struct SettingsStore::Impl {
   int64_t generation = 0;
   // Open could not reach the file: the settings live in memory, and commits try to open it again.
   bool detached = false;
-  // The count of saves of the file when it could only be read, which is what the values came from.
+  // The count of saves that the values in memory hold, while no file backs them: of the file they
+  // were read from, or of the last commit before the file was taken away.
   std::optional<int64_t> readGeneration;
-  std::string problem;  // why the last commit failed; empty while commits work
+  std::pair<dev_t, ino_t> file{};  // the file that the database writes
+  std::string problem;             // why the last commit failed; empty while commits work
   Clock::time_point retryAt{};
   Clock::duration retryWait = kFirstRetry;
 
@@ -485,6 +495,7 @@ struct SettingsStore::Impl {
     generation = 0;
     detached = false;
     readGeneration.reset();
+    file = {};
     problem.clear();
     retryWait = kFirstRetry;
   }
@@ -501,29 +512,43 @@ struct SettingsStore::Impl {
     return false;
   }
 
-  // Another try at the file that Open could not reach. A file that holds other settings than the
-  // ones this run started from is left alone: what it holds was never read and must not be
-  // overwritten by this run's changes.
+  // Another try at the file that Open could not reach, or that was taken away while the game ran.
+  // A file saved as often as the settings in memory takes the changes; one saved less often (or
+  // empty) is older than they are and gets them all. A file saved more often, or one holding
+  // settings that this run never read, is left alone: it holds what memory does not.
   bool Attach() {
     OpenResult result;
     Load load = LoadOrRecover(path, std::chrono::system_clock::now(), result);
     if (load.status != LoadStatus::Ok) return Fail(load.message);
-    const bool startedFromIt = readGeneration && load.generation == *readGeneration;
-    if (!load.values.empty() && !startedFromIt) {
+    const bool older = readGeneration && (load.values.empty() || load.generation < *readGeneration);
+    const bool same = readGeneration && load.generation == *readGeneration;
+    if (!load.values.empty() && !older && !same) {
       return Fail("it holds settings that this run did not start from; they are not overwritten");
     }
-    // A file that lost what this run read from it gets everything, not only the changes.
-    if (load.values.empty() && readGeneration) {
+    if (older) {
+      pendingDeleteAll = true;
       for (const auto& [key, value] : values) pending.insert_or_assign(key, value);
     }
     database = std::move(load.database);
-    generation = load.generation;
+    file = FileIdentity(path);
+    generation = std::max(load.generation, readGeneration.value_or(0));
     detached = false;
     readGeneration.reset();
     return true;
   }
 
+  // The file was removed or replaced behind the game's back: what it commits would go nowhere.
+  bool FileWasTaken() const { return FileIdentity(path) != file; }
+
+  void LetGoOfTakenFile() {
+    Log::Warn("settings file {} was removed or replaced while the game ran; it is written anew", path.string());
+    database.reset();
+    detached = true;
+    readGeneration = generation;
+  }
+
   bool WritePending() {
+    if (database && FileWasTaken()) LetGoOfTakenFile();
     if (detached && !Attach()) return false;
     if (!database->Exec("BEGIN IMMEDIATE")) return Fail(database->Error());
     bool written = !pendingDeleteAll || database->Exec("DELETE FROM settings");
@@ -578,6 +603,7 @@ SettingsStore::OpenResult SettingsStore::Open(const std::filesystem::path& path,
   impl->values = std::move(load.values);
   impl->generation = load.generation;
   impl->path = path;
+  impl->file = FileIdentity(path);
   result.ok = true;
   return result;
 }

@@ -77,8 +77,13 @@ TEST(Log, ACrashWritesWhatWasBuffered) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), signal);
+    // The signal goes on to the handler that was there before (a sanitizer's ends the process
+    // with its own report), or else ends the process; the child never goes on.
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), signal);
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 2) << status;
+    }
     EXPECT_NE(ReadFile(path).value_or("").find("the last words before signal " + std::to_string(signal)),
               std::string::npos);
   }

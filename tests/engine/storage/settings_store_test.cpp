@@ -470,6 +470,52 @@ TEST_F(SettingsStoreTest, ARunThatStartedWithoutTheFileLeavesItAlone) {
   EXPECT_EQ(store.GetInt("coins"), 77);
 }
 
+// A store removed or replaced while the game runs would take the commits into a file nobody sees:
+// it is written anew with everything, and a folder that is gone is waited for.
+TEST_F(SettingsStoreTest, AStoreTakenAwayWhileTheGameRunsIsWrittenAnew) {
+  struct Case {
+    const char* name;
+    void (*harm)(const std::filesystem::path& folder);
+    void (*mend)(const std::filesystem::path& folder);
+  };
+  const Case cases[] = {
+      {"removed",
+       [](const std::filesystem::path& here) {
+         for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) RemoveFile(here / name);
+       },
+       nullptr},
+      {"replaced by zero bytes", [](const std::filesystem::path& here) { WriteFileAtomic(here / "settings.db", ""); },
+       nullptr},
+      {"the folder removed", [](const std::filesystem::path& here) { std::filesystem::remove_all(here); },
+       [](const std::filesystem::path& here) { std::filesystem::create_directory(here); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder parent;
+    const std::filesystem::path here = parent / "data";
+    std::filesystem::create_directory(here);
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(here / "settings.db", kNow).ok);
+    store.SetInt("coins", 5);
+    store.SetInt("level", 3);
+    ASSERT_TRUE(store.Commit());
+
+    c.harm(here);
+    store.SetInt("coins", 6);
+    if (c.mend) {
+      EXPECT_FALSE(store.CommitNow());
+      EXPECT_FALSE(store.SaveProblem().empty());
+      c.mend(here);
+    }
+    EXPECT_TRUE(store.CommitNow());
+    EXPECT_TRUE(store.SaveProblem().empty());
+    store.Close();
+    ASSERT_TRUE(store.Open(here / "settings.db", kNow).ok);
+    EXPECT_EQ(store.GetInt("coins"), 6);
+    EXPECT_EQ(store.GetInt("level"), 3);
+  }
+}
+
 TEST_F(SettingsStoreTest, FolderThatDoesNotExistIsAnErrorNotDamage) {
   SettingsStore store;
   SettingsStore::OpenResult opened = store.Open(folder / "none" / "settings.db", kNow);
