@@ -152,4 +152,50 @@ TEST_F(DamagedFolderTest, ChangesThatCannotBeSavedAtExitAreSaid) {
   EXPECT_EQ(Gold(), 777);
 }
 
+// A full disk or a folder that cannot be written does not stop the game: it starts from the progress
+// it can read and says that it keeps this run's in memory. Each run is the driver program under a
+// shell that takes the room (a file size limit of 0) or the rights (another user) away first.
+TEST_F(DamagedFolderTest, AFullDiskOrAReadOnlyFolderDoesNotStopTheGame) {
+  Start();
+  Do("set int game_res_gold 4321");
+  Do("wait 0.1");
+  driver.reset();
+  fs::permissions(folder, fs::perms::all);
+
+  struct Case {
+    const char* name;
+    std::string before;  // what the shell does before it runs the game
+  };
+  const Case cases[] = {
+      {"a full disk", "ulimit -f 0;"},
+      {"a read-only folder",
+       "chmod 555 '" + Data().string() + "'; exec setpriv --reuid=nobody --regid=nogroup --clear-groups"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string command = "printf 'wait 0.5\\nget int game_res_gold\\nsaving\\n' | (" + c.before + " " +
+                                TREADLINE_DRIVE + " --data-dir '" + Data().string() + "') 2>&1";
+    FILE* game = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(game);
+    std::vector<drive::Json> answers;
+    std::string said;
+    char line[8192];
+    while (std::fgets(line, sizeof line, game)) {
+      if (line[0] == '{') {
+        answers.push_back(drive::Json::parse(line));
+      } else {
+        said += line;
+      }
+    }
+    const int status = ::pclose(game);
+    fs::permissions(Data(), fs::perms::all);
+    ASSERT_EQ(answers.size(), 3u) << said;
+    EXPECT_EQ(answers[1]["value"], 4321) << said;
+    EXPECT_NE(said.find("kept in memory"), std::string::npos) << said;
+    EXPECT_EQ(status, 0) << said;
+  }
+  Start();
+  EXPECT_EQ(Gold(), 4321);
+}
+
 }  // namespace
