@@ -1,5 +1,5 @@
 #pragma once
-// SaveNotice is the small sign in a corner of the screen that stays while the player's progress is
+// SaveNotice is the small sign at the top of the screen that stays while the player's progress is
 // not on disk (the store's file is locked elsewhere, the disk is full, the folder read-only), and
 // goes once a save works again. It takes no finger and covers nothing that matters.
 
