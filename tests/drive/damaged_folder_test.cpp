@@ -60,6 +60,32 @@ class DamagedFolderTest : public ::testing::Test {
     return false;
   }
 
+  // The driver program run by a shell, which first does `before` to the machine (a file size limit,
+  // another user); `script` is its input as printf takes it.
+  struct Outcome {
+    std::vector<drive::Json> answers;
+    std::string said;  // what it wrote besides its answers
+    int status = -1;
+  };
+  Outcome RunProgram(const std::string& before, const std::string& script) {
+    const std::string command =
+        "printf '" + script + "' | (" + before + " " + TREADLINE_DRIVE + " --data-dir '" + Data().string() + "') 2>&1";
+    Outcome outcome;
+    FILE* game = ::popen(command.c_str(), "r");
+    if (!game) return outcome;
+    char line[8192];
+    while (std::fgets(line, sizeof line, game)) {
+      if (line[0] == '{') {
+        outcome.answers.push_back(drive::Json::parse(line));
+      } else {
+        outcome.said += line;
+      }
+    }
+    outcome.status = ::pclose(game);
+    return outcome;
+  }
+  static constexpr const char* kAsNobody = "exec setpriv --reuid=nobody --regid=nogroup --clear-groups";
+
   fs::path folder;
   std::unique_ptr<drive::Driver> driver;
 };
@@ -173,29 +199,35 @@ TEST_F(DamagedFolderTest, AFullDiskOrAReadOnlyFolderDoesNotStopTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string command = "printf 'wait 0.5\\nget int game_res_gold\\nsaving\\n' | (" + c.before + " " +
-                                TREADLINE_DRIVE + " --data-dir '" + Data().string() + "') 2>&1";
-    FILE* game = ::popen(command.c_str(), "r");
-    ASSERT_TRUE(game);
-    std::vector<drive::Json> answers;
-    std::string said;
-    char line[8192];
-    while (std::fgets(line, sizeof line, game)) {
-      if (line[0] == '{') {
-        answers.push_back(drive::Json::parse(line));
-      } else {
-        said += line;
-      }
-    }
-    const int status = ::pclose(game);
+    const Outcome run = RunProgram(c.before, "wait 0.5\\nget int game_res_gold\\nsaving\\n");
     fs::permissions(Data(), fs::perms::all);
-    ASSERT_EQ(answers.size(), 3u) << said;
-    EXPECT_EQ(answers[1]["value"], 4321) << said;
-    EXPECT_NE(said.find("kept in memory"), std::string::npos) << said;
-    EXPECT_EQ(status, 0) << said;
+    ASSERT_EQ(run.answers.size(), 3u) << run.said;
+    EXPECT_EQ(run.answers[1]["value"], 4321) << run.said;
+    EXPECT_NE(run.said.find("kept in memory"), std::string::npos) << run.said;
+    EXPECT_EQ(run.status, 0) << run.said;
   }
   Start();
   EXPECT_EQ(Gold(), 4321);
+}
+
+// A store that this user may not read is set aside, and the last good copy stands in for it.
+TEST_F(DamagedFolderTest, AStoreThatCannotBeReadComesBackFromItsLastGoodCopy) {
+  Start();
+  Do("set int game_res_gold 4321");
+  Do("wait 0.1");
+  Start();  // this start leaves a last good copy with the gold
+  driver.reset();
+  fs::permissions(folder, fs::perms::all);
+  fs::permissions(Data(), fs::perms::all);
+  fs::permissions(Data() / "settings.db", fs::perms::none);
+
+  const Outcome run = RunProgram(kAsNobody, "wait 0.5\\nget int game_res_gold\\n");
+  ASSERT_EQ(run.answers.size(), 2u) << run.said;
+  EXPECT_EQ(run.answers[1]["value"], 4321) << run.said;
+  EXPECT_NE(run.said.find("cannot be read"), std::string::npos) << run.said;
+  bool setAside = false;
+  for (const std::string& entry : engine::ListFolder(Data())) setAside |= entry.starts_with("settings.db.damaged-");
+  EXPECT_TRUE(setAside);
 }
 
 }  // namespace

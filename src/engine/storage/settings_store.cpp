@@ -1,7 +1,9 @@
 #include "engine/storage/settings_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/plain_file.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -304,6 +307,14 @@ Load LoadFile(const std::filesystem::path& path) {
   return load.status == LoadStatus::Ok ? PrepareWrites(std::move(load), path) : std::move(load);
 }
 
+// Why this user cannot read the file; empty when it can.
+std::string ReadProblem(const std::filesystem::path& path) {
+  const int fd = OpenPlainFile(path, O_RDONLY);
+  if (fd < 0) return PlainFileProblem(errno);
+  ::close(fd);
+  return {};
+}
+
 // Which file a name stands for now; zeros when there is none.
 std::pair<dev_t, ino_t> FileIdentity(const std::filesystem::path& path) {
   struct stat info {};
@@ -411,6 +422,13 @@ Load LoadOrRecover(const std::filesystem::path& path, std::chrono::system_clock:
   std::string error;
   if (FileExists(path)) {
     Load load = ReadStore(path);
+    // A file that this user may not read is lost to the game all the same when a copy can stand in.
+    if (std::string unreadable = ReadProblem(path); load.status == LoadStatus::Failed && !unreadable.empty()) {
+      if (std::optional<CopySummary> copy = Summarise(lastGood); copy && copy->settings > 0) {
+        load.status = LoadStatus::Damaged;
+        load.message = "it cannot be read (" + unreadable + ")";
+      }
+    }
     if (load.status == LoadStatus::Ok) {
       std::string regression = Regression(load, path, Summarise(lastGood));
       if (regression.empty()) return PrepareWrites(std::move(load), path);
