@@ -11,8 +11,8 @@
 // Opening checks the file. A damaged file is moved aside (never deleted) and the settings come back
 // from the copy that the last good start left beside it, or start empty; the result says which.
 // Damage is told from a first start: a file that is empty (also of 0 bytes), of another format, not a
-// plain file, or saved fewer times than its last good copy, while that copy holds settings, is
-// damage. The last good copy is only ever replaced by a file that holds at least as many settings or
+// plain file, unreadable, or saved fewer times than its last good copy, while that copy holds
+// settings, is damage. The last good copy is only ever replaced by a file that holds at least as many settings or
 // that was saved more often.
 //
 // A commit never waits for the disk's lock: one that fails (the lock held elsewhere, a full disk, a
