@@ -307,7 +307,7 @@ Load LoadFile(const std::filesystem::path& path) {
   return load.status == LoadStatus::Ok ? PrepareWrites(std::move(load), path) : std::move(load);
 }
 
-// Why this user cannot read the file; empty when it can.
+// Why this user cannot read the file; empty when it can. Never while SQLite has the file open.
 std::string ReadProblem(const std::filesystem::path& path) {
   const int fd = OpenPlainFile(path, O_RDONLY);
   if (fd < 0) return PlainFileProblem(errno);
@@ -423,8 +423,11 @@ Load LoadOrRecover(const std::filesystem::path& path, std::chrono::system_clock:
   if (FileExists(path)) {
     Load load = ReadStore(path);
     // A file that this user may not read is lost to the game all the same when a copy can stand in.
-    if (std::string unreadable = ReadProblem(path); load.status == LoadStatus::Failed && !unreadable.empty()) {
-      if (std::optional<CopySummary> copy = Summarise(lastGood); copy && copy->settings > 0) {
+    // Only asked once SQLite has let go of the file: closing any other descriptor of it would drop
+    // the locks that SQLite holds on it.
+    if (load.status == LoadStatus::Failed) {
+      std::optional<CopySummary> copy = Summarise(lastGood);
+      if (std::string unreadable = ReadProblem(path); !unreadable.empty() && copy && copy->settings > 0) {
         load.status = LoadStatus::Damaged;
         load.message = "it cannot be read (" + unreadable + ")";
       }
