@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <csignal>
 #include <random>
+#include <thread>
 
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include "engine/core/template.h"
 #include "engine/frame/frame.h"
 #include "engine/platform/input.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
 #include "host/desktop_analytics.h"
@@ -30,7 +34,15 @@
 namespace app {
 namespace {
 
-std::string DescribeRecovery(const engine::SettingsStore::OpenResult& opened) {
+// How long the last save at exit may keep trying, against a lock held elsewhere for a moment.
+constexpr auto kExitSaveTime = std::chrono::seconds(2);
+constexpr auto kExitSaveRetry = std::chrono::milliseconds(50);
+
+// The data folder's files that the session opens itself; the store and the folder see to theirs.
+constexpr const char* kLogFile = "treadline.log";
+constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+std::string DescribeStart(const engine::SettingsStore::OpenResult& opened, const engine::DataFolder& folder) {
   using Recovery = engine::SettingsStore::Recovery;
   switch (opened.recovery) {
     case Recovery::FromLastGood:
@@ -44,6 +56,16 @@ std::string DescribeRecovery(const engine::SettingsStore::OpenResult& opened) {
           "and the game starts afresh.",
           opened.damage, opened.damagedCopy.filename().string());
     case Recovery::None: break;
+  }
+  if (!opened.ok) {
+    return fmt::format(
+        "The saved settings cannot be opened now ({}); the game runs, keeps this run's progress in memory "
+        "and saves it once it can.",
+        opened.error);
+  }
+  if (!folder.WriteProblem().empty()) {
+    return fmt::format("The game {}; it keeps this run's progress in memory and saves it once it can.",
+                       folder.WriteProblem());
   }
   return {};
 }
@@ -59,19 +81,22 @@ int SystemMemoryMb() {
 
 std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, std::string& error) {
   auto session = std::unique_ptr<GameSession>(new GameSession());
+  // A file that passes the size limit fails its write instead of ending the game, like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!session->folder_.Claim(options.dataDir.value_or(std::filesystem::path{}))) {
     error = session->folder_.Error();
     return nullptr;
   }
-  engine::Log::SetFile(session->folder_.File("treadline.log").string());
-  Master::SaveLoad::PersistentData::SetFolder(session->folder_.Path());
-  const auto opened = session->store_.Open(session->folder_.File("settings.db"));
-  if (!opened.ok) {
-    error = fmt::format("cannot open the settings in {}: {}", session->folder_.Path().string(), opened.error);
-    return nullptr;
+  // A FIFO here would hang the start, a link would send the writes elsewhere: such files go aside.
+  for (const char* name : {kLogFile, kAnalyticsFile, host::DesktopDevice::kDeviceIdFile}) {
+    engine::SetAsideUnlessPlain(session->folder_.File(name));
   }
-  session->notice_ = DescribeRecovery(opened);
-  if (!session->notice_.empty()) engine::Log::Warn("{}", session->notice_);
+  engine::Log::SetFile(session->folder_.File(kLogFile));
+  Master::SaveLoad::PersistentData::SetFolder(session->folder_.Path());
+  // The store warns once itself, naming the files, whatever it found; also when the folder cannot be
+  // written (read-only, a full disk), which only the saves need.
+  const auto opened = session->store_.Open(session->folder_.File("settings.db"));
+  session->notice_ = DescribeStart(opened, session->folder_);
   engine::InstallPrefs(&session->store_);
   engine::InstallInput(&session->input_);
 
@@ -80,7 +105,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   const bool ownFile = options.remoteConfig.empty();
   session->remoteConfig_ = std::make_unique<host::DesktopRemoteConfig>(
       ownFile ? session->folder_.File(kRemoteConfigFile).string() : options.remoteConfig, ownFile);
-  session->analytics_ = std::make_unique<host::DesktopAnalytics>(session->folder_.File("analytics.jsonl"));
+  session->analytics_ = std::make_unique<host::DesktopAnalytics>(session->folder_.File(kAnalyticsFile));
   platform::OutsideServices services;
   services.remoteConfig = session->remoteConfig_.get();
   services.analytics = session->analytics_.get();
@@ -125,11 +150,21 @@ GameSession::~GameSession() {
   platform::DeviceService::Install(nullptr);
   data::tables::GameTables::Use(nullptr);
   engine::Texts::SetLookup({});
-  store_.Commit();
+  SaveAtExit();
   engine::InstallPrefs(nullptr);
   engine::InstallInput(nullptr);
   engine::Audio::Close();
   engine::Log::SetFile({});
+}
+
+std::string GameSession::SaveAtExit() {
+  const auto until = std::chrono::steady_clock::now() + kExitSaveTime;
+  while (!store_.CommitNow() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(kExitSaveRetry);
+  if (!store_.HasPendingChanges()) return {};
+  std::string message = fmt::format("the progress of this run could not be saved ({})", store_.SaveProblem());
+  if (message != exitWarning_) engine::Log::Warn("{}", message);
+  exitWarning_ = message;
+  return message;
 }
 
 bool GameSession::LoadMainScene() {

@@ -78,8 +78,12 @@ class GameSession {
   engine::InputState& Input() { return input_; }
   host::DesktopRemoteConfig& RemoteConfig() { return *remoteConfig_; }
   const engine::DataFolder& Folder() const { return folder_; }
-  /// Said once when the settings had to be restored; empty otherwise.
+  /// Said once when the settings had to be restored, or cannot be saved for now; empty otherwise.
   const std::string& StartNotice() const { return notice_; }
+  /// Writes what is not saved yet, trying for a moment against a lock held elsewhere. Empty when
+  /// everything is on disk, else the message for the player (also logged). Closing the session
+  /// does it too.
+  std::string SaveAtExit();
 
  private:
   GameSession() = default;
@@ -97,6 +101,7 @@ class GameSession {
   int64_t clockStart_ = 0;
   int64_t ticks_ = 0;
   std::string notice_;
+  std::string exitWarning_;
   bool paused_ = false;
   bool suspended_ = false;
   bool adHolds_ = false;

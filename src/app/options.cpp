@@ -11,14 +11,27 @@ namespace {
 
 // The interface is laid out for 1280x720; below a quarter of that nothing can be read.
 constexpr WindowSize kMinWindowSize{320, 180};
-constexpr int kMaxWindowSide = 16384;  // as the window accepts
+// Each picture of the window is held several times over (the window's buffers, the screen's target,
+// a shot), four bytes a pixel: past an 8K screen's worth of pixels that costs gigabytes and shows
+// nothing more. A side may be longer, for the widest shapes, up to the largest texture we ask for.
+constexpr WindowSize kLargestScreen{7680, 4320};
+constexpr int kMaxWindowSide = 8192;
+constexpr int64_t kMaxWindowPixels = int64_t{kLargestScreen.width} * kLargestScreen.height;
 
 }  // namespace
 
 std::optional<WindowSize> ParseWindowSize(std::string_view text) {
   const std::optional<glm::ivec2> size = engine::ParseWindowSize(text);
   if (!size || size->x < kMinWindowSize.width || size->y < kMinWindowSize.height) return std::nullopt;
+  if (size->x > kMaxWindowSide || size->y > kMaxWindowSide) return std::nullopt;
+  if (int64_t{size->x} * size->y > kMaxWindowPixels) return std::nullopt;
   return WindowSize{size->x, size->y};
+}
+
+std::string WindowSizeRule() {
+  return fmt::format("expected WIDTHxHEIGHT from {}x{} to {} pixels a side and {}x{} pixels in all, like 1280x720",
+                     kMinWindowSize.width, kMinWindowSize.height, kMaxWindowSide, kLargestScreen.width,
+                     kLargestScreen.height);
 }
 
 OptionsOutcome ParseOptions(int argc, const char* const* argv) {
@@ -35,13 +48,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--size", size, "Window size in pixels")
       ->type_name("WxH")
       ->check(CLI::Validator(
-          [](const std::string& text) {
-            return ParseWindowSize(text)
-                       ? std::string()
-                       : fmt::format("expected WIDTHxHEIGHT from {}x{} to {}x{}, like 1280x720", kMinWindowSize.width,
-                                     kMinWindowSize.height, kMaxWindowSide, kMaxWindowSide);
-          },
-          ""));
+          [](const std::string& text) { return ParseWindowSize(text) ? std::string() : WindowSizeRule(); }, ""));
   cli.add_flag("--fullscreen", fullscreen, "Fill the screen instead of opening a window");
   std::string remoteConfig;
   cli.add_option("--remote-config", remoteConfig,

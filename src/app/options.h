@@ -38,5 +38,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv);
 
 /// "1280x720" as a size; nullopt when it is malformed or a side is out of range.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);
+/// What ParseWindowSize takes, for a message.
+std::string WindowSizeRule();
 
 }  // namespace app

@@ -121,6 +121,9 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
     }
   }
   renderer.reset();  // before its window
+  if (const std::string unsaved = session->SaveAtExit(); !unsaved.empty()) {
+    std::fprintf(stderr, "treadline: %s\n", unsaved.c_str());
+  }
   return 0;
 }
 

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   if (!size.empty()) {
     auto parsed = app::ParseWindowSize(size);
     if (!parsed) {
-      std::cerr << "treadline-drive: --size takes WxH, e.g. 1280x720\n";
+      std::cerr << "treadline-drive: --size: " << app::WindowSizeRule() << "\n";
       return 2;
     }
     options.width = parsed->width;

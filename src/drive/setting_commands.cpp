@@ -1,5 +1,6 @@
 // set KIND KEY VALUE and get KIND KEY: a setting by its plain name, through the game's store, so
-// scrambled kinds read and write exactly as the game does.
+// scrambled kinds read and write exactly as the game does. `saving` tells whether the settings are
+// on disk: it answers `pending` (changes wait for a commit that works) and `problem` (why not).
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 
 #include "data/store/setting_access.h"
 #include "drive/driver.h"
+#include "engine/storage/prefs.h"
 
 namespace drive {
 namespace {
@@ -44,9 +46,16 @@ void Get(Driver&, const std::vector<std::string>& args, Json& answer) {
     answer["value"] = *value;
 }
 
+void Saving(Driver&, const std::vector<std::string>& args, Json& answer) {
+  if (!args.empty()) throw CommandError{"usage: saving"};
+  answer["pending"] = engine::Prefs().HasPendingChanges();
+  answer["problem"] = engine::Prefs().SaveProblem();
+}
+
 const bool registered = [] {
   Driver::AddCommand("set", Set);
   Driver::AddCommand("get", Get);
+  Driver::AddCommand("saving", Saving);
   return true;
 }();
 

@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 namespace host {
 
@@ -32,11 +31,15 @@ void DesktopAnalytics::Append(const std::string& line) {
     std::filesystem::path older = file_;
     older.replace_extension(".1" + file_.extension().string());
     std::filesystem::rename(file_, older, code);
-    if (code) engine::Log::Warn("cannot set the analytics file aside: {}", code.message());
+    if (code && !failing_) engine::Log::Warn("cannot set the analytics file aside: {}", code.message());
   }
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  if (!out) engine::Log::Warn("cannot write the analytics file {}", file_.string());
+  const std::string problem = engine::AppendToFile(file_, line + '\n');
+  if (!problem.empty() && !failing_) {
+    engine::Log::Warn("cannot write the analytics file {}: {}; events are dropped until it can be", file_.string(),
+                      problem);
+  }
+  if (problem.empty() && failing_) engine::Log::Info("the analytics file {} is written again", file_.string());
+  failing_ = !problem.empty();
 }
 
 void DesktopAnalytics::LogEvent(std::string_view name, const platform::AnalyticsParams& params) {

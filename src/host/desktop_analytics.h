@@ -2,7 +2,8 @@
 // The desktop's analytics and attribution: every event, login, user property and ad revenue report
 // becomes one JSON line in a file of the data folder. When the file passes its size bound it
 // becomes the one older file (".1" before the extension) and a new one starts, so the two never
-// hold much more than twice the bound. Nothing leaves the machine.
+// hold much more than twice the bound. Nothing leaves the machine. A file that cannot be written
+// costs one warning until it can be again, not one an event.
 
 #include <cstddef>
 #include <filesystem>
@@ -30,6 +31,7 @@ class DesktopAnalytics : public platform::AnalyticsService, public platform::Att
 
   std::filesystem::path file_;
   size_t maxBytes_;
+  bool failing_ = false;
 };
 
 }  // namespace host

@@ -51,9 +51,13 @@ TEST(Options, MistakesExitWithUsageErrorAndNameTheProblem) {
   };
   const Case cases[] = {
       {{"--seed", "3"}, "--seed"},  // the driver's, not the player's
-      {{"--bogus"}, "--bogus"},      {{"stray"}, "stray"},
-      {{"--size"}, "--size"},        {{"--size", "1280"}, "WIDTHxHEIGHT"},
-      {{"--data-dir", ""}, "empty"}, {{"--fullscreen=maybe"}, "fullscreen"},
+      {{"--bogus"}, "--bogus"},
+      {{"stray"}, "stray"},
+      {{"--size"}, "--size"},
+      {{"--size", "1280"}, "WIDTHxHEIGHT"},
+      {{"--size", "16384x16384"}, "7680x4320"},
+      {{"--data-dir", ""}, "empty"},
+      {{"--fullscreen=maybe"}, "fullscreen"},
   };
   for (const Case& c : cases) {
     app::OptionsOutcome outcome = Parse(c.arguments);
@@ -71,8 +75,12 @@ TEST(Options, WindowSizes) {
   };
   const Case cases[] = {
       {"1280x720", app::WindowSize{1280, 720}},
-      {"320x180", app::WindowSize{320, 180}},          // the smallest
-      {"16384x16384", app::WindowSize{16384, 16384}},  // the largest
+      {"320x180", app::WindowSize{320, 180}},      // the smallest
+      {"7680x4320", app::WindowSize{7680, 4320}},  // the most pixels
+      {"8192x3456", app::WindowSize{8192, 3456}},  // the longest side, at 21:9
+      {"16384x16384", std::nullopt},               // gigabytes of pictures
+      {"7681x4320", std::nullopt},
+      {"8193x2000", std::nullopt},
       {"319x180", std::nullopt},
       {"320x179", std::nullopt},
       {"16385x720", std::nullopt},

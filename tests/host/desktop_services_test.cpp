@@ -168,4 +168,23 @@ TEST_F(DesktopServicesTest, AnalyticsLinesStayWithinTheirBound) {
   EXPECT_LE(fs::file_size(folder / "analytics.1.jsonl"), kBound);
 }
 
+// A file that cannot be written costs one warning, not one an event, and writing starts again once
+// it can.
+TEST_F(DesktopServicesTest, AnUnwritableAnalyticsFileWarnsOnce) {
+  const fs::path file = folder / "analytics.jsonl";
+  fs::create_directory(file);
+  host::DesktopAnalytics analytics(file);
+  engine::Log::ResetCounts();
+  for (int i = 0; i < 20; ++i) analytics.LogEvent("click_pause", {});
+  EXPECT_EQ(engine::Log::WarnCount(), 1);
+
+  fs::remove(file);
+  analytics.LogEvent("click_resume", {});
+  std::ifstream written(file);
+  std::string line;
+  ASSERT_TRUE(std::getline(written, line));
+  EXPECT_EQ(nlohmann::json::parse(line).at("name"), "click_resume");
+  EXPECT_EQ(engine::Log::WarnCount(), 1);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -74,6 +75,21 @@ TEST_F(HomeScreenTest, AnInstallationFromAVeryOldBuildStartsOnAnEmptyStore) {
   EXPECT_FALSE(engine::Prefs().HasKey(MainUI::kVersionKey));
   // The roll-over then runs as on a new installation.
   EXPECT_EQ(DataManager::totalDayLogin(), 1);
+}
+
+// The player's name is shown as typed, tags and all, and a long one stops at its box instead of
+// running under the currency bar.
+TEST_F(HomeScreenTest, ThePlayersNameIsDrawnLiterallyAndCutToItsBox) {
+  mygame::sdk::GameRes::SetPlayerName(
+      "<color=#FF0000><size=90>Rook</size></color> of the very long name brigade and more");
+  Start();
+  auto* name = Find("Home/Profile/Name")->GetComponent<engine::Text>();
+  ASSERT_TRUE(name);
+  const engine::TextLayoutResult& laid = name->Layout();
+  ASSERT_FALSE(laid.glyphs.empty());
+  EXPECT_EQ(laid.glyphs.front().code, U'<');
+  EXPECT_LE(laid.contentMax.x, laid.box.x + 0.5f);
+  EXPECT_GE(laid.fontSize, 18.0f);
 }
 
 TEST_F(HomeScreenTest, TheNameplateShowsTheBattleTankAndThePlayerLevelIsOnTheBattleButton) {

@@ -1,24 +1,77 @@
 #include "engine/base/log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <mutex>
+
+#include "engine/base/plain_file.h"
 
 namespace engine {
 namespace {
 
+// Lines of the log file wait here until a warning, a full buffer, closing or a crash writes them.
+constexpr size_t kFileBufferBytes = 64 * 1024;
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+struct LogFile {
+  int fd = -1;
+  char pending[kFileBufferBytes];
+  size_t pendingBytes = 0;
+
+  static void WriteAll(int fd, const char* bytes, size_t count) {
+    while (count > 0) {
+      const ssize_t written = ::write(fd, bytes, count);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return;  // a full disk: the console still has the line
+      bytes += written;
+      count -= static_cast<size_t>(written);
+    }
+  }
+
+  // Only what a signal handler may do: no lock, no allocation.
+  void Flush() {
+    if (fd >= 0 && pendingBytes > 0) WriteAll(fd, pending, pendingBytes);
+    pendingBytes = 0;
+  }
+
+  void Add(std::string_view line, bool flush) {
+    if (fd < 0) return;
+    if (pendingBytes + line.size() > sizeof pending) Flush();
+    if (line.size() > sizeof pending) {
+      WriteAll(fd, line.data(), line.size());
+    } else {
+      line.copy(pending + pendingBytes, line.size());
+      pendingBytes += line.size();
+    }
+    if (flush) Flush();
+  }
+
+  void Close() {
+    Flush();
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+};
+
 struct LogState {
   std::mutex mutex;
   std::shared_ptr<spdlog::logger> console;
-  std::shared_ptr<spdlog::logger> file;
+  LogFile file;
   LogLevel printLevel = LogLevel::Info;
   int errors = 0;
   int warnings = 0;
   bool expected = false;
   std::string firstError;
+
+  ~LogState() { file.Close(); }
 };
 
 LogState& State() {
@@ -41,19 +94,91 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
   return spdlog::level::info;
 }
 
+std::string_view LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warn: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+std::string FileLine(LogLevel level, std::string_view message) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % std::milli::den;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  return fmt::format("{}.{:03} {} {}\n", stamp, millis, LevelName(level), message);
+}
+
+struct sigaction previousActions[std::size(kCrashSignals)];
+
+// Writes what the log file still holds, then lets the signal do what it would have done.
+void FlushAtCrash(int signal) {
+  State().file.Flush();
+  for (size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    if (kCrashSignals[i] == signal) ::sigaction(signal, &previousActions[i], nullptr);
+  }
+  // Held until this handler returns; a fault met again then finds the old handler too.
+  ::raise(signal);
+}
+
+void InstallCrashFlush() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_handler = FlushAtCrash;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(kCrashSignals); ++i) ::sigaction(kCrashSignals[i], &action, &previousActions[i]);
+    return true;
+  }();
+  (void)installed;
+}
+
+bool StartsUtf8Character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+std::string Log::OneLine(std::string_view text) {
+  std::string line;
+  line.reserve(std::min(text.size(), kMaxLineBytes) + 16);
+  size_t taken = 0;
+  for (; taken < text.size(); ++taken) {
+    const char c = text[taken];
+    if (line.size() >= kMaxLineBytes && StartsUtf8Character(c)) break;
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      line += fmt::format("\\x{:02x}", byte);
+    } else {
+      line += c;
+    }
+  }
+  if (taken < text.size()) line += fmt::format("... ({} more bytes)", text.size() - taken);
+  return line;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  const std::string message = OneLine(text);
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   if (level == LogLevel::Error) {
-    if (state.errors == 0) state.firstError = std::string(message);
+    if (state.errors == 0) state.firstError = message;
     ++state.errors;
   } else if (level == LogLevel::Warn) {
     ++state.warnings;
   }
   if (level >= state.printLevel) state.console->log(ToSpd(level), "{}", message);
-  if (state.file) state.file->log(ToSpd(level), "{}", message);
+  if (state.file.fd >= 0) state.file.Add(FileLine(level, message), level >= LogLevel::Warn);
 }
 
 void Log::SetPrintLevel(LogLevel level) {
@@ -61,20 +186,25 @@ void Log::SetPrintLevel(LogLevel level) {
   State().printLevel = level;
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::filesystem::path& path) {
   LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  state.file.reset();
-  if (path.empty()) return;
-  try {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(path, true);
-    state.file = std::make_shared<spdlog::logger>("file", sink);
-    state.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
-    state.file->set_level(spdlog::level::trace);
-    state.file->flush_on(spdlog::level::warn);
-  } catch (const spdlog::spdlog_ex&) {
-    // An unwritable log file leaves the console log; the data folder check reports the cause.
+  std::unique_lock lock(state.mutex);
+  state.file.Close();
+  if (path.empty()) return true;
+  state.file.fd = OpenPlainFile(path, O_WRONLY | O_APPEND | O_CREAT);
+  if (state.file.fd < 0) {
+    const std::string problem = PlainFileProblem(errno);
+    lock.unlock();
+    Warn("the log is not kept in {}: {}", path.string(), problem);
+    return false;
   }
+  InstallCrashFlush();
+  return true;
+}
+
+void Log::Flush() {
+  std::lock_guard lock(State().mutex);
+  State().file.Flush();
 }
 
 int Log::ErrorCount() { return State().errors; }

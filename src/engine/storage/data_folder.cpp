@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/base/log.h"
+#include "engine/base/plain_file.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -26,10 +28,11 @@ std::string_view Environment(const char* name) {
 }
 
 // Creating, writing, flushing and removing a file is what the settings store will do.
-std::string WriteProblem(const std::filesystem::path& folder) {
+std::string ProbeWriting(const std::filesystem::path& folder) {
   std::filesystem::path probe = folder / kProbeName;
-  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-  if (fd < 0) return std::strerror(errno);
+  SetAsideUnlessPlain(probe);
+  int fd = OpenPlainFile(probe, O_WRONLY | O_CREAT | O_TRUNC, kFileMode);
+  if (fd < 0) return PlainFileProblem(errno);
   constexpr std::string_view kProbeBytes = "ok\n";
   bool written = ::write(fd, kProbeBytes.data(), kProbeBytes.size()) == static_cast<ssize_t>(kProbeBytes.size()) &&
                  ::fsync(fd) == 0;
@@ -53,14 +56,20 @@ void SweepTemporaries(const std::filesystem::path& folder) {
 DataFolder::~DataFolder() { Release(); }
 
 DataFolder::DataFolder(DataFolder&& other) noexcept
-    : path(std::move(other.path)), error(std::move(other.error)), lockFd(std::exchange(other.lockFd, -1)) {}
+    : path(std::move(other.path)),
+      error(std::move(other.error)),
+      writeProblem(std::move(other.writeProblem)),
+      lockFd(std::exchange(other.lockFd, -1)),
+      claimed(std::exchange(other.claimed, false)) {}
 
 DataFolder& DataFolder::operator=(DataFolder&& other) noexcept {
   if (this != &other) {
     Release();
     path = std::move(other.path);
     error = std::move(other.error);
+    writeProblem = std::move(other.writeProblem);
     lockFd = std::exchange(other.lockFd, -1);
+    claimed = std::exchange(other.claimed, false);
   }
   return *this;
 }
@@ -79,26 +88,32 @@ bool DataFolder::Claim(const std::filesystem::path& requested) {
   if (!std::filesystem::is_directory(path, code)) return Fail("the data folder " + path.string() + " is not a folder");
 
   std::filesystem::path lockPath = path / kLockFileName;
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
-  if (fd < 0) return Fail("cannot write in the data folder " + path.string() + ": " + std::strerror(errno));
+  SetAsideUnlessPlain(lockPath);
+  int fd = OpenPlainFile(lockPath, O_RDWR | O_CREAT, kFileMode);
+  const int openErrno = errno;
+  // In a folder that cannot be written, an existing lock file still takes the lock.
+  if (fd < 0 && (openErrno == EACCES || openErrno == EROFS)) fd = OpenPlainFile(lockPath, O_RDONLY);
   // flock belongs to the open file, not the process: a second claim from this process fails too,
   // and the kernel drops the lock when the process dies, so a crash never leaves it stuck.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int lockErrno = errno;
     ::close(fd);
     if (lockErrno == EWOULDBLOCK) return Fail("another copy of Treadline is using " + path.string());
     return Fail("cannot lock " + lockPath.string() + ": " + std::strerror(lockErrno));
   }
-  if (std::string problem = WriteProblem(path); !problem.empty()) {
-    ::close(fd);
-    return Fail("cannot write in the data folder " + path.string() + ": " + problem);
-  }
+  // A folder that cannot be written now (read-only, a full disk) is still the player's: the game
+  // runs from what it can read, and keeps trying to save.
+  std::string problem = fd < 0 ? PlainFileProblem(openErrno) : ProbeWriting(path);
+  if (!problem.empty()) writeProblem = "cannot write in the data folder " + path.string() + ": " + problem;
   lockFd = fd;
-  SweepTemporaries(path);
+  claimed = true;
+  if (writeProblem.empty()) SweepTemporaries(path);
   return true;
 }
 
 void DataFolder::Release() {
+  claimed = false;
+  writeProblem.clear();
   if (lockFd < 0) return;
   ::flock(lockFd, LOCK_UN);
   ::close(lockFd);

@@ -3,6 +3,8 @@
 // can be written, and takes an exclusive lock on a file inside it, so that a second copy of the game
 // stops with a clear message instead of writing into the same files. The lock ends with the object
 // (or with the process, however it ends). Temporaries that a killed copy left behind are swept away.
+// A folder that exists but cannot be written now (read-only, a full disk) is claimed all the same,
+// and says why: the game runs from what it can read and keeps its progress in memory meanwhile.
 //
 //   engine::DataFolder folder;
 //   if (!folder.Claim(options.dataDir)) return Fail(folder.Error());
@@ -31,7 +33,9 @@ class DataFolder {
   bool Claim(const std::filesystem::path& path = {});
   void Release();
 
-  bool IsClaimed() const { return lockFd >= 0; }
+  bool IsClaimed() const { return claimed; }
+  /// Why the claimed folder cannot be written now; empty when it can.
+  const std::string& WriteProblem() const { return writeProblem; }
   /// The claimed folder (absolute), or the one that failed.
   const std::filesystem::path& Path() const { return path; }
   /// A file inside the folder.
@@ -50,7 +54,9 @@ class DataFolder {
 
   std::filesystem::path path;
   std::string error;
-  int lockFd = -1;
+  std::string writeProblem;
+  int lockFd = -1;  // none when the folder is read-only and holds no lock file yet
+  bool claimed = false;
 };
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/base/plain_file.h"
 
 namespace engine {
 namespace {
@@ -87,13 +89,8 @@ bool IsWriteTemporary(std::string_view fileName) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenPlainFile(path, O_RDONLY);
   if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
   std::string bytes;
   constexpr size_t kChunkBytes = 64 * 1024;
   char chunk[kChunkBytes];
@@ -109,6 +106,58 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   }
   ::close(fd);
   return bytes;
+}
+
+std::filesystem::path DamagedName(const std::filesystem::path& path, std::chrono::system_clock::time_point now) {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  std::filesystem::path base = path;
+  base += std::string(kDamagedMark) + stamp;
+  auto taken = [](std::filesystem::path name) {
+    std::error_code code;
+    if (std::filesystem::exists(std::filesystem::symlink_status(name, code))) return true;
+    name += "-wal";
+    return std::filesystem::exists(std::filesystem::symlink_status(name, code));
+  };
+  std::filesystem::path name = base;
+  for (int tries = 2; taken(name); ++tries) {
+    name = base;
+    name += "-" + std::to_string(tries);
+  }
+  return name;
+}
+
+std::filesystem::path SetAsideUnlessPlain(const std::filesystem::path& path,
+                                          std::chrono::system_clock::time_point now) {
+  std::error_code code;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, code);
+  if (code || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return {};
+  const char* kind = std::filesystem::is_symlink(status)     ? "a link"
+                     : std::filesystem::is_directory(status) ? "a folder"
+                     : std::filesystem::is_fifo(status)      ? "a FIFO"
+                                                             : "not a plain file";
+  const std::filesystem::path aside = DamagedName(path, now);
+  std::filesystem::rename(path, aside, code);
+  if (code) {
+    Log::Warn("{} is {} and cannot be set aside: {}", path.string(), kind, code.message());
+    return {};
+  }
+  Log::Warn("{} was {}; it is set aside as {}", path.string(), kind, aside.filename().string());
+  return aside;
+}
+
+std::string AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = OpenPlainFile(path, O_WRONLY | O_APPEND | O_CREAT, kFileMode);
+  if (fd < 0) return PlainFileProblem(errno);
+  const bool written = WriteAll(fd, bytes);
+  const int writeErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written) return std::strerror(writeErrno);
+  if (!closed) return std::strerror(errno);
+  return {};
 }
 
 bool FileExists(const std::filesystem::path& path) {

@@ -159,6 +159,11 @@ TextLayoutResult LayoutAt(const std::vector<StyledChar>& chars, const TextStyle&
     float x = 0.0f;
     for (size_t k = range.first; k < range.end; ++k) {
       const Measured& m = measured[k];
+      // A line that may not wrap is cut where it leaves the box, as other people's names are.
+      if (truncate && !style.wrap && box.x > 0.0f && k < end && x + m.advance > box.x + kFitTolerance) {
+        result.truncated = true;
+        break;
+      }
       if (k < end) {
         LaidGlyph glyph;
         glyph.code = m.code;
@@ -228,7 +233,9 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
   int high = static_cast<int>(std::floor(style.size));
   if (static_cast<float>(high) == style.size) --high;
   TextLayoutResult best = LayoutAt(chars, style, box, static_cast<float>(std::max(low, 1)), false);
-  if (!good(best)) return best;
+  // What does not fit even at the smallest size is cut to the box rather than drawn over its
+  // neighbours.
+  if (!good(best)) return LayoutAt(chars, style, box, static_cast<float>(std::max(low, 1)), true);
   while (low < high) {
     const int middle = (low + high + 1) / 2;
     TextLayoutResult attempt = LayoutAt(chars, style, box, static_cast<float>(middle), false);

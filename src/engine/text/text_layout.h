@@ -24,7 +24,8 @@ class Font;
 ENGINE_ENUM(TextAlign, uint8_t, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
             LowerCenter, LowerRight)
 /// What happens to text that does not fit its box: it shows past the box, lines that fall
-/// below it are dropped, or the size shrinks (down to a minimum) until it fits.
+/// below it are dropped (and a line that may not wrap is cut at the box's edge), or the size
+/// shrinks (down to a minimum) until it fits, and is cut like Truncate if even the minimum does not.
 ENGINE_ENUM(TextOverflow, uint8_t, Overflow, Truncate, Shrink)
 
 /// Where an alignment puts things: x 0 left, 0.5 centre, 1 right; y 0 top, 0.5 middle, 1 bottom.

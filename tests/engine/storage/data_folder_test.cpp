@@ -116,8 +116,9 @@ TEST(DataFolder, ClaimSweepsTemporariesOfKilledWriters) {
   for (const char* name : kept) EXPECT_TRUE(FileExists(folder / name)) << name;
 }
 
-// Permissions do not bind root, so the child gives up root first.
-TEST(DataFolder, ExplainsAFolderThatCannotBeWritten) {
+// Permissions do not bind root, so the child gives up root first. The folder is the player's all
+// the same: the game starts and says why nothing can be saved.
+TEST(DataFolder, ClaimsAFolderThatCannotBeWrittenAndSaysWhy) {
   TempFolder folder;
   std::filesystem::path path = folder / "readonly";
   std::filesystem::create_directory(path);
@@ -126,9 +127,9 @@ TEST(DataFolder, ExplainsAFolderThatCannotBeWritten) {
                                          std::filesystem::perms::group_exec | std::filesystem::perms::others_exec);
   std::filesystem::permissions(folder.path, std::filesystem::perms::all);
   const std::string expected = "cannot write in the data folder " + path.string() + ": Permission denied";
-  constexpr int kSawError = 0;
-  constexpr int kClaimed = 1;
-  constexpr int kOtherError = 2;
+  constexpr int kClaimedAndSaid = 0;
+  constexpr int kRefused = 1;
+  constexpr int kOtherProblem = 2;
   constexpr int kStillRoot = 3;
   int outcome = InChild([&] {
     if (::geteuid() == 0) {
@@ -136,10 +137,10 @@ TEST(DataFolder, ExplainsAFolderThatCannotBeWritten) {
       if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) return kStillRoot;
     }
     DataFolder data;
-    if (data.Claim(path)) return kClaimed;
-    return data.Error() == expected ? kSawError : kOtherError;
+    if (!data.Claim(path)) return kRefused;
+    return data.IsClaimed() && data.WriteProblem() == expected ? kClaimedAndSaid : kOtherProblem;
   });
-  EXPECT_EQ(outcome, kSawError);
+  EXPECT_EQ(outcome, kClaimedAndSaid);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,58 @@ TEST(Files, KilledWriterLeavesOneWholeVersion) {
     EXPECT_EQ(bytes->find_first_not_of(bytes->front()), std::string::npos);
   }
   EXPECT_TRUE(FileExists(path));
+}
+
+// Whatever sits under a data file's name that is not a plain file: a FIFO, a folder, a link that
+// leads nowhere or to another file.
+enum class Odd { Fifo, Folder, DanglingLink, LinkToFile };
+constexpr Odd kOddKinds[] = {Odd::Fifo, Odd::Folder, Odd::DanglingLink, Odd::LinkToFile};
+
+// A folder holding someone else's file and, under `name`, a thing of the odd kind.
+struct OddFile {
+  OddFile(const char* name, Odd kind) : target(folder / "someone_elses.txt"), path(folder / name) {
+    EXPECT_TRUE(WriteFileAtomic(target, "theirs"));
+    switch (kind) {
+      case Odd::Fifo: EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+      case Odd::Folder: std::filesystem::create_directory(path); break;
+      case Odd::DanglingLink: std::filesystem::create_symlink(folder / "nowhere", path); break;
+      case Odd::LinkToFile: std::filesystem::create_symlink(target, path); break;
+    }
+  }
+  TempFolder folder;
+  std::filesystem::path target;
+  std::filesystem::path path;
+};
+
+TEST(Files, NoReadOrAppendWaitsOnAFifoOrFollowsALink) {
+  for (Odd kind : kOddKinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    OddFile odd("analytics.jsonl", kind);
+    const std::filesystem::path& path = odd.path;
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadFile(path), std::nullopt);
+    EXPECT_FALSE(AppendToFile(path, "ours\n").empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(ReadFile(odd.target), "theirs");
+  }
+}
+
+TEST(Files, WhatIsNotAPlainFileIsSetAsideUnderADamagedName) {
+  const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1773479700));
+  for (Odd kind : kOddKinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    OddFile odd("device_id", kind);
+    const std::filesystem::path& path = odd.path;
+
+    EXPECT_EQ(SetAsideUnlessPlain(path, now), odd.folder / "device_id.damaged-20260314T091500Z");
+    std::error_code code;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path, code)));
+    EXPECT_EQ(ReadFile(odd.target), "theirs");
+    EXPECT_TRUE(AppendToFile(path, "ours\n").empty());
+    EXPECT_EQ(ReadFile(path), "ours\n");
+    EXPECT_TRUE(SetAsideUnlessPlain(path, now).empty()) << "a plain file stays";
+  }
 }
 
 }  // namespace

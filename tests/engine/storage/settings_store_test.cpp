@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
@@ -226,16 +230,6 @@ TEST_F(SettingsStoreTest, MissingFileComesBackFromTheLastGoodCopy) {
   EXPECT_EQ(store.GetInt("coins"), 5);
 }
 
-TEST_F(SettingsStoreTest, FolderThatDoesNotExistIsAnErrorNotDamage) {
-  SettingsStore store;
-  SettingsStore::OpenResult opened = store.Open(folder / "none" / "settings.db", kNow);
-  EXPECT_FALSE(opened.ok);
-  EXPECT_FALSE(opened.error.empty());
-  EXPECT_FALSE(opened.Recovered());
-  EXPECT_FALSE(store.IsPersistent());
-  EXPECT_TRUE(ListFolder(folder.path).empty());
-}
-
 // Holds the file size limit of this process so that files cannot grow, as on a full disk.
 class FileSizeLimit {
  public:
@@ -259,6 +253,278 @@ class FileSizeLimit {
   sighandler_t previousHandler = SIG_DFL;
   bool lifted = false;
 };
+
+// Leaves a store with coins and a last good copy that holds them, as a start after a game leaves it.
+void StoreWithProgress(const std::filesystem::path& db) {
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(db, kNow).ok);
+  store.SetInt("coins", 77);
+  store.SetInt("level", 4);
+  store.Close();
+  ASSERT_TRUE(store.Open(db, kNow).ok);
+}
+
+// Another program's handle on a store file, for writing it behind the game's back.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const std::filesystem::path& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK); }
+  ~RawDatabase() { sqlite3_close(db); }
+  bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+ private:
+  sqlite3* db = nullptr;
+};
+
+// What makes a file look like a new install, while the last good copy says the player had progress.
+TEST_F(SettingsStoreTest, AnEmptiedOrForeignFileIsDamageWhenTheLastGoodCopyHoldsProgress) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+  };
+  const Case cases[] = {
+      {"zero bytes", [](const std::filesystem::path& db) { ASSERT_TRUE(WriteFileAtomic(db, "")); }},
+      {"a new empty store",
+       [](const std::filesystem::path& db) {
+         RemoveFile(db);
+         RawDatabase(db).Exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+       }},
+      {"another program's database",
+       [](const std::filesystem::path& db) {
+         RemoveFile(db);
+         RawDatabase(db).Exec("CREATE TABLE photos (name TEXT)");
+       }},
+      {"put back from before the last good copy",
+       [](const std::filesystem::path& db) {
+         RawDatabase raw(db);
+         ASSERT_TRUE(raw.Exec("UPDATE saves SET generation = 0"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder here;
+    const std::filesystem::path db = here / "settings.db";
+    StoreWithProgress(db);
+    const std::optional<std::string> lastGood = ReadFile(here / "settings.db.lastgood");
+    c.damage(db);
+    const std::optional<std::string> damaged = ReadFile(db);
+
+    Log::ResetCounts();
+    SettingsStore store;
+    SettingsStore::OpenResult opened = store.Open(db, kNow);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.recovery, SettingsStore::Recovery::FromLastGood) << opened.damage;
+    EXPECT_EQ(store.GetInt("coins"), 77);
+    EXPECT_EQ(store.GetInt("level"), 4);
+    EXPECT_EQ(ReadFile(here / kDamagedName), damaged) << "set aside as it was found";
+    EXPECT_EQ(Log::WarnCount(), 1);
+    store.Close();
+    SettingsStore copy;
+    ASSERT_TRUE(copy.Open(here / "settings.db.lastgood", kNow).ok);
+    EXPECT_EQ(copy.GetInt("coins"), 77) << "the last good copy is never replaced by less";
+  }
+}
+
+TEST_F(SettingsStoreTest, AFirstStartAndAResetByThePlayerAreNotDamage) {
+  // Nothing to fall back on: a zero-byte file is a new install's.
+  ASSERT_TRUE(WriteFileAtomic(Db(), ""));
+  SettingsStore store;
+  EXPECT_FALSE(store.Open(Db(), kNow).Recovered());
+  store.Close();
+
+  // A store emptied by the game itself has been saved since its copy: it is the newer one, and
+  // becomes the last good copy in its turn.
+  StoreWithProgress(Db());
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+  store.DeleteAll();
+  ASSERT_TRUE(store.Commit());
+  SettingsStore::OpenResult opened = Reopen(store);
+  EXPECT_FALSE(opened.Recovered()) << opened.damage;
+  EXPECT_FALSE(store.HasKey("coins"));
+  store.Close();
+  SettingsStore copy;
+  ASSERT_TRUE(copy.Open(folder / "settings.db.lastgood", kNow).ok);
+  EXPECT_FALSE(copy.HasKey("coins"));
+}
+
+// A folder, a FIFO or a link under one of the store's names is set aside; the game goes on from what
+// is sound, and nothing waits on a FIFO.
+TEST_F(SettingsStoreTest, FilesOfTheWrongKindAreSetAside) {
+  struct Case {
+    const char* name;  // which of the store's files
+    const char* kind;
+    bool progressKept;  // from the store itself or from its last good copy
+  };
+  const Case cases[] = {
+      {"settings.db", "folder", true},
+      {"settings.db", "fifo", true},
+      {"settings.db", "dangling link", true},
+      {"settings.db-wal", "folder", true},
+      {"settings.db-wal", "fifo", true},
+      {"settings.db-shm", "folder", true},
+      {"settings.db-shm", "dangling link", true},
+      {"settings.db.lastgood", "folder", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " is a " + c.kind);
+    TempFolder here;
+    const std::filesystem::path db = here / "settings.db";
+    StoreWithProgress(db);
+    const std::filesystem::path odd = here / c.name;
+    RemoveFile(odd);
+    const std::string kind = c.kind;
+    if (kind == "folder") {
+      std::filesystem::create_directory(odd);
+    } else if (kind == "fifo") {
+      ASSERT_EQ(::mkfifo(odd.c_str(), 0644), 0);
+    } else {
+      std::filesystem::create_symlink(here / "nowhere", odd);
+    }
+
+    SettingsStore store;
+    const auto started = std::chrono::steady_clock::now();
+    SettingsStore::OpenResult opened = store.Open(db, kNow);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(store.GetInt("coins"), c.progressKept ? 77 : 0);
+    std::filesystem::path aside = odd;
+    aside += ".damaged-20260314T091500Z";
+    std::error_code code;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside, code))) << aside;
+    store.SetInt("after", 1);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(store.SaveProblem().empty());
+  }
+}
+
+// Another program holding the write lock fails a commit at once, without a wait of the frame; the
+// failure is said once with its cause, and the changes are saved once the lock is let go.
+TEST_F(SettingsStoreTest, AWriteLockHeldElsewhereCostsNoTimeAndIsSaidOnce) {
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Commit());
+
+  RawDatabase other(Db());
+  ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+  Log::ResetCounts();
+  constexpr int kFrames = 30;
+  const auto started = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    store.SetInt("coins", 2 + frame);
+    EXPECT_FALSE(store.CommitNow());
+  }
+  const auto spent = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(spent, std::chrono::milliseconds(10 * kFrames)) << "a commit waited for the lock";
+  EXPECT_EQ(Log::WarnCount(), 1);
+  EXPECT_NE(store.SaveProblem().find("locked"), std::string::npos) << store.SaveProblem();
+  EXPECT_TRUE(store.HasPendingChanges());
+
+  ASSERT_TRUE(other.Exec("ROLLBACK"));
+  EXPECT_TRUE(store.CommitNow());
+  EXPECT_TRUE(store.SaveProblem().empty());
+  ASSERT_FALSE(Reopen(store).Recovered());
+  EXPECT_EQ(store.GetInt("coins"), 1 + kFrames);
+}
+
+// A file that cannot be opened for writing at the start (a full disk here) does not stop the game: the
+// settings are read as they are, kept in memory with the changes, and saved once the disk has room.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedForWritingIsReadAndSavedLater) {
+  StoreWithProgress(Db());
+  for (const char* suffix : {"-wal", "-shm"}) RemoveFile(folder / (std::string("settings.db") + suffix));
+
+  Log::ResetCounts();
+  SettingsStore store;
+  {
+    FileSizeLimit full(0);
+    SettingsStore::OpenResult opened = store.Open(Db(), kNow);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_FALSE(opened.error.empty());
+    EXPECT_EQ(store.GetInt("coins"), 77) << "read as it stands";
+    store.SetInt("coins", 90);
+    EXPECT_FALSE(store.CommitNow());
+    EXPECT_FALSE(store.SaveProblem().empty());
+  }
+  EXPECT_TRUE(store.CommitNow());
+  EXPECT_TRUE(store.SaveProblem().empty());
+  ASSERT_FALSE(Reopen(store).Recovered());
+  EXPECT_EQ(store.GetInt("coins"), 90);
+  EXPECT_EQ(store.GetInt("level"), 4);
+}
+
+// A file that could not be read at all at the start is never overwritten by the run that started
+// without it.
+TEST_F(SettingsStoreTest, ARunThatStartedWithoutTheFileLeavesItAlone) {
+  {
+    FileSizeLimit full(0);
+    SettingsStore store;
+    EXPECT_FALSE(store.Open(Db(), kNow).ok);
+    store.SetInt("coins", 5);
+    full.Lift();
+    StoreWithProgress(folder / "elsewhere.db");  // the file arrives meanwhile, from a sync
+    ASSERT_TRUE(WriteFileAtomic(Db(), *ReadFile(folder / "elsewhere.db")));
+    EXPECT_FALSE(store.CommitNow());
+    EXPECT_NE(store.SaveProblem().find("not overwritten"), std::string::npos) << store.SaveProblem();
+  }
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(Db(), kNow).ok);
+  EXPECT_EQ(store.GetInt("coins"), 77);
+}
+
+// A store removed or replaced while the game runs would take the commits into a file nobody sees:
+// it is written anew with everything, and a folder that is gone is waited for.
+TEST_F(SettingsStoreTest, AStoreTakenAwayWhileTheGameRunsIsWrittenAnew) {
+  struct Case {
+    const char* name;
+    void (*harm)(const std::filesystem::path& folder);
+    void (*mend)(const std::filesystem::path& folder);
+  };
+  const Case cases[] = {
+      {"removed",
+       [](const std::filesystem::path& here) {
+         for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) RemoveFile(here / name);
+       },
+       nullptr},
+      {"replaced by zero bytes", [](const std::filesystem::path& here) { WriteFileAtomic(here / "settings.db", ""); },
+       nullptr},
+      {"the folder removed", [](const std::filesystem::path& here) { std::filesystem::remove_all(here); },
+       [](const std::filesystem::path& here) { std::filesystem::create_directory(here); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder parent;
+    const std::filesystem::path here = parent / "data";
+    std::filesystem::create_directory(here);
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(here / "settings.db", kNow).ok);
+    store.SetInt("coins", 5);
+    store.SetInt("level", 3);
+    ASSERT_TRUE(store.Commit());
+
+    c.harm(here);
+    store.SetInt("coins", 6);
+    if (c.mend) {
+      EXPECT_FALSE(store.CommitNow());
+      EXPECT_FALSE(store.SaveProblem().empty());
+      c.mend(here);
+    }
+    EXPECT_TRUE(store.CommitNow());
+    EXPECT_TRUE(store.SaveProblem().empty());
+    store.Close();
+    ASSERT_TRUE(store.Open(here / "settings.db", kNow).ok);
+    EXPECT_EQ(store.GetInt("coins"), 6);
+    EXPECT_EQ(store.GetInt("level"), 3);
+  }
+}
+
+TEST_F(SettingsStoreTest, FolderThatDoesNotExistIsAnErrorNotDamage) {
+  SettingsStore store;
+  SettingsStore::OpenResult opened = store.Open(folder / "none" / "settings.db", kNow);
+  EXPECT_FALSE(opened.ok);
+  EXPECT_FALSE(opened.error.empty());
+  EXPECT_FALSE(opened.Recovered());
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(ListFolder(folder.path).empty());
+}
 
 TEST_F(SettingsStoreTest, FailedCommitsKeepValuesAndRetryUntilOneWorks) {
   SettingsStore store;
@@ -284,7 +550,7 @@ TEST_F(SettingsStoreTest, FailedCommitsKeepValuesAndRetryUntilOneWorks) {
   EXPECT_EQ(store.GetString("big"), big);
 
   full.Lift();
-  EXPECT_TRUE(store.Commit());
+  EXPECT_TRUE(store.CommitNow());
   EXPECT_FALSE(store.HasPendingChanges());
   ASSERT_FALSE(Reopen(store).Recovered());
   EXPECT_EQ(store.GetInt("coins"), 2);

@@ -131,6 +131,28 @@ TEST(TextLayout, TruncateDropsLinesBelowTheBox) {
   EXPECT_FALSE(r.Fits());
 }
 
+// A line that may not wrap stops at the box's edge; so does one that does not fit even at Shrink's
+// smallest size, instead of drawing over its neighbours.
+TEST(TextLayout, ALineThatMayNotWrapIsCutAtTheBoxEdge) {
+  const std::string name = "<color=#FF0000>Captain</color> Rook of the Very Long Name Brigade";
+  for (TextOverflow overflow : {TextOverflow::Truncate, TextOverflow::Shrink}) {
+    TextStyle style = Style(30.0f, TextAlign::MiddleLeft, false);
+    style.overflow = overflow;
+    style.minSize = 18.0f;
+    style.rich = false;
+    const glm::vec2 box(300.0f, 38.0f);
+    const TextLayoutResult r = TextLayout::Layout(name, style, box);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_TRUE(r.truncated);
+    EXPECT_LE(r.contentMax.x, box.x + 0.5f);
+    EXPECT_EQ(LineText(r, r.lines[0]).rfind("<color=#FF0000>", 0), 0u) << "tags show as typed";
+  }
+  // What fits is not cut.
+  TextStyle fits = Style(30.0f, TextAlign::MiddleLeft, false);
+  fits.overflow = TextOverflow::Truncate;
+  EXPECT_FALSE(TextLayout::Layout("Rook", fits, {300.0f, 38.0f}).truncated);
+}
+
 TEST(TextLayout, RichSizesChangeTheLineHeightAndShrinkTogether) {
   const TextLayoutResult plain = TextLayout::Layout("ab", Style(20.0f), {0.0f, 0.0f});
   const TextLayoutResult big = TextLayout::Layout("a<size=40>b</size>", Style(20.0f), {0.0f, 0.0f});
