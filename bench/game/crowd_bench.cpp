@@ -2,9 +2,10 @@
 // turn, each with its AI, weapons, bullets, effects and health bar, against the bot's tank and its
 // two drones. The wave spawner is stopped so that the crowd is the battle; it stands in a row ahead
 // of the player and drives at it. One iteration is one tick (a physics step and a frame, nothing
-// drawn); the counters give the Box2D step's share of it, and the 100-tank case the ratio of its
-// tick to the 10-tank case's. Cost should grow no faster than the crowd: 100 tanks may cost at most
-// 12 times what 10 do, and a tick of 100 at most 3 times its Box2D step.
+// drawn); the counters give the Box2D step's share of it, and each larger crowd the ratio of its
+// tick to the next smaller one's. Cost should grow no faster than the crowd: 100 tanks may cost at
+// most 12 times what 10 do, 200 at most 2.2 times what 100 do, and a tick of 200 at most 2.5 times
+// its Box2D step.
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,7 @@ constexpr int kSettleTicks = 180;  // the crowd lands and closes in before the c
 constexpr int kTimedTicks = 600;
 constexpr int kSmallCrowd = 10;
 constexpr int kLargeCrowd = 100;
+constexpr int kHugeCrowd = 200;
 
 // The lowest tick time of each crowd size seen so far, for the ratio of the large to the small.
 std::map<int, double>& LowestMsPerTick() {
@@ -122,15 +124,18 @@ void BM_Crowd(benchmark::State& state) {
   auto& lowest = LowestMsPerTick();
   const auto known = lowest.find(count);
   if (known == lowest.end() || msPerTick < known->second) lowest[count] = msPerTick;
-  if (count != kSmallCrowd && lowest.contains(kSmallCrowd))
+  if (count == kLargeCrowd && lowest.contains(kSmallCrowd))
     state.counters["ratio_to_10"] = msPerTick / lowest[kSmallCrowd];
+  if (count == kHugeCrowd && lowest.contains(kLargeCrowd))
+    state.counters["ratio_to_100"] = msPerTick / lowest[kLargeCrowd];
 }
 BENCHMARK(BM_Crowd)
     ->Arg(kSmallCrowd)
     ->Arg(kLargeCrowd)
+    ->Arg(kHugeCrowd)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(kTimedTicks)
+    ->Iterations(benchbattle::Iterations(kTimedTicks))
     // Run with --benchmark_repetitions=N: on a shared machine the lowest of the runs is the figure.
     ->ComputeStatistics("min",
                         [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });
