@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,7 +20,18 @@ struct LogState {
   int warnings = 0;
   bool expected = false;
   std::string firstError;
+  // A line that comes again and again (a per-frame debug line) is written once; the count of
+  // its repeats follows when another line comes, the file changes or the count is large.
+  LogLevel lastLevel = LogLevel::Info;
+  std::string lastLine;
+  bool hasLast = false;
+  long repeats = 0;
+
+  void WriteLine(LogLevel level, std::string_view message);
+  void FlushRepeats();
 };
+
+constexpr long kRepeatsBeforeCount = 1000;
 
 LogState& State() {
   static LogState state;
@@ -41,6 +53,17 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
   return spdlog::level::info;
 }
 
+void LogState::WriteLine(LogLevel level, std::string_view message) {
+  if (level >= printLevel) console->log(ToSpd(level), "{}", message);
+  if (file) file->log(ToSpd(level), "{}", message);
+}
+
+void LogState::FlushRepeats() {
+  if (repeats == 0) return;
+  const long times = std::exchange(repeats, 0);
+  WriteLine(lastLevel, fmt::format("(the line above came {} more time{})", times, times == 1 ? "" : "s"));
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -52,8 +75,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   } else if (level == LogLevel::Warn) {
     ++state.warnings;
   }
-  if (level >= state.printLevel) state.console->log(ToSpd(level), "{}", message);
-  if (state.file) state.file->log(ToSpd(level), "{}", message);
+  if (state.hasLast && level == state.lastLevel && message == state.lastLine) {
+    if (++state.repeats >= kRepeatsBeforeCount) state.FlushRepeats();
+    return;
+  }
+  state.FlushRepeats();
+  state.hasLast = true;
+  state.lastLevel = level;
+  state.lastLine.assign(message);
+  state.WriteLine(level, message);
 }
 
 void Log::SetPrintLevel(LogLevel level) {
@@ -64,6 +94,8 @@ void Log::SetPrintLevel(LogLevel level) {
 void Log::SetFile(const std::string& path) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
+  state.FlushRepeats();
+  state.hasLast = false;
   state.file.reset();
   if (path.empty()) return;
   try {
