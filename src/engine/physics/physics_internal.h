@@ -95,6 +95,7 @@ struct ColliderRecord {
   uint64_t seenVersion = 0;
   int layer = 0;
   bool dirty = true;
+  bool reattach = false;  // a body at or above it came, went or was built: find its body again
 
   b2Body* Body() const { return attached ? attached->body : ownBody; }
 };
@@ -272,6 +273,7 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   /// the next sync then looks at every record again, as it would retry them.
   bool Unsettled() const;
   void BuildBody(BodyRecord& record);
+  void Reattach(const Object& top);
   void Teleport(BodyRecord& record);
   void BuildFreeze(BodyRecord& record);
   void DestroyFreeze(BodyRecord& record);

@@ -130,7 +130,8 @@ BodyRecord* WorldImpl::AddBody(Rigidbody2D& component) {
   record->id = component.CreationId();
   BodyRecord* raw = record.get();
   InsertById(bodies, std::move(record));
-  attachmentsDirty_ = writeOrderDirty_ = true;
+  writeOrderDirty_ = true;
+  Reattach(component.Obj());
   return raw;
 }
 
@@ -148,8 +149,9 @@ void WorldImpl::RemoveBody(BodyRecord* record) {
     record->body = nullptr;
   }
   record->component->record_.value = nullptr;
+  Reattach(record->component->Obj());
   EraseRecord(bodies, record);
-  attachmentsDirty_ = writeOrderDirty_ = true;
+  writeOrderDirty_ = true;
 }
 
 ColliderRecord* WorldImpl::AddCollider(Collider& component) {
@@ -314,6 +316,16 @@ bool WorldImpl::Unsettled() const {
   return false;
 }
 
+// A body that comes, goes or is built changes which body the colliders at and below its object
+// belong to, and no other collider's.
+void WorldImpl::Reattach(const Object& top) {
+  for (const auto& component : top.Components()) {
+    if (auto* collider = ComponentAs<Collider>(component.get()); collider && collider->record_.value)
+      collider->record_.value->reattach = true;
+  }
+  for (const Object* child : top.Children()) Reattach(*child);
+}
+
 void WorldImpl::ReportNaN(BodyRecord& record) {
   if (record.nanLogged) return;
   record.nanLogged = true;
@@ -346,7 +358,8 @@ void WorldImpl::BuildBody(BodyRecord& b) {
   b.scale = scale;
   b.seenVersion = o.TransformVersion();
   b.massDirty = true;
-  attachmentsDirty_ = writeOrderDirty_ = true;
+  writeOrderDirty_ = true;
+  Reattach(o);
   if (b.pendingForce != glm::vec2(0.0f)) b.body->ApplyForceToCenter(ToB2(b.pendingForce), true);
   if (b.pendingTorque != 0.0f) b.body->ApplyTorque(b.pendingTorque, true);
   if (b.pendingImpulse != glm::vec2(0.0f)) b.body->ApplyLinearImpulseToCenter(ToB2(b.pendingImpulse), true);
@@ -452,7 +465,8 @@ void WorldImpl::UpdateCollider(ColliderRecord& c) {
     for (b2Fixture* f : c.fixtures) f->Refilter();
   }
   const uint64_t version = o.TransformVersion();
-  if (!c.dirty && !attachmentsDirty_ && version == c.seenVersion) return;
+  if (!c.dirty && !attachmentsDirty_ && !c.reattach && version == c.seenVersion) return;
+  c.reattach = false;
   BodyRecord* target = ResolveBody(o);
   if (target != c.attached) {
     Detach(c);
