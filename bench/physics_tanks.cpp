@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/assets.h"
@@ -24,10 +23,16 @@ void PhysicsTanks(benchmark::State& state) {
   // registrations are linked in.
   engine::ComponentTypes::Of<engine::SplineShape>();
   engine::ComponentTypes::Of<engine::SplineCollider>();
-  engine::Assets::SetRoots({std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"});
+  // The terrain's art comes from the build's atlases, the templates from the checked-in assets.
+  engine::Assets::SetRoots({TREADLINE_BUILD_ASSETS, TREADLINE_ASSETS});
   engine::Scene scene;
-  engine::Instantiate(*engine::Assets::Load<engine::Template>("Test/HillyTerrain"));
+  auto terrain = engine::Assets::Load<engine::Template>("Test/HillyTerrain");
   auto vehicle = engine::Assets::Load<engine::Template>("Test/FiveWheeler");
+  if (!terrain || !vehicle) {
+    state.SkipWithError("the test terrain or vehicle does not load");
+    return;
+  }
+  engine::Instantiate(*terrain);
   std::vector<engine::WheelJoint2D*> wheels;
   for (int i = 0; i < kVehicles; ++i) {
     engine::Object* v = engine::Instantiate(*vehicle);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench_battle.h"
 #include "drive/driver.h"
 
 namespace {
@@ -52,6 +53,6 @@ void BM_BotWinsLevelOne(benchmark::State& state) {
   state.counters["times_real_time"] = gameSeconds / wallSeconds;
   state.counters["start_ms"] = 1000.0 * startSeconds / battles;
 }
-BENCHMARK(BM_BotWinsLevelOne)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotWinsLevelOne)->Unit(benchmark::kMillisecond)->Iterations(benchbattle::Iterations(3));
 
 }  // namespace

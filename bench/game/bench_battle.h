@@ -17,6 +17,10 @@ namespace benchbattle {
 
 using Clock = std::chrono::steady_clock;
 
+/// `full`, or 1 when TREADLINE_BENCH_ONCE is set: the tests run each benchmark once to see that
+/// it still runs.
+inline int Iterations(int full) { return std::getenv("TREADLINE_BENCH_ONCE") ? 1 : full; }
+
 /// A driver for one benchmark run, or null with `error` set.
 inline std::unique_ptr<drive::Driver> StartDriver(uint32_t seed, std::string& error) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

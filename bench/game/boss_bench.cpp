@@ -121,13 +121,16 @@ int BossTemplates() {
 }
 
 const bool registered = [] {
-  for (int level = 1; level <= kBossFights; ++level) {
+  // Run once to see that it runs, the first of each kind stands for all.
+  const int fights = benchbattle::Iterations(kBossFights);
+  const int bosses = std::min(benchbattle::Iterations(BossTemplates()), BossTemplates());
+  for (int level = 1; level <= fights; ++level) {
     benchmark::RegisterBenchmark(fmt::format("BM_BossBattle/boss/{}", level).c_str(), BM_BossBattle,
                                  fmt::format("battle boss {}", level))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  for (int boss = 1; boss <= BossTemplates(); ++boss) {
+  for (int boss = 1; boss <= bosses; ++boss) {
     benchmark::RegisterBenchmark(fmt::format("BM_BossBattle/adventure/{}", kLevelsPerBoss * boss).c_str(),
                                  BM_BossBattle, fmt::format("battle adventure {}", kLevelsPerBoss * boss))
         ->Unit(benchmark::kMillisecond)

@@ -1,10 +1,10 @@
 // A crowd of enemy tanks fighting the player's side in a real battle: the shipped foe templates in
 // turn, each with its AI, weapons, bullets, effects and health bar, against the bot's tank and its
 // two drones. The wave spawner is stopped so that the crowd is the battle; it stands in a row ahead
-// of the player and drives at it. One iteration is one tick (a physics step and a frame, nothing
-// drawn); the counters give the Box2D step's share of it, and the 100-tank case the ratio of its
-// tick to the 10-tank case's. Cost should grow no faster than the crowd: 100 tanks may cost at most
-// 12 times what 10 do, and a tick of 100 at most 3 times its Box2D step.
+// of the player (and behind it, where the ground ahead is too short) and drives at it. One iteration is one tick (a
+// physics step and a frame, nothing drawn); the counters give the Box2D step's share of it, and each larger crowd the
+// ratio of its tick to the next smaller one's. Cost should grow no faster than the crowd: 100 tanks may cost at most 12
+// times what 10 do, 200 at most 2.2 times what 100 do, and a tick of 200 at most 2.5 times its Box2D step.
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +41,7 @@ constexpr int kSettleTicks = 180;  // the crowd lands and closes in before the c
 constexpr int kTimedTicks = 600;
 constexpr int kSmallCrowd = 10;
 constexpr int kLargeCrowd = 100;
+constexpr int kHugeCrowd = 200;
 
 // The lowest tick time of each crowd size seen so far, for the ratio of the large to the small.
 std::map<int, double>& LowestMsPerTick() {
@@ -48,8 +49,8 @@ std::map<int, double>& LowestMsPerTick() {
   return lowest;
 }
 
-/// Places `count` enemy tanks in a row ahead of the player, the level's foe templates in turn,
-/// with the first wave's numbers; stops the wave spawner. Returns an error, empty when all stand.
+/// Places `count` enemy tanks in a row ahead of the player (behind it once the ground ahead ends), the level's foe
+/// templates in turn, with the first wave's numbers; stops the wave spawner. Returns an error, empty when all stand.
 std::string PlaceCrowd(int count) {
   LevelManager* levels = LevelManager::Instance();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
@@ -63,17 +64,28 @@ std::string PlaceCrowd(int count) {
   spawner->SetEnemyStartsDiff(stats.tankDmg, stats.tankHp);
   const engine::LayerMask ground = spawner->layerGround;
   const glm::vec3 start = player->Obj().Position();
+  // Ahead of the player while the ground reaches, then behind it.
+  int ahead = 0, behind = 0;
+  bool groundAhead = true;
   for (int i = 0; i < count; ++i) {
     const auto* foe =
         dynamic_cast<SingleEnemy*>(levels->listEnemy[static_cast<size_t>(i) % levels->listEnemy.size()].Get());
     if (!foe) return "a foe template is not an enemy tank";
+    engine::RaycastHit2D hit;
+    if (groundAhead) {
+      const float x = start.x + kFirstGap + kSpacing * static_cast<float>(ahead);
+      hit = engine::Physics2D::World().Raycast({x, start.y + kProbeUp}, {0.0f, -1.0f}, kProbeLength, ground);
+      groundAhead = static_cast<bool>(hit.collider);
+      if (groundAhead) ++ahead;
+    }
+    if (!groundAhead) {
+      const float x = start.x - kFirstGap - kSpacing * static_cast<float>(behind++);
+      hit = engine::Physics2D::World().Raycast({x, start.y + kProbeUp}, {0.0f, -1.0f}, kProbeLength, ground);
+      if (!hit.collider) return "the terrain does not reach the end of the crowd";
+    }
     BaseEnemy* made = spawner->SpawnEnemy(*foe, foe->typeEnemy);
     auto* tank = dynamic_cast<SingleEnemy*>(made);
     if (!tank) return "a foe could not be placed";
-    const float x = start.x + kFirstGap + kSpacing * static_cast<float>(i);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::World().Raycast({x, start.y + kProbeUp}, {0.0f, -1.0f}, kProbeLength, ground);
-    if (!hit.collider) return "the terrain does not reach the end of the crowd";
     tank->Obj().SetPosition(glm::vec3(hit.point.x, hit.point.y + kDropHeight, 0.0f));
     tank->InitializedStarts(kToughness * stats.tankHp, stats.tankDmg);
   }
@@ -122,15 +134,18 @@ void BM_Crowd(benchmark::State& state) {
   auto& lowest = LowestMsPerTick();
   const auto known = lowest.find(count);
   if (known == lowest.end() || msPerTick < known->second) lowest[count] = msPerTick;
-  if (count != kSmallCrowd && lowest.contains(kSmallCrowd))
+  if (count == kLargeCrowd && lowest.contains(kSmallCrowd))
     state.counters["ratio_to_10"] = msPerTick / lowest[kSmallCrowd];
+  if (count == kHugeCrowd && lowest.contains(kLargeCrowd))
+    state.counters["ratio_to_100"] = msPerTick / lowest[kLargeCrowd];
 }
 BENCHMARK(BM_Crowd)
     ->Arg(kSmallCrowd)
     ->Arg(kLargeCrowd)
+    ->Arg(kHugeCrowd)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(kTimedTicks)
+    ->Iterations(benchbattle::Iterations(kTimedTicks))
     // Run with --benchmark_repetitions=N: on a shared machine the lowest of the runs is the figure.
     ->ComputeStatistics("min",
                         [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });

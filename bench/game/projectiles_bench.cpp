@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_battle.h"
 #include "core/flow/layer_tag_ctrl.h"
 #include "engine/core/assets.h"
 #include "engine/core/object.h"
@@ -96,6 +97,9 @@ void BM_LiveProjectiles(benchmark::State& state) {
   state.counters["ms_tick_300"] = many / runs;
   state.counters["ratio_300_to_30"] = many / few;
 }
-BENCHMARK(BM_LiveProjectiles)->Name("LiveProjectiles")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LiveProjectiles)
+    ->Name("LiveProjectiles")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(benchbattle::Iterations(5));
 
 }  // namespace

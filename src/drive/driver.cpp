@@ -90,6 +90,7 @@ void State(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   for (const std::string& name : StateFieldOrder()) StateFields()[name](driver, answer);
   answer["objects"] = driver.GetScene().ObjectCount();
   answer["drawCalls"] = driver.LastDrawCalls();
+  answer["pixelFill"] = driver.LastPixelFill();
   // FNV-1a over the parts: the battle's bodies and health.
   uint64_t hash = 1469598103934665603ull;
   for (auto& part : HashParts()) {
@@ -109,6 +110,7 @@ void Shot(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   if (!renderer.SaveScreenshot(args[0], &error)) throw CommandError{fmt::format("cannot write {}: {}", args[0], error)};
   answer["file"] = args[0];
   answer["drawCalls"] = driver.LastDrawCalls();
+  answer["pixelFill"] = driver.LastPixelFill();
 }
 
 }  // namespace
@@ -248,6 +250,7 @@ engine::Renderer& Driver::DrawFrame() {
   engine::DrawScene(GetScene(), *renderer_, *painter_);
   engine::DrawInterfaceOver(session_->AdNetwork().Overlay(), *renderer_, *painter_);
   lastDrawCalls_ = renderer_->DrawCallCount();
+  lastPixelFill_ = renderer_->PixelFill();
   return *renderer_;
 }
 

@@ -76,6 +76,8 @@ class Driver {
   /// Draws the present frame (the game does not change) and returns the renderer.
   engine::Renderer& DrawFrame();
   int LastDrawCalls() const { return lastDrawCalls_; }
+  /// Pixels the last picture painted over the pixels of the screen.
+  double LastPixelFill() const { return lastPixelFill_; }
   /// A finger that `press` or `drag` holds down: its number and where it went down (window
   /// pixels, y up).
   struct HeldFinger {
@@ -112,6 +114,7 @@ class Driver {
   std::map<std::string, HeldFinger> heldFingers_;
   int64_t nextFinger_ = 1;
   int lastDrawCalls_ = 0;
+  double lastPixelFill_ = 0.0;
   int failed_ = 0;
 };
 

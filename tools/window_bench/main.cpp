@@ -1,7 +1,7 @@
 // window_bench: starts the player's program in a real window on the current X display, plays the
 // first battle through the mouse and the keyboard, and reports how long the window and the first
-// picture took, how much memory the program holds on the home screen, in the battle and on the
-// win screen, and how long a battle takes from the tap on Play to its first picture.
+// picture took, how much memory and CPU the program takes on the home screen and in the battle (and
+// memory on the win screen), and how long a battle takes from the tap on Play to its first picture.
 //
 //   window_bench [--program FILE] [--size WxH] [--battle-seconds S] [--empty]
 //
@@ -42,6 +42,7 @@ constexpr double kBattleTimeoutMs = 10000.0;  // the battle must show this long 
 constexpr double kSettleMs = 2000.0;          // a screen's fades and loads are over by then
 constexpr double kBattleSampleMs = 4000.0;    // the battle's memory is read this far in
 constexpr double kEmptyWindowMs = 3000.0;     // how long the bare window stays open
+constexpr double kCpuSampleMs = 2000.0;       // the home screen's CPU is read over this long
 constexpr double kPollMs = 20.0;
 constexpr Uint32 kFrameMs = 16;  // the bare window's pace, as a display's would be
 // The first battle's lessons, as a player at the keys goes through them.
@@ -76,6 +77,47 @@ std::optional<Memory> ReadMemory(pid_t pid) {
     if (key == "VmHWM:") memory.hwmKb = kb;
   }
   return memory;
+}
+
+/// CPU milliseconds the process has used so far, all its threads (the rasteriser's too).
+std::optional<double> ReadCpuMs(pid_t pid) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+  std::string line;
+  if (!stat || !std::getline(stat, line)) return std::nullopt;
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream in(line.substr(close + 1));
+  std::vector<std::string> fields;
+  for (std::string field; in >> field;) fields.push_back(field);
+  // After the name: state is field 3 of the file, utime 14 and stime 15.
+  constexpr size_t kUtime = 14 - 3, kStime = 15 - 3;
+  if (fields.size() <= kStime) return std::nullopt;
+  const double ticks = std::stod(fields[kUtime]) + std::stod(fields[kStime]);
+  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// CPU over wall-clock time between two readings: CPU milliseconds a second.
+struct CpuSpan {
+  std::optional<double> cpuFrom;
+  double wallFrom = 0.0;
+  std::optional<double> msPerSecond;
+
+  void Begin(pid_t pid) {
+    cpuFrom = ReadCpuMs(pid);
+    wallFrom = NowMs();
+  }
+  void End(pid_t pid) {
+    const std::optional<double> cpu = ReadCpuMs(pid);
+    const double wall = NowMs() - wallFrom;
+    if (cpu && cpuFrom && wall > 0.0) msPerSecond = (*cpu - *cpuFrom) * 1000.0 / wall;
+  }
+};
+
+void PrintCpu(const char* where, const CpuSpan& span) {
+  // At a display's 60 frames a second, a frame's share is a sixtieth of it.
+  if (span.msPerSecond)
+    fmt::print("cpu {:12}  {:6.0f} ms a second, {:5.1f} ms a frame at 60 a second\n", where, *span.msPerSecond,
+               *span.msPerSecond / 60.0);
 }
 
 std::string Mb(long kb) { return fmt::format("{:.0f} MB", static_cast<double>(kb) / 1024.0); }
@@ -317,11 +359,15 @@ int MeasureEmpty(const Options& options, const fs::path& folder) {
     fmt::print(stderr, "window_bench: the bare window did not show\n");
     return 1;
   }
+  CpuSpan cpu;
+  cpu.Begin(child.pid);
   SleepMs(kEmptyWindowMs - (NowMs() - *report.frame));
+  cpu.End(child.pid);
   const std::optional<Memory> memory = ReadMemory(child.pid);
   fmt::print("bare SDL window {}\n", options.size);
   PrintStart(report, child);
   PrintMemory("open", memory);
+  PrintCpu("open", cpu);
   return 0;
 }
 
@@ -367,6 +413,10 @@ int MeasureGame(const Options& options, const fs::path& folder) {
   if (window.empty()) return fail("xdotool finds no window of the program");
   Run({"xdotool", "windowactivate", "--sync", window});
   SleepMs(kSettleMs);
+  CpuSpan homeCpu;
+  homeCpu.Begin(child.pid);
+  SleepMs(kCpuSampleMs);
+  homeCpu.End(child.pid);
   report.Read();
   const std::optional<Memory> home = ReadMemory(child.pid);
   const auto play = report.controls.find("playBtn");
@@ -380,6 +430,8 @@ int MeasureGame(const Options& options, const fs::path& folder) {
     return fail("no battle after the tap on Play");
   }
   const double battleShown = report.shown.back().ms;
+  CpuSpan battleCpu;
+  battleCpu.Begin(child.pid);
   const double pressed = report.presses.size() > pressesBefore ? report.presses[pressesBefore] : clicked;
 
   // As the first battle's lessons ask: drive, stand and raise the barrel, fire; then lower the
@@ -391,6 +443,7 @@ int MeasureGame(const Options& options, const fs::path& folder) {
   };
   hold("d", kDriveLessonMs);
   SleepMs(kBattleSampleMs - (NowMs() - battleShown));
+  battleCpu.End(child.pid);
   const std::optional<Memory> battle = ReadMemory(child.pid);
   hold("w", kAimLessonMs);
   // The aim stays locked until the fire lesson, once the lesson's foe has come in.
@@ -428,6 +481,8 @@ int MeasureGame(const Options& options, const fs::path& folder) {
   fmt::print("battle start    {:7.1f} ms from the press on Play\n", battleShown - pressed);
   PrintMemory("home", home);
   PrintMemory("battle", battle);
+  PrintCpu("home", homeCpu);
+  PrintCpu("battle", battleCpu);
   if (won) {
     PrintMemory("win", win);
   } else {

@@ -63,7 +63,7 @@ std::string PathOfRow(const std::string& row) {
 
 BaseEnemy* FindEnemyInterface(const engine::Object& object) {
   for (const auto& component : object.Components()) {
-    if (auto* enemy = dynamic_cast<BaseEnemy*>(component.get())) return enemy;
+    if (auto* enemy = engine::ComponentAs<BaseEnemy>(component.get())) return enemy;
   }
   return nullptr;
 }

@@ -358,7 +358,7 @@ BaseEnemy* SpawnEnemyCtl::SpawnEnemy(const BaseEnemy& enemyTemplate, TypeEnemy k
   if (!made) return nullptr;
   BaseEnemy* enemy = nullptr;
   for (const auto& c : made->Components()) {
-    if ((enemy = dynamic_cast<BaseEnemy*>(c.get()))) break;
+    if ((enemy = engine::ComponentAs<BaseEnemy>(c.get()))) break;
   }
   if (!enemy) return nullptr;
   if (LevelManager* levels = LevelManager::Instance()) {

@@ -6,7 +6,8 @@
 CanTakeDamage* EnabledDamageInterfaceOf(engine::Collider& collider) {
   for (engine::Object* object = &collider.Obj(); object; object = object->Parent()) {
     for (const auto& component : object->Components()) {
-      if (auto* target = dynamic_cast<CanTakeDamage*>(component.get()); target && component->Enabled()) return target;
+      if (auto* target = engine::ComponentAs<CanTakeDamage>(component.get()); target && component->Enabled())
+        return target;
     }
   }
   return nullptr;

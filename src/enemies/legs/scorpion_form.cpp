@@ -6,7 +6,7 @@
 StateBoss FormOf(const engine::Object* boss) {
   if (!boss) return StateBoss::Tank;
   for (const auto& component : boss->Components()) {
-    if (const auto* form = dynamic_cast<const ScorpionForm*>(component.get())) return form->LegsForm();
+    if (const auto* form = engine::ComponentAs<const ScorpionForm>(component.get())) return form->LegsForm();
   }
   return StateBoss::Tank;
 }

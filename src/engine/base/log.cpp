@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/plain_file.h"
 
@@ -70,9 +71,23 @@ struct LogState {
   int warnings = 0;
   bool expected = false;
   std::string firstError;
+  // A line that comes again and again (a per-frame debug line) is written once; the count of
+  // its repeats follows when another line comes, the file changes or the count is large.
+  LogLevel lastLevel = LogLevel::Info;
+  std::string lastLine;
+  bool hasLast = false;
+  long repeats = 0;
 
-  ~LogState() { file.Close(); }
+  ~LogState() {
+    FlushRepeats();
+    file.Close();
+  }
+
+  void WriteLine(LogLevel level, std::string_view message);
+  void FlushRepeats();
 };
+
+constexpr long kRepeatsBeforeCount = 1000;
 
 LogState& State() {
   static LogState state;
@@ -139,6 +154,17 @@ void InstallCrashFlush() {
   (void)installed;
 }
 
+void LogState::WriteLine(LogLevel level, std::string_view message) {
+  if (level >= printLevel) console->log(ToSpd(level), "{}", message);
+  if (file.fd >= 0) file.Add(FileLine(level, message), level >= LogLevel::Warn);
+}
+
+void LogState::FlushRepeats() {
+  if (repeats == 0) return;
+  const long times = std::exchange(repeats, 0);
+  WriteLine(lastLevel, fmt::format("(the line above came {} more time{})", times, times == 1 ? "" : "s"));
+}
+
 bool StartsUtf8Character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 }  // namespace
@@ -177,8 +203,15 @@ void Log::Write(LogLevel level, std::string_view text) {
   } else if (level == LogLevel::Warn) {
     ++state.warnings;
   }
-  if (level >= state.printLevel) state.console->log(ToSpd(level), "{}", message);
-  if (state.file.fd >= 0) state.file.Add(FileLine(level, message), level >= LogLevel::Warn);
+  if (state.hasLast && level == state.lastLevel && message == state.lastLine) {
+    if (++state.repeats >= kRepeatsBeforeCount) state.FlushRepeats();
+    return;
+  }
+  state.FlushRepeats();
+  state.hasLast = true;
+  state.lastLevel = level;
+  state.lastLine.assign(message);
+  state.WriteLine(level, message);
 }
 
 void Log::SetPrintLevel(LogLevel level) {
@@ -189,6 +222,8 @@ void Log::SetPrintLevel(LogLevel level) {
 bool Log::SetFile(const std::filesystem::path& path) {
   LogState& state = State();
   std::unique_lock lock(state.mutex);
+  state.FlushRepeats();
+  state.hasLast = false;
   state.file.Close();
   if (path.empty()) return true;
   state.file.fd = OpenPlainFile(path, O_WRONLY | O_APPEND | O_CREAT);
@@ -204,6 +239,7 @@ bool Log::SetFile(const std::filesystem::path& path) {
 
 void Log::Flush() {
   std::lock_guard lock(State().mutex);
+  State().FlushRepeats();
   State().file.Flush();
 }
 

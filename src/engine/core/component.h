@@ -52,6 +52,8 @@ class Component : public Lifetime {
   bool IsActiveAndEnabled() const;
   /// The registered type name ("PlayerController").
   std::string_view TypeName() const;
+  /// The registered type, or null for a component attached without one.
+  const struct ComponentType* Type() const { return type_; }
   /// Creation order within the scene, shared with objects; systems order their work by it.
   uint64_t CreationId() const { return creationId_; }
 

@@ -25,6 +25,7 @@ Registry& Types() {
 
 const ComponentType& ComponentTypes::Add(ComponentType type) {
   Registry& registry = Types();
+  type.index = static_cast<uint32_t>(registry.types.size());
   registry.types.push_back(std::move(type));
   const ComponentType& added = registry.types.back();
   registry.byName.emplace(added.name, &added);

@@ -6,6 +6,7 @@
 // Registration gives the name that data files use, a factory and a copier. Types used only from
 // code (tests) are registered on first use under their class name.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ struct ComponentType {
   const std::type_info* type = nullptr;
   std::unique_ptr<Component> (*create)() = nullptr;
   std::unique_ptr<Component> (*clone)(const Component&) = nullptr;  // null when not copyable
+  uint32_t index = 0;  // dense, in registration order: lookups by type index tables with it
 };
 
 class ComponentTypes {

@@ -76,12 +76,18 @@ std::string Object::Path() const {
 }
 
 void Object::SetLayer(int layer) {
-  if (layer_ != layer) ++transformCounter;  // physics re-reads layers on its next sync
+  if (layer_ != layer) {
+    ++transformCounter;  // physics re-reads layers on its next sync
+    NoteMoved();
+  }
   layer_ = layer;
 }
 
 void Object::SetLayerRecursively(int layer) {
-  if (layer_ != layer) ++transformCounter;
+  if (layer_ != layer) {
+    ++transformCounter;
+    NoteMoved();
+  }
   layer_ = layer;
   for (Object* child : children_) child->SetLayerRecursively(layer);
 }
@@ -238,7 +244,23 @@ Object* Object::Find(std::string_view path) const {
 void Object::MarkWorldStale() {
   worldStale_ = true;
   transformVersion_ = ++transformCounter;
+  NoteMoved();
   for (Object* child : children_) child->MarkWorldStale();
+}
+
+void Object::NoteMoved() {
+  if (moveWatchers_ == 0 || moveNoted_ || !scene_) return;
+  moveNoted_ = true;
+  scene_->NoteMoved(this);
+}
+
+void Object::WatchMoves(bool watch) {
+  if (watch) {
+    ++moveWatchers_;
+    return;
+  }
+  if (moveWatchers_ > 0) --moveWatchers_;
+  if (moveWatchers_ == 0 && scene_) scene_->ForgetMoved(this);
 }
 
 void Object::SetLocalPosition(const glm::vec3& p) {

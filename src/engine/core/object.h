@@ -114,6 +114,9 @@ class Object final : public Lifetime {
   /// Rises with every move and every layer change of any object, so that physics can tell that
   /// nothing changed since it last looked.
   static uint64_t ChangeCount();
+  /// While watched (a count, one for each who asks), every move and layer change of this object
+  /// is noted in its scene for Scene::TakeMoved, so that physics looks only at what moved.
+  void WatchMoves(bool watch);
 
  private:
   friend class Scene;
@@ -122,6 +125,7 @@ class Object final : public Lifetime {
   Object() = default;
 
   void MarkWorldStale();
+  void NoteMoved();
   void UpdateActiveInHierarchy(bool parentActive, bool notify);
   void AttachComponent(std::unique_ptr<Component> component);
   void RemoveChild(Object* child);
@@ -136,6 +140,8 @@ class Object final : public Lifetime {
   bool keepOnReload_ = false;
   bool destroyed_ = false;
   bool isPrototype_ = false;  // part of a loaded template: never runs
+  bool moveNoted_ = false;    // in the scene's list of moved objects
+  uint16_t moveWatchers_ = 0;
 
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

@@ -1,5 +1,7 @@
 #include "engine/core/scene.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -29,10 +31,28 @@ Scene::~Scene() {
   for (Object* root : std::vector<Object*>(roots_)) DestroyNow(root);
   routines_.reset();
   systems_.clear();
+  systemsBySlot_.clear();
   if (currentScene == this) currentScene = nullptr;
 }
 
 Scene* Scene::Current() { return currentScene; }
+
+size_t detail::NextSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+std::vector<Object*> Scene::TakeMoved() {
+  std::vector<Object*> moved = std::exchange(moved_, {});
+  for (Object* o : moved) o->moveNoted_ = false;
+  return moved;
+}
+
+void Scene::ForgetMoved(Object* object) {
+  if (!object->moveNoted_) return;
+  object->moveNoted_ = false;
+  std::erase(moved_, object);
+}
 void Scene::MakeCurrent() { currentScene = this; }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,6 +135,7 @@ void Scene::DestroyNow(Object* object) {
       std::erase(startQueue_, c);
       c->MarkDying();
     }
+    ForgetMoved(o);
     o->destroyed_ = true;
     o->MarkDying();
     --liveObjects_;

@@ -118,6 +118,10 @@ class Scene {
   void QueueStart(Component* component);
   RoutineScheduler& Routines() { return *routines_; }
   uint64_t NextCreationId() { return ++creationCounter_; }
+  /// Objects under Object::WatchMoves that moved or changed layer since the last call, each once.
+  std::vector<Object*> TakeMoved();
+  void NoteMoved(Object* object) { moved_.push_back(object); }
+  void ForgetMoved(Object* object);
   void AdoptRoot(Object* object, int siblingIndex = -1);
   void DropRoot(Object* object);
   Object* NewObject();
@@ -177,8 +181,20 @@ class Scene {
   std::unique_ptr<MainThreadQueue> mainThread_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::vector<std::type_index> systemTypes_;
+  std::vector<SceneSystem*> systemsBySlot_;  // by SystemSlot<T>(), for lookups without type names
+  std::vector<Object*> moved_;
   bool inTick_ = false;
 };
+
+namespace detail {
+size_t NextSystemSlot();
+/// A small number for each system type, the same in every scene.
+template <class T>
+size_t SystemSlot() {
+  static const size_t slot = NextSystemSlot();
+  return slot;
+}
+}  // namespace detail
 
 template <class T>
 T& Scene::System() {
@@ -188,16 +204,18 @@ T& Scene::System() {
   static_cast<SceneSystem*>(raw)->scene = this;
   systems_.push_back(std::move(system));
   systemTypes_.emplace_back(typeid(T));
+  const size_t slot = detail::SystemSlot<T>();
+  if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+  systemsBySlot_[slot] = raw;
   SortSystems();
   return *raw;
 }
 
 template <class T>
 T* Scene::FindSystem() const {
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    if (systemTypes_[i] == std::type_index(typeid(T))) return static_cast<T*>(systems_[i].get());
-  }
-  return nullptr;
+  // Physics queries look their world up each time: comparing type names here was a hot spot.
+  const size_t slot = detail::SystemSlot<T>();
+  return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 template <class T>

@@ -22,6 +22,7 @@ class Component;
 class Object;
 class Joint2D;
 class PhysicsWorld;
+class Scene;
 }  // namespace engine
 
 namespace engine::physics {
@@ -94,6 +95,7 @@ struct ColliderRecord {
   uint64_t seenVersion = 0;
   int layer = 0;
   bool dirty = true;
+  bool reattach = false;  // a body at or above it came, went or was built: find its body again
 
   b2Body* Body() const { return attached ? attached->body : ownBody; }
 };
@@ -264,7 +266,14 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   };
 
   void EnsureWorld();
+  /// Looks at every record; SyncMoved looks only at the records of objects that moved since.
+  void SyncAll();
+  void SyncMoved(const std::vector<Object*>& moved);
+  /// True when some record waits for a later sync (a body not built, a dirty collider or joint):
+  /// the next sync then looks at every record again, as it would retry them.
+  bool Unsettled() const;
   void BuildBody(BodyRecord& record);
+  void Reattach(const Object& top);
   void Teleport(BodyRecord& record);
   void BuildFreeze(BodyRecord& record);
   void DestroyFreeze(BodyRecord& record);
@@ -291,8 +300,10 @@ class WorldImpl : public b2ContactListener, public b2ContactFilter, public b2Des
   bool writeOrderDirty_ = true;
   bool attachmentsDirty_ = false;
   bool syncing_ = false;
-  bool changed_ = true;    // a record, a pair or the world itself changed since the last sync
-  uint64_t syncedAt_ = 0;  // Object::ChangeCount() when the last sync ended
+  bool changed_ = true;     // a record, a pair or the world itself changed since the last sync
+  bool unsettled_ = true;   // the last sync left work for the next one
+  Scene* scene_ = nullptr;  // of the registered components: it notes which of their objects moved
+  uint64_t syncedAt_ = 0;   // Object::ChangeCount() when the last sync ended
   bool stepping_ = false;
   // Whether a record changed since the last sync, and the objects' change stamp it saw.
   bool touched_ = true;

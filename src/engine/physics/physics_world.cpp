@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/physics_internal.h"
@@ -122,17 +123,21 @@ void WorldImpl::EnsureWorld() {
 
 BodyRecord* WorldImpl::AddBody(Rigidbody2D& component) {
   changed_ = true;
+  scene_ = component.Obj().GetScene();
+  component.Obj().WatchMoves(true);
   auto record = std::make_unique<BodyRecord>();
   record->component = &component;
   record->id = component.CreationId();
   BodyRecord* raw = record.get();
   InsertById(bodies, std::move(record));
-  attachmentsDirty_ = writeOrderDirty_ = true;
+  writeOrderDirty_ = true;
+  Reattach(component.Obj());
   return raw;
 }
 
 void WorldImpl::RemoveBody(BodyRecord* record) {
   changed_ = true;
+  record->component->Obj().WatchMoves(false);
   for (JointRecord* j : std::vector<JointRecord*>(record->joints)) DestroyJoint(*j);
   DestroyFreeze(*record);
   for (ColliderRecord* c : std::vector<ColliderRecord*>(record->colliders)) Detach(*c);
@@ -144,12 +149,15 @@ void WorldImpl::RemoveBody(BodyRecord* record) {
     record->body = nullptr;
   }
   record->component->record_.value = nullptr;
+  Reattach(record->component->Obj());
   EraseRecord(bodies, record);
-  attachmentsDirty_ = writeOrderDirty_ = true;
+  writeOrderDirty_ = true;
 }
 
 ColliderRecord* WorldImpl::AddCollider(Collider& component) {
   changed_ = true;
+  scene_ = component.Obj().GetScene();
+  component.Obj().WatchMoves(true);
   auto record = std::make_unique<ColliderRecord>();
   record->component = &component;
   record->id = component.CreationId();
@@ -162,6 +170,7 @@ ColliderRecord* WorldImpl::AddCollider(Collider& component) {
 
 void WorldImpl::RemoveCollider(ColliderRecord* record) {
   changed_ = true;
+  record->component->Obj().WatchMoves(false);
   // Pairs end at once, so that the other side hears of it while this collider still exists.
   std::vector<Event> exits;
   std::erase_if(pairs_, [&](const Pair& pair) {
@@ -214,6 +223,19 @@ void WorldImpl::Sync() {
   if (!changed_ && Object::ChangeCount() == syncedAt_) return;
   syncing_ = true;
   EnsureWorld();
+  const std::vector<Object*> moved = scene_ ? scene_->TakeMoved() : std::vector<Object*>{};
+  if (changed_ || unsettled_) {
+    SyncAll();
+    unsettled_ = Unsettled();
+  } else {
+    SyncMoved(moved);
+  }
+  syncing_ = false;
+  changed_ = false;
+  syncedAt_ = Object::ChangeCount();
+}
+
+void WorldImpl::SyncAll() {
   for (auto& b : bodies) {
     if (!b->body)
       BuildBody(*b);
@@ -231,9 +253,77 @@ void WorldImpl::Sync() {
     else if (j->refresh && j->joint)
       ApplyJoint(*j);
   }
-  syncing_ = false;
-  changed_ = false;
-  syncedAt_ = Object::ChangeCount();
+}
+
+// The same work as SyncAll, in the same order, over the records that can have any: every other
+// record's object kept its pose and layer, and no registration or setting changed since.
+void WorldImpl::SyncMoved(const std::vector<Object*>& moved) {
+  std::vector<BodyRecord*> movedBodies;
+  std::vector<ColliderRecord*> movedColliders;
+  for (const Object* o : moved) {
+    for (const auto& component : o->Components()) {
+      if (auto* rb = ComponentAs<Rigidbody2D>(component.get()); rb && rb->record_.value)
+        movedBodies.push_back(rb->record_.value);
+      else if (auto* collider = ComponentAs<Collider>(component.get()); collider && collider->record_.value)
+        movedColliders.push_back(collider->record_.value);
+    }
+  }
+  const auto byId = [](const auto* a, const auto* b) { return a->id < b->id; };
+  std::sort(movedBodies.begin(), movedBodies.end(), byId);
+  std::sort(movedColliders.begin(), movedColliders.end(), byId);
+  std::vector<BodyRecord*> touched;  // bodies whose mass or joints this sync may change
+  for (BodyRecord* b : movedBodies) {
+    if (b->component->Obj().TransformVersion() == b->seenVersion) continue;
+    Teleport(*b);
+    touched.push_back(b);
+  }
+  for (ColliderRecord* c : movedColliders) {
+    if (c->attached) touched.push_back(c->attached);
+    UpdateCollider(*c);
+    if (c->attached) touched.push_back(c->attached);
+  }
+  std::sort(touched.begin(), touched.end(), byId);
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  std::vector<JointRecord*> touchedJoints;
+  for (BodyRecord* b : touched) {
+    if (b->body && b->massDirty) ApplyMass(*b);
+    touchedJoints.insert(touchedJoints.end(), b->joints.begin(), b->joints.end());
+  }
+  std::sort(touchedJoints.begin(), touchedJoints.end(), byId);
+  touchedJoints.erase(std::unique(touchedJoints.begin(), touchedJoints.end()), touchedJoints.end());
+  for (JointRecord* j : touchedJoints) {
+    if (j->dirty)
+      BuildJoint(*j);
+    else if (j->refresh && j->joint)
+      ApplyJoint(*j);
+  }
+  // What this sync did not touch was settled before it.
+  for (const BodyRecord* b : touched) unsettled_ = unsettled_ || !b->body || b->massDirty;
+  for (const ColliderRecord* c : movedColliders) unsettled_ = unsettled_ || c->dirty;
+  for (const JointRecord* j : touchedJoints) unsettled_ = unsettled_ || j->dirty || (j->refresh && j->joint);
+}
+
+bool WorldImpl::Unsettled() const {
+  for (const auto& b : bodies) {
+    if (!b->body || b->massDirty) return true;
+  }
+  for (const auto& c : colliders) {
+    if (c->dirty) return true;
+  }
+  for (const auto& j : joints) {
+    if (j->dirty || (j->refresh && j->joint)) return true;
+  }
+  return false;
+}
+
+// A body that comes, goes or is built changes which body the colliders at and below its object
+// belong to, and no other collider's.
+void WorldImpl::Reattach(const Object& top) {
+  for (const auto& component : top.Components()) {
+    if (auto* collider = ComponentAs<Collider>(component.get()); collider && collider->record_.value)
+      collider->record_.value->reattach = true;
+  }
+  for (const Object* child : top.Children()) Reattach(*child);
 }
 
 void WorldImpl::ReportNaN(BodyRecord& record) {
@@ -268,7 +358,8 @@ void WorldImpl::BuildBody(BodyRecord& b) {
   b.scale = scale;
   b.seenVersion = o.TransformVersion();
   b.massDirty = true;
-  attachmentsDirty_ = writeOrderDirty_ = true;
+  writeOrderDirty_ = true;
+  Reattach(o);
   if (b.pendingForce != glm::vec2(0.0f)) b.body->ApplyForceToCenter(ToB2(b.pendingForce), true);
   if (b.pendingTorque != 0.0f) b.body->ApplyTorque(b.pendingTorque, true);
   if (b.pendingImpulse != glm::vec2(0.0f)) b.body->ApplyLinearImpulseToCenter(ToB2(b.pendingImpulse), true);
@@ -374,7 +465,8 @@ void WorldImpl::UpdateCollider(ColliderRecord& c) {
     for (b2Fixture* f : c.fixtures) f->Refilter();
   }
   const uint64_t version = o.TransformVersion();
-  if (!c.dirty && !attachmentsDirty_ && version == c.seenVersion) return;
+  if (!c.dirty && !attachmentsDirty_ && !c.reattach && version == c.seenVersion) return;
+  c.reattach = false;
   BodyRecord* target = ResolveBody(o);
   if (target != c.attached) {
     Detach(c);
@@ -390,6 +482,9 @@ void WorldImpl::UpdateCollider(ColliderRecord& c) {
     }
     toBody = ToBody(*target, o);
   } else {
+    // Asked only because some body came or went: a collider of its own that did not move keeps
+    // its pose (putting the terrain's long chains back in place cost more than the rest of it).
+    if (c.ownBody && !c.dirty && version == c.seenVersion) return;
     const glm::vec2 position(o.Position());
     const float radians = o.Rotation() * kDegToRad;
     const glm::vec2 scale = WorldScale(o);

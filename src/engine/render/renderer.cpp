@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/render/pixel_fill.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -372,21 +374,49 @@ glm::ivec2 Renderer::OutputSize() const {
   return size;
 }
 
+double Renderer::PixelFill() const {
+  const glm::ivec2 output = OutputSize();
+  const double screen = static_cast<double>(output.x) * static_cast<double>(output.y);
+  return screen > 0.0 ? paintedPixels / screen : 0.0;
+}
+
 void Renderer::BeginFrame(const Color& clear) {
   ++frame;
   world.Clear();
   screen.Clear();
   drawCalls = 0;
   SDL_SetRenderTarget(device, target);
+  const glm::ivec2 output = OutputSize();
+  paintedPixels = static_cast<double>(output.x) * static_cast<double>(output.y);  // the clear
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(device, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
                          Color::ToByte(clear.a));
   SDL_RenderClear(device);
 }
 
+namespace {
+
+double PaintedPixels(const std::vector<PixelVertex>& vertices, const std::vector<int>& indices, const Batch& batch,
+                     glm::ivec2 output) {
+  glm::vec2 low{0.0f, 0.0f}, high{glm::vec2(output)};
+  if (batch.clip.on) {
+    low = glm::max(low, glm::floor(batch.clip.min));
+    high = glm::min(high, glm::ceil(batch.clip.max));
+  }
+  double area = 0.0;
+  for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+    const auto at = [&](int k) { return vertices[static_cast<size_t>(indices[static_cast<size_t>(k)])].position; };
+    area += ClippedTriangleArea(at(i), at(i + 1), at(i + 2), low, high);
+  }
+  return area;
+}
+
+}  // namespace
+
 void Renderer::Emit(DrawList& list) {
   const auto& vertices = list.BuiltVertices();
   const auto& indices = list.BuiltIndices();
+  const glm::ivec2 output = OutputSize();
   bool clipping = false;
   for (const Batch& batch : list.Batches()) {
     if (batch.clip.on) {
@@ -418,6 +448,7 @@ void Renderer::Emit(DrawList& list) {
       continue;
     }
     ++drawCalls;
+    paintedPixels += PaintedPixels(vertices, indices, batch, output);
   }
   if (clipping) SDL_RenderSetClipRect(device, nullptr);
   list.Clear();

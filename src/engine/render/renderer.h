@@ -130,6 +130,9 @@ class Renderer {
 
   /// Device draw calls made since the last BeginFrame.
   int DrawCallCount() const { return drawCalls; }
+  /// Pixels painted since the last BeginFrame (its clear included) over the pixels of the output:
+  /// how many times each pixel was filled on average.
+  double PixelFill() const;
   /// The glyph pages of text, shared by the interface and text in the world.
   PageTextures& Glyphs() { return glyphs; }
 
@@ -172,6 +175,7 @@ class Renderer {
   std::vector<TextureEntry> textures;
   std::map<std::string, AtlasSet, std::less<>> sets;
   int drawCalls = 0;
+  double paintedPixels = 0.0;
   std::uint64_t frame = 0;
 };
 

@@ -23,18 +23,18 @@ void Send(Object* target, uint32_t interest, F&& call) {
   if (!target || !target->ActiveInHierarchy()) return;
   std::vector<Component*> listeners;
   for (const auto& c : target->Components()) {
-    auto* listener = dynamic_cast<PointerListener*>(c.get());
+    auto* listener = ComponentAs<PointerListener>(c.get());
     if (listener && c->IsActiveAndEnabled() && (listener->PointerInterests() & interest)) listeners.push_back(c.get());
   }
   for (Component* c : listeners) {
     if (!c->IsAlive()) continue;
-    target->GetScene()->Guard(target, "pointer event", [&] { call(*dynamic_cast<PointerListener*>(c)); });
+    target->GetScene()->Guard(target, "pointer event", [&] { call(*ComponentAs<PointerListener>(c)); });
   }
 }
 
 bool DragsAtOnce(const Object& target) {
   for (const auto& c : target.Components()) {
-    auto* listener = dynamic_cast<PointerListener*>(c.get());
+    auto* listener = ComponentAs<PointerListener>(c.get());
     if (listener && c->IsActiveAndEnabled() && (listener->PointerInterests() & PointerListener::kDrag) &&
         listener->DragsAtOnce())
       return true;
@@ -65,23 +65,39 @@ bool RaycastsBlockedAbove(const Object& object) {
 
 void LayoutNode(Object& object, const UiRect& parentRect, float pixelsPerUnit, const Canvas& canvas, bool root) {
   if (!object.ActiveInHierarchy()) return;
-  RectTransform* rect = object.GetComponent<RectTransform>();
+  // This runs over the whole interface twice a tick: one walk over the components finds what
+  // places the rectangle, without a vector or a lookup for each kind.
+  RectTransform* rect = nullptr;
+  const SafeArea* safe = nullptr;
+  const ContentSizeFitter* fitter = nullptr;
+  bool controls = false;
+  bool texts = false;
+  for (const auto& component : object.Components()) {
+    Component* c = component.get();
+    if (!rect) rect = ComponentAs<RectTransform>(c);
+    if (!safe) safe = ComponentAs<SafeArea>(c);
+    if (!fitter) fitter = ComponentAs<ContentSizeFitter>(c);
+    controls = controls || ComponentAs<LayoutController>(c);
+    texts = texts || ComponentAs<Text>(c);
+  }
   const UiRect* childParent = &parentRect;
   if (rect) {
     if (!root) {
-      if (const SafeArea* safe = object.GetComponent<SafeArea>(); safe && safe->Enabled()) safe->Fit(*rect, canvas);
-      if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
-        fitter->Fit(*rect);
+      if (safe && safe->Enabled()) safe->Fit(*rect, canvas);
+      if (fitter && fitter->Enabled()) fitter->Fit(*rect);
       rect->Apply(parentRect);
     }
-    for (size_t i = 0; i < object.Components().size(); ++i) {
+    // By index: a layout controller may add components.
+    for (size_t i = 0; controls && i < object.Components().size(); ++i) {
       Component* c = object.Components()[i].get();
       if (!c->IsActiveAndEnabled()) continue;
-      if (auto* controller = dynamic_cast<LayoutController*>(c))
+      if (auto* controller = ComponentAs<LayoutController>(c))
         object.GetScene()->Guard(&object, "layout", [&] { controller->LayoutChildren(*rect); });
+      texts = true;  // it may have added a text
     }
-    for (Text* text : object.GetComponents<Text>()) {
-      if (text->Enabled()) text->Rebuild(pixelsPerUnit);
+    for (size_t i = 0; texts && i < object.Components().size(); ++i) {
+      if (auto* text = ComponentAs<Text>(object.Components()[i].get()); text && text->Enabled())
+        text->Rebuild(pixelsPerUnit);
     }
     childParent = &rect->Rect();
   }
@@ -97,7 +113,7 @@ void PaintNode(const Object& object, UiPainter& painter, float alpha, const UiRe
   }
   if (alpha <= 0.0f) return;
   for (const auto& c : object.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+    const auto* graphic = ComponentAs<const Graphic>(c.get());
     if (graphic && c->Enabled()) graphic->Paint({painter, alpha, clip});
   }
   const RectMask* mask = object.GetComponent<RectMask>();
@@ -127,7 +143,7 @@ Object* RaycastNode(Object& object, glm::vec2 pixel) {
   }
   if (!rect) return nullptr;
   for (const auto& c : object.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+    const auto* graphic = ComponentAs<const Graphic>(c.get());
     if (graphic && c->Enabled() && graphic->IsRaycastTarget() && rect->ContainsPixel(pixel)) return &object;
   }
   return nullptr;
@@ -147,7 +163,7 @@ bool ReleasedInsideUnscaled(const Object& control, glm::vec2 pixel, const Object
 void CollectControls(Object& object, std::vector<std::pair<Object*, PointerListener*>>& out) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& c : object.Components()) {
-    auto* listener = dynamic_cast<PointerListener*>(c.get());
+    auto* listener = ComponentAs<PointerListener>(c.get());
     if (listener && c->IsActiveAndEnabled() && listener->IsControl()) {
       out.emplace_back(&object, listener);
       break;
@@ -169,7 +185,7 @@ void CollectTexts(Object& object, std::vector<Text*>& out) {
 Object* FindPointerHandler(Object* from, uint32_t interest) {
   for (Object* o = from; o; o = o->Parent()) {
     for (const auto& c : o->Components()) {
-      auto* listener = dynamic_cast<PointerListener*>(c.get());
+      auto* listener = ComponentAs<PointerListener>(c.get());
       if (listener && c->IsActiveAndEnabled() && (listener->PointerInterests() & interest)) return o;
     }
   }
@@ -209,13 +225,16 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 // The tick
 
 void UiSystem::BeforeFrame() {
-  Layout();
+  // The last tick's LateFrame laid everything out; only a pointer's hit test needs what changed
+  // since (a window resize, a physics step's handlers) placed before it.
+  if (!pointerQueue_.empty() || screen_ != laidOutFor_) Layout();
   ProcessInput();
 }
 
 void UiSystem::LateFrame() { Layout(); }
 
 void UiSystem::Layout() {
+  laidOutFor_ = screen_;
   for (Canvas* canvas : SortedCanvases()) {
     canvas->ApplyScreen(screen_, safeArea_);
     LayoutNode(canvas->Obj(), canvas->Rect().Rect(), canvas->ScaleFactor(), *canvas, true);

@@ -2,10 +2,11 @@
 // The interface's system: lays out the canvases, turns pointer and key events into control
 // events, paints, and answers tools' questions about what a finger can reach.
 //
-// Each tick, in BeforeFrame (after the input translation, which runs at a lower order), it lays
-// out and then delivers the events queued since the last tick: so handlers run before OnFrame.
-// In LateFrame it lays out again, so that what game code changed this frame is placed before the
-// picture is drawn. Paint changes nothing.
+// Each tick, in BeforeFrame (after the input translation, which runs at a lower order), it
+// delivers the events queued since the last tick, so handlers run before OnFrame; with pointer
+// events queued, or a new screen size, it lays out first so that hit tests see what changed since
+// the last tick. In LateFrame it lays out, so that what game code changed this frame is placed
+// before the picture is drawn. Paint changes nothing.
 //
 // Pointers: a press goes to the first object, from the topmost one hit upwards, that takes
 // presses; a click is a press and a release on the same control without a drag in between; a
@@ -136,6 +137,7 @@ class UiSystem : public SceneSystem {
   std::vector<PointerState> pointers_;
   Ref<Component> focus_;
   glm::vec2 screen_{1280.0f, 720.0f};
+  glm::vec2 laidOutFor_{0.0f};  // the screen size of the last layout
   glm::vec4 safeArea_{0.0f};
   float dragThreshold_ = kDefaultDragThreshold;
 };

@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/storage/files.h"
 #include "engine/storage/temp_folder.h"
@@ -87,6 +90,38 @@ TEST(Log, ACrashWritesWhatWasBuffered) {
     EXPECT_NE(ReadFile(path).value_or("").find("the last words before signal " + std::to_string(signal)),
               std::string::npos);
   }
+}
+
+std::vector<std::string> LinesOf(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(' ', 11) + 1));
+  return lines;
+}
+
+TEST(Log, ALineThatRepeatsIsWrittenOnceWithItsCount) {
+  TempFolder folder;
+  const std::filesystem::path path = folder / "repeats.log";
+  ASSERT_TRUE(Log::SetFile(path));
+  Log::ResetCounts();
+  Log::ExpectErrors(true);
+  for (int i = 0; i < 5; ++i) Log::Debug("anim clear {}", 1);
+  Log::Debug("anim clear {}", 2);
+  for (int i = 0; i < 3; ++i) Log::Error("bad frame");
+  Log::Info("anim clear 2");  // the same words at another level are another line
+  Log::Debug("once");
+  Log::SetFile({});
+  Log::ExpectErrors(false);
+
+  // Repeats still count as errors, so that the driver fails on each.
+  EXPECT_EQ(Log::ErrorCount(), 3);
+  Log::ResetCounts();
+  const std::vector<std::string> expected = {
+      "debug anim clear 1", "debug (the line above came 4 more times)", "debug anim clear 2",
+      "error bad frame",    "error (the line above came 2 more times)", "info anim clear 2",
+      "debug once",
+  };
+  EXPECT_EQ(LinesOf(path), expected);
 }
 
 }  // namespace

@@ -163,6 +163,37 @@ TEST_F(QueryScene, QueriesSeeTeleportsAtOnceAndTriggersByChoice) {
   EXPECT_EQ(down.collider->Obj().Name(), "Ring") << "through the trigger";
 }
 
+// After the first sync a query looks only at the objects that moved since the last one: every
+// way that code moves a collider or changes its layer must still reach it.
+TEST_F(QueryScene, QueriesBetweenStepsSeeEveryMoveAndLayerChangeByCode) {
+  Object* crate = scene.CreateObject("Crate");
+  crate->SetPosition(glm::vec2(20.0f, 0.0f));
+  crate->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  Object* arm = scene.CreateObject("Arm", crate);
+  arm->SetLocalPosition(glm::vec2(2.0f, 0.0f));
+  arm->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+  arm->SetLayer(kRed);
+  scene.Tick();
+  const LayerMask red = LayerMask{}.With(kRed), blue = LayerMask{}.With(kBlue);
+  EXPECT_EQ(Names(world->OverlapPointAll({22.0f, 0.0f})), "Arm");
+
+  crate->SetPosition(glm::vec2(20.0f, 10.0f));  // the body, with the collider below it
+  EXPECT_EQ(Names(world->OverlapPointAll({22.0f, 0.0f})), "");
+  EXPECT_EQ(Names(world->OverlapPointAll({22.0f, 10.0f})), "Arm");
+  arm->SetLocalPosition(glm::vec2(-2.0f, 0.0f));  // the collider within its body
+  EXPECT_EQ(Names(world->OverlapPointAll({18.0f, 10.0f})), "Arm");
+  arm->SetLayer(kBlue);
+  EXPECT_EQ(Names(world->OverlapPointAll({18.0f, 10.0f}, red)), "");
+  EXPECT_EQ(Names(world->OverlapPointAll({18.0f, 10.0f}, blue)), "Arm");
+  scene.FindObject("A")->SetPosition(glm::vec2(0.0f, -20.0f));  // a collider without a body
+  EXPECT_EQ(Names(world->OverlapPointAll({0.0f, -20.0f})), "A");
+
+  scene.Tick();
+  crate->SetLocalScale({-1.0f, 1.0f, 1.0f});  // a mirror takes the collider across
+  EXPECT_EQ(Names(world->OverlapPointAll({22.0f, 10.0f}, blue)), "Arm");
+  EXPECT_EQ(Names(world->OverlapPointAll({18.0f, 10.0f}, blue)), "");
+}
+
 TEST_F(QueryScene, QueriesRefuseValuesThatAreNotNumbers) {
   engine::Log::ExpectErrors(true);
   const float nan = std::numeric_limits<float>::quiet_NaN();
