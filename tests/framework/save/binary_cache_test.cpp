@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/master_helper.h"
-#include "framework/save/json_file.h"
-#include "framework/save/json_members.h"
 #include "engine/base/log.h"
 #include "engine/storage/binary_string.h"
 #include "engine/storage/files.h"
+#include "framework/master_helper.h"
+#include "framework/save/json_file.h"
+#include "framework/save/json_members.h"
 #include "temp_data_folder.h"
 
 namespace {
