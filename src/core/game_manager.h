@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "data/game_mode.h"
 #include "framework/singleton.h"
-#include "core/game_mode.h"
 
 class PlayerController;
 class BaseDroneNew;

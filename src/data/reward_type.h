@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/enum_loop.h"
 #include "engine/core/fields.h"
+#include "framework/enum_loop.h"
 
 // One member a line, so that a new kind is one line in a review.
 // clang-format off

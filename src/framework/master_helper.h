@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/save/json_record.h"
 #include "engine/core/layers.h"
+#include "framework/save/json_record.h"
 
 namespace master::helper {
 

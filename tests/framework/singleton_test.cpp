@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/singleton_variants.h"
 #include "engine/base/log.h"
+#include "framework/singleton_variants.h"
 
 namespace {
 

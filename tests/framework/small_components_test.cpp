@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scene.h"
 #include "framework/ui/page_swiper.h"
 #include "framework/ui/small_components.h"
-#include "engine/core/scene.h"
 
 namespace {
 

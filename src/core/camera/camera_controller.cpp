@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
+#include "core/flow/battle_hud.h"
 #include "core/game_manager.h"
 #include "core/player/player_controller.h"
 #include "data/player/sdk_util.h"
@@ -17,7 +18,6 @@
 #include "engine/drawing/render_system.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
-#include "screens/battle/gameplay_ui.h"
 
 ENGINE_COMPONENT(CameraController);
 ENGINE_COMPONENT(ScaleInIpad);
@@ -49,9 +49,6 @@ PlayerController* PlayerTank(const engine::Scene& scene) {
 }
 
 GameManager* Game(const engine::Scene& scene) { return scene.FindComponent<GameManager>(); }
-
-// The battle's HUD, shown or not; there is one, placed with the screens.
-GameplayUI* Hud(const engine::Scene& scene) { return scene.FindComponent<GameplayUI>(true); }
 
 // Directions turn along the shorter arc and lengths change evenly.
 glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
@@ -175,7 +172,7 @@ void CameraController::OnFrame() {
     FrameForScreen();
   if (controlsPending && GetTime().Now() >= controlsAt) {
     controlsPending = false;
-    if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
+    if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(true);
   }
 }
 
@@ -218,7 +215,7 @@ void CameraController::ResetPosition() {
 
 void CameraController::IntroBoss(engine::Object* bossTarget, float orthoSize, float duration, float introDuration) {
   if (GameManager* game = Game(GetScene())) game->subState = SubState::INTROBOSS;
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(false);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(false);
   controlsPending = false;
   if (AudioManager* sound = GetScene().FindComponent<AudioManager>()) sound->PlaySFX(sound->BossWarning);
   PlayerController* player = PlayerTank(GetScene());
@@ -251,12 +248,12 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
 
   if (PlayerController* player = PlayerTank(GetScene())) player->FreezeMove();
   glm::vec3 home = Obj().Position();
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(true);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(true);
   co_await engine::Seconds(kWarningSeconds);
   if (!self) co_return;
 
   TweenOrtho(orthoSize, duration / 2.0f, duration / 2.0f);
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(false);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(false);
   offsetTarget = offsetDefault = kBossOffset;
   smoothTime = duration / kBossSmoothDivisor;
   target = introBoss;
@@ -279,7 +276,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   FinishIntro(false);
   co_await engine::Seconds(kControlsDelay);
   if (!self) co_return;
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(true);
   introRunning = false;
   introClosed = true;
   afterSwing = false;
@@ -294,7 +291,7 @@ void CameraController::FinishIntro(bool cutShort) {
       TweenOrtho(orthoDefault, kCutShortZoomSeconds, 0.0f);
       if (GameManager* game = Game(GetScene()))
         if (game->subState == SubState::INTROBOSS) game->subState = SubState::NONE;
-      if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(false);
+      if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(false);
     }
     // The controls come back a moment after the boss bar, as at the intro's own end.
     controlsPending = true;
@@ -311,7 +308,7 @@ void CameraController::FinishIntro(bool cutShort) {
   PlayerController* player = PlayerTank(GetScene());
   target.Reset(player ? &player->Obj() : nullptr);
   if (player) player->UnFreezeMove();
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveHpBoss(true);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveHpBoss(true);
   isIntro = false;
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/table_reader.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
+#include "framework/save/json_members.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "framework/save/binary_cache.h"
 
-#include "framework/save/persistent_data.h"
 #include "engine/base/log.h"
 #include "engine/storage/binary_string.h"
 #include "engine/storage/files.h"
+#include "framework/save/persistent_data.h"
 
 namespace Master::SaveLoad {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/save/persistent_data.h"
 #include "engine/storage/prefs.h"
+#include "framework/save/persistent_data.h"
 
 namespace Master::FileUtils {
 

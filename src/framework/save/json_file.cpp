@@ -1,9 +1,9 @@
 #include "framework/save/json_file.h"
 
-#include "framework/save/json_members.h"
-#include "framework/save/persistent_data.h"
 #include "engine/core/assets.h"
 #include "engine/storage/files.h"
+#include "framework/save/json_members.h"
+#include "framework/save/persistent_data.h"
 
 namespace Master::SaveLoad {
 namespace {

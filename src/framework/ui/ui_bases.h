@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "framework/singleton.h"
 #include "framework/state_machine.h"
-#include "engine/core/component.h"
 
 namespace Master::UI {
 

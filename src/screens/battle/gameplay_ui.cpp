@@ -239,3 +239,5 @@ int GameplayUI::ChestSpriteIndex(int chestAmount, int spriteCount) {
   if (spriteCount <= 0) return -1;
   return std::clamp(chestAmount / kChestsPerSprite, 0, spriteCount - 1);
 }
+
+engine::Button* GameplayUI::PauseButton() const { return ButtonPause.Get(); }

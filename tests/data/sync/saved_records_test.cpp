@@ -8,9 +8,9 @@
 
 #include "commander/data_user_mode_commander.h"
 #include "data/sync/data_user_infor.h"
+#include "data/sync/file_cache_noti_server.h"
+#include "data/sync/gift_code_cache.h"
 #include "engine/base/log.h"
-#include "events/gift_code_cache.h"
-#include "online/file_cache_noti_server.h"
 #include "online/mail_data.h"
 #include "online/player_data_rank.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "commander/data_user_mode_commander.h"
-#include "framework/singleton.h"
 #include "data/reward_type.h"
+#include "framework/singleton.h"
 
 class Test_Tool : public Master::SingletonPattern::T_Singleton<Test_Tool> {
  public:

@@ -1,6 +1,6 @@
 #pragma once
-// What the save-data hub asks of the screens: show a gift popup, refresh the lucky spin and the home
-// screen's tank, animate the top bar's card counter, and the store layer's subscription callbacks.
+// What the save-data hub asks of the screens above it: show a gift popup, refresh the lucky spin and
+// the home screen's tank, animate the top bar's card counter, and the store layer's subscription callbacks.
 // Each request is an event that the screens connect to when they exist; with no screen listening
 // (before the screens are built, and in tests that do not listen) a request changes nothing.
 
@@ -10,8 +10,6 @@
 
 #include "data/gift_data.h"
 #include "engine/core/signal.h"
-#include "screens/home/main_ui.h"
-#include "screens/top_ui.h"
 
 /// The gift popup (screen GIFTPOPUP).
 class UIGiftPopup {
@@ -29,6 +27,13 @@ class UISubGiftPopup {
     onShowGift.Emit(hideCb, daily, dayTotal, isShowX2, giftData);
   }
   static inline engine::Signal<std::function<void()>, int, int, bool, const GiftList&> onShowGift;
+};
+
+/// The home screen's tank carousel (MainUI.ChangeCurrentTank).
+class MainUITank {
+ public:
+  static void ChangeCurrentTank() { onChangeCurrentTank.Emit(); }
+  static inline engine::Signal<> onChangeCurrentTank;
 };
 
 class UISpin {

@@ -1,4 +1,4 @@
-#include "framework/test_read_write_txt.h"
+#include "data/boss/test_read_write_txt.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "core/level_diff_group.h"
+#include "data/level/level_diff_group.h"
 
 #include "data/config/config_stats.h"
 #include "data/player/game_res.h"

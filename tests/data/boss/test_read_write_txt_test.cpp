@@ -1,13 +1,13 @@
-#include "framework/test_read_write_txt.h"
+#include "data/boss/test_read_write_txt.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "../../framework/save/temp_data_folder.h"
 #include "data/boss/boss_data.h"
 #include "engine/core/scene.h"
-#include "save/temp_data_folder.h"
 
 namespace {
 

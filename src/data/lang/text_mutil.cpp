@@ -1,4 +1,4 @@
-#include "platform/text_mutil.h"
+#include "data/lang/text_mutil.h"
 
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

@@ -1,4 +1,4 @@
-#include "screens/adventure_map_ui.h"
+#include "data/catalogue/adventure_map_ui.h"
 
 #include <string>
 

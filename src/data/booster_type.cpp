@@ -1,4 +1,4 @@
-#include "core/booster_type.h"
+#include "data/booster_type.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "online/file_cache_noti_server.h"
+#include "data/sync/file_cache_noti_server.h"
 
 #include <algorithm>
 

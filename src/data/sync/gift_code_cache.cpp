@@ -1,4 +1,4 @@
-#include "events/gift_code_cache.h"
+#include "data/sync/gift_code_cache.h"
 
 #include "engine/core/json_fields.h"
 #include "framework/save/binary_cache.h"

@@ -1,4 +1,4 @@
-#include "data/roster/skill_config.h"
+#include "core/unit/skill_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the quest, rank and evolution widgets ask of the screens around them: the home screen's
+// What the quest, rank and evolution records ask of the screens above them: the home screen's
 // badges, the top bar's card counters, the notification popup, the garage and the quest screen,
 // and the sounds of a claim. Each request is an event that the screens connect to when they exist;
 // with nobody listening (before the screens are built, and in tests that do not listen) a request
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "screens/widgets/notification_popup.h"
 
 /// The home screen's notification dots (MainUI.SetNotification).
 class MainUIBadges {
@@ -25,6 +24,21 @@ class TopUICards {
     onSetEvoTankCardText.Emit(startValue, endValue, delayTime, showAnim);
   }
   static inline engine::Signal<int, int, float, bool> onSetEvoTankCardText;
+  /// The shared evolution cards (TopUI.SetEvoCardText).
+  static void SetEvoCardText(int startValue, int endValue, float delayTime, bool showAnim) {
+    onSetEvoCardText.Emit(startValue, endValue, delayTime, showAnim);
+  }
+  static inline engine::Signal<int, int, float, bool> onSetEvoCardText;
+};
+
+/// The notification popup (screen NOTIFICATION, NotificationPopup.Initialized): a title, a message
+/// and a callback run each time it is hidden.
+class NotificationRequests {
+ public:
+  static void Show(const std::string& tile, const std::string& desc, std::function<void()> onHide) {
+    onShow.Emit(tile, desc, onHide);
+  }
+  static inline engine::Signal<std::string, std::string, std::function<void()>> onShow;
 };
 
 /// The garage (screen UPGRADE).

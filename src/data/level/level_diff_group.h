@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_mode.h"
-#include "core/level_diff.h"
+#include "data/game_mode.h"
+#include "data/level/level_diff.h"
 #include "data/tables/basedata/b_data.h"
 
 /// One difficulty of a mode: multipliers of the adventure enemies' damage and health.

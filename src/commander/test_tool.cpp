@@ -1,9 +1,9 @@
-#include "framework/test_tool.h"
+#include "commander/test_tool.h"
 
+#include "engine/core/component_types.h"
 #include "framework/helper.h"
 #include "framework/random_utils.h"
 #include "framework/save/json_file.h"
-#include "engine/core/component_types.h"
 
 ENGINE_COMPONENT(Test_Tool);
 

@@ -1,3 +1,3 @@
-#include "screens/hub_screen_requests.h"
+#include "data/hub/hub_screen_requests.h"
 
 int InappHelper::periodSub(const std::string&) { return 0; }

@@ -1,10 +1,10 @@
-#include "framework/test_tool.h"
+#include "commander/test_tool.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/save/json_file.h"
+#include "../framework/save/temp_data_folder.h"
 #include "engine/core/scene.h"
-#include "save/temp_data_folder.h"
+#include "framework/save/json_file.h"
 
 namespace {
 
