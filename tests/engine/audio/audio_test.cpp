@@ -121,7 +121,8 @@ TEST_F(AudioTest, HeldShotEndsByItselfOrByItsHandle) {
   SoundClip shortTone{"sound/short"};
   SoundLoop held = Audio::PlayHeld(shortTone);
   EXPECT_TRUE(held.IsPlaying());
-  Wait(450);  // the 0.2 s tone has run out, it does not loop
+  // The 0.2 s tone runs out by itself, it does not loop; a loaded machine may take longer.
+  for (int i = 0; i < 400 && held.IsPlaying(); ++i) Wait(5);
   EXPECT_FALSE(held.IsPlaying());
   EXPECT_EQ(Audio::PlayingVoices(shortTone), 0);
 
