@@ -40,6 +40,9 @@ struct RosterCase {
   std::string unit;     // its unit template
 };
 
+// Test names and failures name the template, not the case's bytes.
+void PrintTo(const RosterCase& tank, std::ostream* out) { *out << tank.unit; }
+
 // The roster as its table lists it.
 std::vector<RosterCase> Roster() {
   std::ifstream file(std::string(TREADLINE_ASSETS) + "/tables/tanks.json");

@@ -108,7 +108,8 @@ TEST_F(AudioTest, LoopsStopByHandleAndWithTheirOwner) {
   {
     SoundLoop owned = Audio::StartLoop(tone);
     SoundLoop moved = std::move(owned);
-    EXPECT_FALSE(owned.IsPlaying());
+    // A handle that was moved from holds no loop: asking it is the point here.
+    EXPECT_FALSE(owned.IsPlaying());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_TRUE(moved.IsPlaying());
     moved = Audio::StartLoop(SoundClip{"sound/short"});  // replacing a loop stops the old one
     EXPECT_EQ(Audio::PlayingVoices(tone), 0);
