@@ -4,7 +4,6 @@
 
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
-#include "framework/ui/page_swiper.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/ui/page_swiper.h"
 #include "platform/fir_helper.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/table_screen_requests.h"
