@@ -21,9 +21,6 @@
 namespace drive {
 namespace {
 
-constexpr int kTankCount = 17;
-constexpr int kDroneCount = 8;
-
 int WholeNumber(const std::string& text, const char* what, int min, int max) {
   const double value = ParseNumber(text, what);
   if (value != static_cast<double>(static_cast<int>(value)) || value < min || value > max)
@@ -54,7 +51,7 @@ void ChooseDifficulty(GameMode mode, ELevelDiff diff) {
 void ChooseTank(Driver&, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 3) throw CommandError{"usage: tank NUMBER LEVEL EVOLUTION"};
   auto& roster = PlayerTank::Hub().playerTank;
-  const int number = WholeNumber(args[0], "the tank", 1, std::min<int>(kTankCount, static_cast<int>(roster.size())));
+  const int number = WholeNumber(args[0], "the tank", 1, static_cast<int>(roster.size()));
   Tank& tank = roster[static_cast<size_t>(number - 1)];
   const int level = WholeNumber(args[1], "the level", 1, 1000);
   const int evolution = WholeNumber(args[2], "the evolution", 1, std::max(1, tank.EvolutionLevels()));
@@ -70,7 +67,7 @@ void ChooseTank(Driver&, const std::vector<std::string>& args, Json& answer) {
 void EquipDrone(Driver&, const std::vector<std::string>& args, Json& answer) {
   if (args.size() != 2) throw CommandError{"usage: drone NUMBER SLOT (slot 0 left, 1 right)"};
   auto& roster = PlayerDrone::Hub().playerDrone;
-  const int number = WholeNumber(args[0], "the drone", 1, std::min<int>(kDroneCount, static_cast<int>(roster.size())));
+  const int number = WholeNumber(args[0], "the drone", 1, static_cast<int>(roster.size()));
   const int slot = WholeNumber(args[1], "the slot", 0, 1);
   Tank* tank = PlayerTank::GetCurrentTank();
   if (!tank) throw CommandError{"no current tank"};

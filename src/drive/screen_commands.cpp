@@ -192,8 +192,9 @@ Json Unit(const engine::Component& unit, const char* side, int hp, int maxHp) {
 void UnitsField(Driver& driver, Json& state) {
   Json units = Json::array();
   for (BaseTank* tank : driver.GetScene().FindComponents<BaseTank>()) {
+    const int hp = tank->currentHealth, maxHp = tank->maxHealth;
     const bool player = dynamic_cast<PlayerController*>(tank) != nullptr;
-    units.push_back(Unit(*tank, player ? "player" : "enemy", tank->currentHealth, tank->maxHealth));
+    units.push_back(Unit(*tank, player ? "player" : "enemy", hp, maxHp));
   }
   for (BasePlane* plane : driver.GetScene().FindComponents<BasePlane>())
     units.push_back(Unit(*plane, "enemy", plane->currentHealth, plane->maxHealth));

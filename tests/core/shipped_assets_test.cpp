@@ -212,10 +212,10 @@ TEST_F(ShippedAssets, EveryGateClipOpensAndFiresNothing) {
 // one would never find a target, and its card needs the numbers the deck and the spawn use.
 TEST_F(ShippedAssets, EveryRosterTankHasACommanderDetectionBoxAndCardNumbers) {
   const auto& roster = PlayerTank::Hub().playerTank;
-  ASSERT_EQ(roster.size(), 17u);
+  ASSERT_FALSE(roster.empty());
   std::vector<std::string> wrong;
   for (size_t i = 0; i < roster.size(); ++i) {
-    const std::string path = "Units/Tanks/Tank_" + std::to_string(i + 1);
+    const std::string& path = roster[i].prefabTankDir;
     auto unit = engine::Assets::Load<engine::Template>(path);
     const PlayerController* tank = unit && unit->Root() ? unit->Root()->GetComponent<PlayerController>() : nullptr;
     if (!tank) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -169,6 +170,47 @@ TEST_F(AdsDriveTest, FourFoldGoldIsPaidOnceForAWatchedAd) {
   EXPECT_EQ(Gold(), before * 5);  // four times the battle's gold on top of it
   EXPECT_FALSE(driver->Execute("tap x2Coin")->at("ok").get<bool>());
   EXPECT_EQ(Gold(), before * 5);
+}
+
+// The home screen's free gems: a watched ad pays them and counts one of the day's five off, a
+// skipped one pays nothing, and with none left the button stays but shows no ad.
+TEST_F(AdsDriveTest, TheFreeGemButtonPaysForAWatchedAdFiveTimesADay) {
+  Start();
+  if (!HasContent()) GTEST_SKIP() << "needs the battle screens and the sample ads";
+  Do("home");
+  const auto gems = [&] {
+    const drive::Json value = Do("get int game_res_crystal")["value"];
+    return value.is_null() ? 0 : value.get<int64_t>();
+  };
+  const auto texts = [&] {
+    std::map<std::string, std::string> shown;  // by the end of the path
+    const drive::Json state = Do("state");
+    for (const auto& [path, text] : state["texts"].items())
+      for (const char* end : {"getCoin/Label", "getCoin/Count/Value"})
+        if (path.ends_with(end)) shown[end] = text;
+    return shown;
+  };
+  EXPECT_EQ(texts(), (std::map<std::string, std::string>{{"getCoin/Label", "+5"}, {"getCoin/Count/Value", "5/5"}}));
+  const int64_t before = gems();
+  Do("wait 5");  // the network announces its first rewarded ad a little after start-up
+  Do("tap getCoin");
+  Do("wait 0.1");
+  Answer(false);
+  EXPECT_EQ(gems(), before);
+  EXPECT_EQ(texts()["getCoin/Count/Value"], "5/5");
+  Do("wait 5");  // rewarded ads are spaced apart
+  Do("tap getCoin");
+  Do("wait 0.1");
+  Answer(true);
+  EXPECT_EQ(gems(), before + 5);
+  EXPECT_EQ(texts()["getCoin/Count/Value"], "4/5");
+
+  Do("set int count_free_gem_in_day 0");
+  Do("wait 5");
+  Do("tap getCoin");
+  Do("wait 0.1");
+  EXPECT_TRUE(Ad()["showing"].is_null());
+  EXPECT_EQ(gems(), before + 5);
 }
 
 // However the network answers, the game waits for it and pays nothing it did not earn.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "engine/storage/temp_folder.h"
 #include "test_assets.h"
 
 namespace {
@@ -55,13 +56,14 @@ std::string RunInProcess(const std::string& script) {
 }
 
 TEST(Determinism, SameSeedAndScriptGiveTheSameHashEverywhere) {
-  const auto picture = std::filesystem::temp_directory_path() / "treadline-determinism.png";
+  const engine::testing::TempFolder folder;
+  const auto picture = folder / "determinism.png";
   const std::string first = RunInProcess(WithShots(false, ""));
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(RunInProcess(WithShots(false, "")), first);
   EXPECT_EQ(RunInProcess(WithShots(true, picture.string())), first);
 
-  const auto scriptFile = std::filesystem::temp_directory_path() / "treadline-determinism.drive";
+  const auto scriptFile = folder / "determinism.drive";
   std::ofstream(scriptFile) << WithShots(true, picture.string());
   const std::string command = std::string(TREADLINE_DRIVE) + " --seed 7 " + scriptFile.string() + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
@@ -71,8 +73,6 @@ TEST(Determinism, SameSeedAndScriptGiveTheSameHashEverywhere) {
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) answers.append(buffer, n);
   EXPECT_EQ(pclose(pipe), 0) << answers;
   EXPECT_EQ(LastHash(answers), first);
-  std::filesystem::remove(scriptFile);
-  std::filesystem::remove(picture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -139,7 +140,10 @@ TEST(Driver, TheContentTablesAreReadAtStart) {
   std::string error;
   auto driver = drive::Driver::Start(options, error);
   ASSERT_TRUE(driver) << error;
-  EXPECT_EQ(data::tables::GameTables::Get().tanks.playerTank.size(), 17u);
+  std::ifstream table(std::string(TREADLINE_ASSETS) + "/tables/tanks.json");
+  const size_t rows = nlohmann::json::parse(table)["playerTank"].size();
+  EXPECT_GT(rows, 0u);
+  EXPECT_EQ(data::tables::GameTables::Get().tanks.playerTank.size(), rows);
 }
 
 }  // namespace

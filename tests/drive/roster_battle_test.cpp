@@ -1,15 +1,19 @@
 // Every tank of the roster fights adventure level 7 at tank level 15,
 // at its first and at its last evolution, with the bot at the controls: each must win, and none may
 // log an error on the way (the test runner fails a test that logs one). In the fight, its special
-// skill fires its own weapon.
+// skill sets off what the roster table says it does.
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "core/player/player_controller.h"
+#include "data/roster/tank.h"
 #include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/object.h"
@@ -18,6 +22,8 @@
 #include "run_command.h"
 #include "test_assets.h"
 #include "weapons/base_attack.h"
+#include "weapons/spikes_and_poison.h"
+#include "weapons/strike_attacks.h"
 
 namespace {
 
@@ -28,20 +34,34 @@ constexpr double kIntoTheFight = 8.0;     // seconds of battle until the gun is 
 constexpr double kSkillReaction = 2.0;    // seconds that a special skill may take to fire
 
 struct RosterCase {
-  int number;      // the roster's tank number, as the driver's `tank` takes it
-  int evolutions;  // how many evolution levels the tank has
+  int number;           // the roster's tank number, as the driver's `tank` takes it
+  int evolutions;       // how many evolution levels the tank has
+  SpecialKind special;  // what its special-skill button sets off
+  std::string unit;     // its unit template
 };
 
-// All seventeen tanks of the roster, with their evolution counts from the tank table.
-constexpr RosterCase kRoster[] = {{1, 3},  {2, 3},  {3, 4},  {4, 4},  {5, 4},  {6, 5},  {7, 5},  {8, 3}, {9, 4},
-                                  {10, 6}, {11, 3}, {12, 4}, {13, 4}, {14, 4}, {15, 5}, {16, 6}, {17, 3}};
+// Test names and failures name the template, not the case's bytes.
+void PrintTo(const RosterCase& tank, std::ostream* out) { *out << tank.unit; }
+
+// The roster as its table lists it.
+std::vector<RosterCase> Roster() {
+  std::ifstream file(std::string(TREADLINE_ASSETS) + "/tables/tanks.json");
+  const nlohmann::json table = nlohmann::json::parse(file);
+  std::vector<RosterCase> roster;
+  for (const auto& tank : table["playerTank"]) {
+    int64_t special = 0;  // an unknown kind fails the content test's strict read of the table
+    DescribeEnum(SpecialKind{}).ValueOf(tank.value("special", "NONE"), special);
+    roster.push_back({static_cast<int>(roster.size()) + 1, static_cast<int>(tank["evolveResource"].size()),
+                      static_cast<SpecialKind>(special), tank["prefabTankDir"].get<std::string>()});
+  }
+  return roster;
+}
 
 class RosterBattle : public ::testing::TestWithParam<RosterCase> {
  protected:
   /// A driver in adventure level 7 with this tank at level 15 and the bot at the controls.
   void StartBattle(int evolution) {
     const RosterCase tank = GetParam();
-    const std::string unit = fmt::format("Units/Tanks/Tank_{}", tank.number);
     drive::DriverOptions options;
     options.assetRoots = test_assets::GameRoots();
     options.seed = 7;
@@ -49,7 +69,7 @@ class RosterBattle : public ::testing::TestWithParam<RosterCase> {
     driver.reset();  // one game at a time: the last battle's ends before the next one starts
     driver = drive::Driver::Start(options, error);
     ASSERT_TRUE(driver) << error;
-    ASSERT_TRUE(engine::Assets::Exists<engine::Template>(unit)) << "no template " << unit;
+    ASSERT_TRUE(engine::Assets::Exists<engine::Template>(tank.unit)) << "no template " << tank.unit;
     Run("home");
     Run("set int tutorial_control 1");
     Run(fmt::format("tank {} {} {}", tank.number, kTankLevel, evolution));
@@ -72,28 +92,46 @@ TEST_P(RosterBattle, WinsAdventureSevenAtFirstAndLastEvolution) {
   }
 }
 
-// The special skill pressed in the thick of the fight fires its own weapon, not the gun again, and
-// the gun's next clip does not cut it off before it fires.
+// The special skill pressed in the thick of the fight sets off its own weapon, not the gun again,
+// and the gun's next clip does not cut it off before it fires. A tank that the table gives no
+// special has none; the close strikes' harm is the close-quarters test's.
 TEST_P(RosterBattle, TheSpecialSkillFiresItsOwnWeaponWhileTheGunFires) {
+  const RosterCase tank = GetParam();
   StartBattle(1);
   if (HasFatalFailure()) return;
   Run(fmt::format("wait {}", kIntoTheFight));
   engine::Scene& scene = driver->GetScene();
   const PlayerController* player = scene.FindComponent<PlayerController>();
   ASSERT_TRUE(player);
-  if (player->specialSkillConfig.empty()) GTEST_SKIP() << "no special skill";
+  if (tank.special == SpecialKind::NONE) {
+    EXPECT_TRUE(player->specialSkillConfig.empty()) << "the table gives Tank_" << tank.number << " no special";
+    return;
+  }
+  ASSERT_FALSE(player->specialSkillConfig.empty()) << "no special skill";
   const BaseAttack* special = player->specialSkillConfig.front().attackType.Get();
   ASSERT_TRUE(special);
-  const engine::Object* bullet = special->bullet.Get();
-  if (!bullet) GTEST_SKIP() << "a special skill that fires no bullet";
-  const std::string name(bullet->Name());
+  const engine::Object* shot = nullptr;
+  switch (tank.special) {
+    case SpecialKind::SHOT:
+      shot = special->bullet.Get();
+      ASSERT_TRUE(shot) << "a special shot with no bullet";
+      break;
+    case SpecialKind::PULSE: {
+      const auto* pulse = dynamic_cast<const Electrical_ImpulsesAttack*>(special);
+      ASSERT_TRUE(pulse && pulse->prefImpulse.Get()) << "a special pulse with no pulse";
+      shot = &pulse->prefImpulse.Get()->Obj();
+      break;
+    }
+    default: EXPECT_FALSE(special->bullet.Get()) << "a close strike that fires a bullet"; return;
+  }
+  const std::string name(shot->Name());
   ASSERT_EQ(scene.FindObject(name), nullptr) << name << " before the skill";
   Run("tap buttonSpecialSkill");
   EXPECT_TRUE(driver->RunUntil([&] { return scene.FindObject(name) != nullptr; }, kSkillReaction))
       << "no " << name << " from the special skill";
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, RosterBattle, ::testing::ValuesIn(kRoster),
+INSTANTIATE_TEST_SUITE_P(Roster, RosterBattle, ::testing::ValuesIn(Roster()),
                          [](const ::testing::TestParamInfo<RosterCase>& param) {
                            return fmt::format("Tank_{}", param.param.number);
                          });

@@ -26,7 +26,7 @@ class SpineAnimCtlTest : private WithDataFolder, public GameDataTest {
     player->isDeath = true;  // a stand-in: the keeper reads only its drive command
     engine::Object* look = scene.CreateObject("Skeleton", tank);
     skeleton = look->AddComponent<engine::SkeletonAnimation>();
-    skeleton->skeleton.path = "Units/Tank_1";
+    skeleton->skeleton.path = "tanks/tank_1";
     skeleton->Initialize();
     keeper = look->AddComponent<SpineAnimCtl>();
     keeper->skeletonAnimation.Reset(skeleton);

@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/temp_folder.h"
 #include "platform/game_helper.h"
 #include "platform/sdk_manager.h"
 
@@ -325,8 +326,8 @@ TEST_F(FIRhelperTest, ThePushTokenIsStoredButNeverLogged) {
     TokenHandler onToken;
   } push;
   platform::OutsideServices::Install({&remote, &analytics, &analytics, &push});
-  const auto logFile = std::filesystem::temp_directory_path() / "fir_helper_test_push.log";
-  std::filesystem::remove(logFile);
+  const engine::testing::TempFolder folder;
+  const auto logFile = folder / "push.log";
   engine::Log::SetFile(logFile.string());
   StartAll();
   ASSERT_TRUE(push.onToken);
@@ -340,7 +341,6 @@ TEST_F(FIRhelperTest, ThePushTokenIsStoredButNeverLogged) {
   text << file.rdbuf();
   EXPECT_NE(text.str().find("push token received"), std::string::npos);
   EXPECT_EQ(text.str().find("secret-token-123"), std::string::npos);
-  std::filesystem::remove(logFile);
 }
 
 TEST_F(FIRhelperTest, MediationRevenueSumsUntilTheDailyThreshold) {

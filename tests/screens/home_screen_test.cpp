@@ -40,8 +40,9 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   Start();
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
+  // The free gems need no screen of their own: a rewarded ad pays them.
   EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Left/militaryButton", "MainCanvas/Home/Right/settingTbn",
-                                  "MainCanvas/Home/playBtn"}));
+                                  "MainCanvas/Home/Right/getCoin", "MainCanvas/Home/playBtn"}));
 }
 
 TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
@@ -107,7 +108,7 @@ TEST_F(HomeScreenTest, TheNameplateShowsTheBattleTankAndThePlayerLevelIsOnTheBat
 TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) {
   // A second model with a look: the carousel gains a page.
   Tank& second = data::tables::GameTables::Get().tanks.playerTank[1];
-  second.skeletonData = "Units/Tank_1";
+  second.skeletonData = "tanks/tank_1";
   Start();
   ASSERT_EQ(Home().listTank.size(), 2u);
   EXPECT_TRUE(Find("Home/nextTank")->ActiveSelf());

@@ -137,4 +137,5 @@ void Tank::Describe(engine::Fields& fields) {
   fields("avatars", avatars)("unlockType", unlockType)("rality", rality)("price", price)("levelStart", levelStart);
   fields("stats", stats)("statsCM", statsCM)("prefabTankDir", prefabTankDir)("evolveResource", evolveResource);
   fields("AudioMove", AudioMove)("rewardType", rewardType)("evoCardType", evoCardType)("avatarsSkins", avatarsSkins);
+  fields("special", special);
 }

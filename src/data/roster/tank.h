@@ -20,6 +20,10 @@ class Template;
 }
 class Drone;
 
+/// What a model's special-skill button sets off: nothing (the model has none), a shot of its own
+/// bullet, an electric pulse along the ground, or a strike at close quarters (a ram or a flame).
+ENGINE_ENUM(SpecialKind, int32_t, NONE = 0, SHOT = 1, PULSE = 2, CLOSE = 3)
+
 class Tank {
  public:
   /// The unit template at prefabTankDir, and the second form at prefabTankDir + "_v2" (none when
@@ -89,6 +93,7 @@ class Tank {
   RewardType rewardType = RewardType::NONE;
   RewardType evoCardType = RewardType::NONE;
   std::vector<std::string> avatarsSkins;
+  SpecialKind special = SpecialKind::NONE;  // the battle tests hold the unit template to it
 
  private:
   int DamageAt(int level, int evolution) const;

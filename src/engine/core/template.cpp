@@ -543,9 +543,12 @@ namespace detail {
 
 Component* CorrespondingComponent(const Object& original, const Component& component, Object& copy) {
   // Same position in the same tree: find the path of the component's object, then its index.
+  // A component that belongs to no object has no counterpart.
+  const Object* owner = component.ObjPtr();
+  if (!owner) return nullptr;
   std::vector<size_t> route;
-  const Object* at = component.ObjPtr();
-  while (at && at != &original) {
+  const Object* at = owner;
+  while (at != &original) {
     const Object* parent = at->Parent();
     if (!parent) return nullptr;
     const auto& siblings = parent->Children();
@@ -557,7 +560,7 @@ Component* CorrespondingComponent(const Object& original, const Component& compo
     target = target->Child(route[i]);
     if (!target) return nullptr;
   }
-  const auto& list = component.Obj().Components();
+  const auto& list = owner->Components();
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].get() == &component) return i < target->Components().size() ? target->Components()[i].get() : nullptr;
   }

@@ -364,7 +364,6 @@ ColliderDistance2D WorldImpl::Distance(const ColliderRecord& a, const ColliderRe
 
 using physics::Finite;
 using physics::kDegToRad;
-using physics::ToB2;
 
 RaycastHit2D PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
   return impl_->Raycast(origin, direction, distance, mask);

@@ -20,7 +20,10 @@ constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 constexpr float kMasslessInertia = 1.0f / 6.0f;  // kg·m² of a 1 kg unit square about its centre
 
-bool SameMatrix(const glm::mat3& a, const glm::mat3& b) { return std::memcmp(&a, &b, sizeof(glm::mat3)) == 0; }
+// Bit for bit on purpose: any change of a transform counts, -0 for +0 included.
+bool SameMatrix(const glm::mat3& a, const glm::mat3& b) {
+  return std::memcmp(&a, &b, sizeof(glm::mat3)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 int Depth(const Object& object) {
   int depth = 0;

@@ -65,6 +65,19 @@ bool ScreenReady(UIName id) {
   return dash != std::string::npos && engine::Assets::Exists<engine::Template>(text.substr(dash + 1));
 }
 
+/// "3/5": the free-gem ads left today.
+std::string FreeGemCount() {
+  return std::to_string(DataManager::CountFreeGemInDay()) + "/" + std::to_string(MainUI::kFreeGemsADay);
+}
+
+/// A free-gem ad watched to its reward: the gems, one ad fewer today, and the daily quest.
+void PayFreeGems(MainUI& home) {
+  if (DataManager* hub = DataManager::Instance()) hub->AddGem(home.gemReward, 0.0f, "main", true);
+  DataManager::SetCountFreeGemInDay(DataManager::CountFreeGemInDay() - 1);
+  UIExtention::SetValue(home.countFreeGem.Get(), FreeGemCount());
+  QuestManager::AddDailyQuestProgress(DailyQuestType::WATCH3ADS, 1);
+}
+
 std::string ScreenSkeleton(const Tank& tank, bool second) { return SkeletonGraphic::ScreenSkeleton(tank, second); }
 
 void BindClick(const engine::Ref<engine::Button>& button, const engine::Lifetime& owner, std::function<void()> call) {
@@ -144,8 +157,7 @@ void MainUI::SetUp() {
   SetRemoveAdsButton();
   if (DataManager::IsNewDay()) NewDay();
   SetShown(modeOb, !ConfigStats::cfAutoMode() && ScreenReady(UIName::MODE_SLT));
-  UIExtention::SetValue(countFreeGem.Get(),
-                        std::to_string(DataManager::CountFreeGemInDay()) + "/" + std::to_string(kFreeGemsADay));
+  UIExtention::SetValue(countFreeGem.Get(), FreeGemCount());
 
   // Buttons whose screens come with later parts of the game stay hidden, so nothing leads nowhere.
   SetShown(modeBtn, ScreenReady(UIName::MODE_SLT));
@@ -160,8 +172,9 @@ void MainUI::SetUp() {
   SetShown(vipButton, ScreenReady(UIName::VIP));
   SetShown(techButton, ScreenReady(UIName::TECH));
   SetShown(eventBtn, ScreenReady(UIName::EVENT));
-  // The free gems need a rewarded ad and the fan page a browser: neither is there on a desktop.
-  SetShown(getCoin, false);
+  // The free-gem button shows for good, also with no ads left today (then it does nothing); the fan
+  // page needs an address to open.
+  SetShown(getCoin, true);
   SetShown(fanPageButton, !fanPageUrl.empty());
 
   if (ConfigStats::cfSelectTankMain()) {
@@ -390,7 +403,11 @@ void MainUI::OpenRefreshed(UIName id, const char* clickEvent) {
 
 void MainUI::OnClickGetGem() {
   if (DataManager::CountFreeGemInDay() <= 0) return;
-  // A rewarded ad pays the gems; with no ad service the request is refused and nothing changes.
+  // Only an ad watched to its reward pays; a failed or skipped one keeps the day's count.
+  AdsHelper::showGift(GameRes::GetLevel(Level_type::Common), "main_ui",
+                      [ref = engine::Ref<MainUI>(this)](AD_State state) {
+                        if (MainUI* self = ref.Get(); self && state == AD_State::AD_REWARD_OK) PayFreeGems(*self);
+                      });
   FIRhelper::logEvent("click_ads_5_gem");
 }
 

@@ -136,7 +136,7 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
   engine::AnimationEvent shoot;
   shoot.name = "Shoot";
   auto* skeleton = scene.CreateObject("Skeleton", &player->Obj())->AddComponent<engine::SkeletonAnimation>();
-  skeleton->skeleton.path = "Units/Tank_1";
+  skeleton->skeleton.path = "tanks/tank_1";
   skeleton->Initialize();
   engine::TrackEntry* clip = skeleton->SetAnimation(1, "Shoot", false);
   ASSERT_NE(clip, nullptr);
@@ -146,7 +146,7 @@ TEST_F(PlayerControllerTest, ShootEventBeforeAnyOrdinaryAttackFiresTheSpecialSki
 
 TEST_F(PlayerControllerTest, TheSpecialSkillsClipFiresTheSpecialSkillAfterOrdinaryAttacks) {
   auto* skeleton = scene.CreateObject("Skeleton", &player->Obj())->AddComponent<engine::SkeletonAnimation>();
-  skeleton->skeleton.path = "Units/Tank_1";
+  skeleton->skeleton.path = "tanks/tank_1";
   skeleton->Initialize();
   CountingAttack* gun = AddAttack("Gun");
   CountingAttack* special = AddAttack("Special");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -139,7 +140,11 @@ TEST_F(ContentTest, EveryTableReadsCleanly) {
 
 TEST_F(ContentTest, TheTankRosterFollowsTheRules) {
   const std::vector<Tank>& roster = tables->tanks.playerTank;
-  ASSERT_EQ(roster.size(), 17u);
+  // One row for every tank template (a second form, "_v2", belongs to its model's row).
+  size_t templates = 0;
+  for (const auto& file : std::filesystem::directory_iterator(kAssets + "/templates/Units/Tanks"))
+    templates += file.path().stem().string().ends_with("_v2") ? 0 : 1;
+  ASSERT_EQ(roster.size(), templates);
   std::set<Rality> rarities;
   std::set<std::string> names;
   for (size_t i = 0; i < roster.size(); ++i) {
@@ -147,6 +152,7 @@ TEST_F(ContentTest, TheTankRosterFollowsTheRules) {
     const std::string n = std::to_string(i + 1);
     SCOPED_TRACE(tank.keyData);
     EXPECT_EQ(tank.keyData, "Tank_" + n);
+    EXPECT_EQ(tank.prefabTankDir, "Units/Tanks/" + tank.keyData);
     EXPECT_EQ(RewardTypeName(tank.rewardType), "TANK_" + n);
     EXPECT_EQ(RewardTypeName(tank.evoCardType), "EVOLUTION_CARD_TANK_" + n);
     EXPECT_TRUE(names.insert(tank.name).second) << "two models named " << tank.name;

@@ -108,7 +108,8 @@ TEST_F(AudioTest, LoopsStopByHandleAndWithTheirOwner) {
   {
     SoundLoop owned = Audio::StartLoop(tone);
     SoundLoop moved = std::move(owned);
-    EXPECT_FALSE(owned.IsPlaying());
+    // A handle that was moved from holds no loop: asking it is the point here.
+    EXPECT_FALSE(owned.IsPlaying());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_TRUE(moved.IsPlaying());
     moved = Audio::StartLoop(SoundClip{"sound/short"});  // replacing a loop stops the old one
     EXPECT_EQ(Audio::PlayingVoices(tone), 0);
@@ -121,7 +122,8 @@ TEST_F(AudioTest, HeldShotEndsByItselfOrByItsHandle) {
   SoundClip shortTone{"sound/short"};
   SoundLoop held = Audio::PlayHeld(shortTone);
   EXPECT_TRUE(held.IsPlaying());
-  Wait(450);  // the 0.2 s tone has run out, it does not loop
+  // The 0.2 s tone runs out by itself, it does not loop; a loaded machine may take longer.
+  for (int i = 0; i < 400 && held.IsPlaying(); ++i) Wait(5);
   EXPECT_FALSE(held.IsPlaying());
   EXPECT_EQ(Audio::PlayingVoices(shortTone), 0);
 

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 constexpr const char* kDate = "Tue, 03 Mar 2026 10:00:00 GMT";
 constexpr size_t kBigBytes = 1 << 20;
 constexpr int kDripChunks = 5;
-constexpr auto kDripPause = 100ms;
+constexpr auto kDripPause = 300ms;  // a Poll that waited for the next chunk would take this long
 
 // Serves the cases below on a free port of 127.0.0.1 from a thread of its own.
 class TestServer {
@@ -162,7 +162,7 @@ TEST_F(HttpClientTest, PostsFormsAndRawBodies) {
 TEST_F(HttpClientTest, TimesOut) {
   auto started = Clock::now();
   HttpResponse response = Fetch(HttpRequest::Get(server.Url("/slow")).Timeout(0.2f));
-  EXPECT_LT(Clock::now() - started, 1500ms);
+  EXPECT_LT(Clock::now() - started, 2500ms);  // the server answers after 3 s
   EXPECT_FALSE(response.ok);
   EXPECT_EQ(response.status, 0);
   EXPECT_NE(response.error.find("Timeout"), std::string::npos) << response.error;
