@@ -39,8 +39,8 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   Start();
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Left/militaryButton", "MainCanvas/Home/Right/settingTbn",
-                                  "MainCanvas/Home/playBtn"}));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Left/militaryButton", "MainCanvas/Home/Home/Right/settingTbn",
+                                  "MainCanvas/Home/Home/playBtn"}));
 }
 
 TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
@@ -49,8 +49,10 @@ TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
   EXPECT_TRUE(Shown(UIName::SETTING));
   EXPECT_FALSE(TopBarShown());
   // The settings popup covers the home screen: nothing under it takes a finger.
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/SettingMenu/Panel/musicBtn", "MainCanvas/SettingMenu/Panel/soundBtn",
-                                  "MainCanvas/SettingMenu/Panel/vibrateBtn", "MainCanvas/SettingMenu/Panel/closeBtn"}));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/SettingMenu/SettingMenu/Panel/musicBtn",
+                                  "MainCanvas/SettingMenu/SettingMenu/Panel/soundBtn",
+                                  "MainCanvas/SettingMenu/SettingMenu/Panel/vibrateBtn",
+                                  "MainCanvas/SettingMenu/SettingMenu/Panel/closeBtn"}));
   ASSERT_TRUE(Tap("SettingMenu/Panel/closeBtn"));
   EXPECT_FALSE(Shown(UIName::SETTING));
   EXPECT_TRUE(Shown(UIName::MAIN));
@@ -83,9 +85,9 @@ TEST_F(HomeScreenTest, TheNameplateShowsTheBattleTankAndThePlayerLevelIsOnTheBat
   EXPECT_EQ(Home().tankName->PlainText().empty() ? Home().tankName->text : Home().tankName->GetText(), current->name);
   EXPECT_EQ(Home().levelText->GetText(), "Level 1");
   ASSERT_EQ(Home().listTank.size(), 1u);  // the models whose look the game has
-  EXPECT_FALSE(Find("Home/backTank")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/nextTank")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/select")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/backTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/nextTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/select")->ActiveSelf());
 }
 
 TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) {
@@ -94,14 +96,14 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   second.skeletonData = "Units/Tank_1";
   Start();
   ASSERT_EQ(Home().listTank.size(), 2u);
-  EXPECT_TRUE(Find("Home/nextTank")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/Home/nextTank")->ActiveSelf());
   ASSERT_TRUE(Tap("nextTank"));
   EXPECT_EQ(Home().tankIndex, 1);
-  EXPECT_TRUE(Find("Home/backTank")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/select")->ActiveSelf());  // not owned
-  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/Home/backTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/select")->ActiveSelf());  // not owned
+  EXPECT_FALSE(Find("Home/Home/lockOb")->ActiveSelf());
   Run(0.2f);
-  EXPECT_TRUE(Find("Home/lockOb")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/Home/lockOb")->ActiveSelf());
   // The content glides to the second page.
   Run(1.0f);
   const float pitch = Home().listTank[1]->Obj().LocalPosition().x;
@@ -109,17 +111,17 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   EXPECT_NEAR(Home().tankContent->LocalPosition().x, -pitch, 2.0f);
 
   ASSERT_TRUE(Tap("backTank"));
-  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/lockOb")->ActiveSelf());
   second.UnLock();
   ASSERT_TRUE(Tap("nextTank"));
   Run(0.2f);
-  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
-  ASSERT_TRUE(Find("Home/select")->ActiveSelf());
-  EXPECT_EQ(Find("Home/select/Face/Label")->GetComponent<engine::Text>()->GetText(), "Select");
-  EXPECT_EQ(Find("Home/select/Face")->GetComponent<engine::Image>()->sprite.path, Home().iconBt[1]);
+  EXPECT_FALSE(Find("Home/Home/lockOb")->ActiveSelf());
+  ASSERT_TRUE(Find("Home/Home/select")->ActiveSelf());
+  EXPECT_EQ(Find("Home/Home/select/Face/Label")->GetComponent<engine::Text>()->GetText(), "Select");
+  EXPECT_EQ(Find("Home/Home/select/Face")->GetComponent<engine::Image>()->sprite.path, Home().iconBt[1]);
   ASSERT_TRUE(Tap("Home/select"));
   EXPECT_EQ(hub->CurrentTank(), second.keyData);
-  EXPECT_FALSE(Find("Home/select")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/select")->ActiveSelf());
 }
 
 TEST_F(HomeScreenTest, LeavingAndComingBackRebuildsTheCarouselWithoutLeavingObjectsBehind) {
