@@ -219,6 +219,7 @@ class TemplateBuilder {
     const std::string where = source + ": " + object->Path();
     built.push_back({object, &json, where});
 
+    std::vector<std::string> unknown;  // keys that are neither the object's nor a component
     for (auto it = json.begin(); it != json.end(); ++it) {
       const std::string& key = it.key();
       const Json& value = it.value();
@@ -279,8 +280,18 @@ class TemplateBuilder {
         component->object_ = object;
         object->components_.push_back(std::move(component));
       } else {
-        errors.push_back(w + ": unknown key");
+        unknown.push_back(key);
       }
+    }
+    for (const std::string& key : unknown) {
+      std::string error = where + "." + key + ": unknown key";
+      for (const auto& component : object->components_) {
+        if (HasField(*component, key)) {
+          error += " (a field of " + std::string(component->TypeName()) + ": it belongs in its block)";
+          break;
+        }
+      }
+      errors.push_back(error);
     }
     object->worldStale_ = true;
 
@@ -291,6 +302,11 @@ class TemplateBuilder {
         for (auto it = children->begin(); it != children->end(); ++it) {
           if (!it.value().is_object()) {
             errors.push_back(where + ".children." + it.key() + ": expected an object");
+            continue;
+          }
+          if (it.key().empty() || it.key().find('/') != std::string::npos) {
+            // "@Path" references and Find could never reach it
+            errors.push_back(where + ".children." + it.key() + ": a child's name cannot be empty or hold '/'");
             continue;
           }
           Build(t, it.value(), it.key(), object, source, built, errors);
@@ -328,6 +344,36 @@ class TemplateBuilder {
         for (auto& kept : loader.keepAlive_) t.linked_.push_back(kept);
       }
     }
+  }
+
+  static bool HasField(Component& component, const std::string& name) {
+    class Names final : public Fields {
+     public:
+      explicit Names(const std::string& wanted) : wanted_(wanted) {}
+      void Visit(const char* n, bool&) override { Note(n); }
+      void Visit(const char* n, int32_t&) override { Note(n); }
+      void Visit(const char* n, uint32_t&) override { Note(n); }
+      void Visit(const char* n, int64_t&) override { Note(n); }
+      void Visit(const char* n, float&) override { Note(n); }
+      void Visit(const char* n, double&) override { Note(n); }
+      void Visit(const char* n, std::string&) override { Note(n); }
+      void Visit(const char* n, glm::vec2&) override { Note(n); }
+      void Visit(const char* n, glm::vec3&) override { Note(n); }
+      void Visit(const char* n, Color&) override { Note(n); }
+      void Visit(const char* n, LayerMask&) override { Note(n); }
+      void VisitEnum(const char* n, int64_t&, const EnumInfo&) override { Note(n); }
+      void VisitRef(const char* n, RefSlot&) override { Note(n); }
+      void VisitAsset(const char* n, AssetSlot&) override { Note(n); }
+      void VisitList(const char* n, ListSlot&) override { Note(n); }
+      void VisitStruct(const char* n, StructSlot&) override { Note(n); }
+      bool found = false;
+
+     private:
+      void Note(const char* n) { found = found || wanted_ == n; }
+      const std::string& wanted_;
+    } names(name);
+    component.Describe(names);
+    return names.found;
   }
 
   static bool ReadVec3(const Json& j, glm::vec3& v, float defaultZ) {
