@@ -43,6 +43,17 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
                                   "MainCanvas/Home/Home/playBtn"}));
 }
 
+// The canvas lists slots only, and each holds the copy of its screen's template.
+TEST_F(HomeScreenTest, EveryChildOfTheCanvasIsASlotHoldingItsScreen) {
+  Start();
+  for (engine::Object* child : canvas->Children()) {
+    const ScreenSlot* slot = child->GetComponent<ScreenSlot>();
+    ASSERT_NE(slot, nullptr) << child->Name();
+    ASSERT_EQ(child->ChildCount(), 1u) << child->Name();
+    EXPECT_EQ(child->Child(0)->Name(), slot->screen.substr(slot->screen.rfind('/') + 1));
+  }
+}
+
 TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
   Start();
   ASSERT_TRUE(Tap("settingTbn"));
