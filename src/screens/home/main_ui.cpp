@@ -86,7 +86,8 @@ void MainUI::Describe(engine::Fields& fields) {
   fields("tankName", tankName)("tankLevel", tankLevel)("tankRality", tankRality)("mainTank", mainTank);
   fields("tankPrefab", tankPrefab)("tankContent", tankContent)("swipe", swipe);
   fields("nextTank", nextTank)("backTank", backTank)("select", select)("iconBt", iconBt)("lockOb", lockOb);
-  fields("drone", drone)("fanPageUrl", fanPageUrl)("droneAt", droneAt)("nameWithLevelY", nameWithLevelY);
+  fields("drone", drone)("fanPageUrl", fanPageUrl)("droneAt", droneAt)("nameAloneY", nameAloneY);
+  fields("nameWithLevelY", nameWithLevelY);
   fields("tankScale", tankScale)("bigTankScale", bigTankScale);
 }
 
@@ -618,7 +619,7 @@ void MainUI::ChangeTank(int index) {
         if (nameRect) nameRect->SetAnchoredPosition({0.0f, nameWithLevelY});
       } else {
         UIExtention::SetValue(tankLevel.Get(), "");
-        if (nameRect) nameRect->SetAnchoredPosition({0.0f, 0.0f});
+        if (nameRect) nameRect->SetAnchoredPosition({0.0f, nameAloneY});
       }
     }
   } else if (Tank* tank = PlayerTank::GetCurrentTank()) {

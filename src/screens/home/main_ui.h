@@ -122,10 +122,10 @@ class MainUI : public UIBase {
   engine::Ref<engine::Button> lockOb;
   engine::Ref<engine::Object> drone, droneClone;
   /// What the layout says of the parts that the code moves: where the drone's picture stands on the
-  /// last carousel page, how high the tank's name sits once its level shows under it, and the scale
-  /// of the single-tank form.
+  /// last carousel page, how high the tank's name sits alone and once its level shows under it, and
+  /// the scale of the single-tank form.
   glm::vec2 droneAt{0.0f};
-  float nameWithLevelY = 0.0f;
+  float nameAloneY = 0.0f, nameWithLevelY = 0.0f;
   float tankScale = 1.0f, bigTankScale = 1.0f;
   PlayerTank* data = nullptr;
   /// Seconds of the news countdown.
