@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "ads/mediation_network.h"
-#include "core/framework/save/persistent_data.h"
+#include "framework/save/persistent_data.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
 #include "data/tables/game_tables.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "data/sync/data_user_infor.h"
 
 /// A reply of opponents: {"data": [user records]}.
@@ -16,6 +16,7 @@ class DataUserModeCommander {
  public:
   std::vector<DataUserInfor> data;
 
+  void Describe(engine::Fields& fields) { fields("data", data); }
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 };

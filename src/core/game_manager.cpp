@@ -11,7 +11,7 @@
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/flow/scene_lookup.h"
-#include "core/framework/save/binary_cache.h"
+#include "framework/save/binary_cache.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"

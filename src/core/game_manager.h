@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "core/game_mode.h"
 
 class PlayerController;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "data/reward_type.h"
 
 namespace engine {

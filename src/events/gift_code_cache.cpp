@@ -1,7 +1,7 @@
 #include "events/gift_code_cache.h"
 
-#include "core/framework/save/binary_cache.h"
-#include "core/framework/save/json_members.h"
+#include "engine/core/json_fields.h"
+#include "framework/save/binary_cache.h"
 
 void GiftCodeCache::Setup() {
   dicGift = std::set<std::string, std::less<>>(listGiftCodeCache.begin(), listGiftCodeCache.end());
@@ -24,13 +24,9 @@ bool GiftCodeCache::SaveCache(std::string_view fileName) const {
   return Master::SaveLoad::S_BinaryU::SaveClassData(*this, fileName);
 }
 
-std::string GiftCodeCache::ToJsonText() const {
-  return Master::SaveLoad::DumpCompact(Master::SaveLoad::Json{{"listGiftCodeCache", listGiftCodeCache}});
-}
+void GiftCodeCache::Describe(engine::Fields& fields) { fields("listGiftCodeCache", listGiftCodeCache); }
 
+std::string GiftCodeCache::ToJsonText() const { return engine::RecordToJson(*this); }
 bool GiftCodeCache::FromJsonText(std::string_view text) {
-  auto object = Master::SaveLoad::ParseJsonObject(text);
-  if (!object) return false;
-  Master::SaveLoad::ReadMember(*object, "listGiftCodeCache", listGiftCodeCache);
-  return true;
+  return engine::RecordFromOwnJson(text, "the gift code cache", *this);
 }

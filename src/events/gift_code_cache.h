@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 class GiftCodeCache {
  public:
   static constexpr size_t kMaxCodes = 300;  // at this many, the oldest are dropped first
@@ -18,6 +20,7 @@ class GiftCodeCache {
   void AddGiftCode(std::string_view giftId, std::string_view fileSave);
   bool SaveCache(std::string_view fileName) const;
 
+  void Describe(engine::Fields& fields);
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/framework/save/json_members.h"
-
-using Master::SaveLoad::Json;
-using Master::SaveLoad::ReadMember;
+#include "engine/core/json_fields.h"
 
 void FileCacheNotiServer::UpdateData(int64_t nowMs) {
   if (listNoti.size() > kMaxNotices) listNoti.erase(listNoti.begin(), listNoti.begin() + kDroppedNotices);
@@ -20,30 +17,17 @@ void FileCacheNotiServer::AddNoti(const FileCacheNotiServer& data) {
   }
 }
 
-std::string FileCacheNotiServer::ToJsonText() const {
-  Json list = Json::array();
-  for (const NotiFromServer& n : listNoti) {
-    list.push_back(
-        {{"id", n.id}, {"title", n.title}, {"content", n.content}, {"timeEnd", n.timeEnd}, {"hasShow", n.hasShow}});
-  }
-  return Master::SaveLoad::DumpCompact(Json{{"listNoti", list}});
+void NotiFromServer::Describe(engine::Fields& fields) {
+  fields("id", id)("title", title)("content", content)("timeEnd", timeEnd)("hasShow", hasShow);
 }
 
+void FileCacheNotiServer::Describe(engine::Fields& fields) { fields("listNoti", listNoti); }
+
+std::string FileCacheNotiServer::ToJsonText() const { return engine::RecordToJson(*this); }
+
 bool FileCacheNotiServer::FromJsonText(std::string_view text) {
-  auto object = Master::SaveLoad::ParseJsonObject(text);
-  if (!object) return false;
-  listNoti.clear();
-  auto list = object->find("listNoti");
-  if (list == object->end() || !list->is_array()) return true;
-  for (const Json& item : *list) {
-    if (!item.is_object()) continue;
-    NotiFromServer notice;
-    ReadMember(item, "id", notice.id);
-    ReadMember(item, "title", notice.title);
-    ReadMember(item, "content", notice.content);
-    ReadMember(item, "timeEnd", notice.timeEnd);
-    ReadMember(item, "hasShow", notice.hasShow);
-    listNoti.push_back(std::move(notice));
-  }
+  FileCacheNotiServer read;
+  if (!engine::RecordFromOwnJson(text, "the notice cache", read)) return false;
+  *this = std::move(read);
   return true;
 }

@@ -6,12 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 struct NotiFromServer {
   int32_t id = 0;
   std::string title;
   std::string content;
   int64_t timeEnd = 0;  // ms since 1970 UTC
   bool hasShow = false;
+
+  void Describe(engine::Fields& fields);
 };
 
 class FileCacheNotiServer {
@@ -26,6 +30,7 @@ class FileCacheNotiServer {
   /// Appends the notices of `data` that the list does not hold yet (by id).
   void AddNoti(const FileCacheNotiServer& data);
 
+  void Describe(engine::Fields& fields);
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/framework/save/json_members.h"
-#include "core/framework/save/persistent_data.h"
+#include "framework/save/json_members.h"
+#include "framework/save/persistent_data.h"
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
 #include "platform/game_helper.h"

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 class MailData {
  public:
   struct MailInfo {
@@ -19,6 +21,8 @@ class MailData {
     int64_t mailCreateDate = 0;  // seconds since the Unix epoch
     bool isClaim = false;
     bool isLoad = false;
+
+    void Describe(engine::Fields& fields);
   };
 
   int32_t status = 0;
@@ -26,6 +30,7 @@ class MailData {
 
   /// The list as a JSON array of mails.
   static std::string ListToJsonText(const std::vector<MailInfo>& mails);
-  /// A JSON array of mails; false (and `mails` untouched) when the text is not one.
+  /// A JSON array of mails as the cache holds it; false (and `mails` untouched) when the text is not
+  /// one. A mail that does not fit whole is read as far as it does, with a warning.
   static bool ListFromJsonText(std::string_view text, std::vector<MailInfo>& mails);
 };

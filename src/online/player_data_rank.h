@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.h"
+
 class PlayerDataRank {
  public:
   struct Infor {
@@ -18,6 +20,8 @@ class PlayerDataRank {
     int32_t top = 0;
     int32_t highscore_survival = 0;
     int32_t highscore_boss = 0;
+
+    void Describe(engine::Fields& fields);
   };
 
   int32_t top_global = 0;
@@ -25,6 +29,7 @@ class PlayerDataRank {
   int32_t status = 0;
   std::vector<Infor> data;
 
+  void Describe(engine::Fields& fields);
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 };

@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
+#include "data/config/remote_ranges.h"
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
@@ -23,9 +24,14 @@ ENGINE_COMPONENT(FIRhelper);
 namespace {
 
 using Json = nlohmann::ordered_json;
+using data::config::RemoteNumber;
 using platform::AnalyticsParams;
 using platform::OutsideServices;
 using platform::RemoteConfigService;
+
+constexpr std::string_view kRegionKey = "ads_region_android_iron";
+constexpr std::string_view kUpdateKey = "cf_game_update_android";
+constexpr std::string_view kMoreGameKey = "cf_more_game_android";
 
 constexpr int64_t kMsPerSecond = 1000;
 constexpr int64_t kMsPerMinute = 60'000;
@@ -43,33 +49,48 @@ class RemoteValueError : public std::runtime_error {
 };
 
 std::string RemoteText(std::string_view key) {
+  data::config::RangeOf(key);  // every key, texts too, is declared in the table
   RemoteConfigService* remote = OutsideServices::Installed().remoteConfig;
   return remote ? remote->GetText(key) : std::string();
 }
 
-int64_t WholeOfText(std::string_view key, std::string_view text) {
-  std::string_view digits = text;
-  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t')) digits.remove_prefix(1);
-  while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t')) digits.remove_suffix(1);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-    throw RemoteValueError(fmt::format("{} is not a whole number: \"{}\"", key, text));
-  return value;
+RemoteNumber NumberOfText(std::string_view key, std::string_view text) {
+  std::optional<RemoteNumber> number = data::config::ParseRemoteNumber(text);
+  if (!number) throw RemoteValueError(fmt::format("{} is not a number: \"{}\"", key, text));
+  return *number;
 }
 
-/// A remote value read as a whole number and cut to 32 bits, as the game's integers are.
-int32_t Low32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
-
-/// A JSON member as a whole number: a number, or text that reads as one.
-int64_t WholeOf(const Json& value, std::string_view name) {
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number_float()) return static_cast<int64_t>(value.get<double>());
-  if (value.is_string()) return WholeOfText(name, value.get<std::string>());
-  throw RemoteValueError(fmt::format("{} is not a whole number", name));
+/// A JSON member as a number: a number, or text that reads as one.
+RemoteNumber NumberOf(const Json& value, std::string_view name) {
+  if (value.is_number_unsigned()) {
+    const auto wide = value.get<uint64_t>();
+    if (wide > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+      return RemoteNumber::Real(static_cast<double>(wide));
+    return RemoteNumber::Whole(static_cast<int64_t>(wide));
+  }
+  if (value.is_number_integer()) return RemoteNumber::Whole(value.get<int64_t>());
+  if (value.is_number_float()) return RemoteNumber::Real(value.get<double>());
+  if (value.is_string()) return NumberOfText(name, value.get<std::string>());
+  throw RemoteValueError(fmt::format("{} is not a number", name));
 }
-int32_t Int32Of(const Json& value, std::string_view name) { return Low32(WholeOf(value, name)); }
+
+/// The value of `key` checked against its declared range; nullopt when it is refused. Every range
+/// of the table lies inside 32 bits.
+std::optional<int32_t> Checked(std::string_view key, const RemoteNumber& number) {
+  const std::optional<int64_t> value = data::config::CheckedValue(key, number);
+  if (!value) return std::nullopt;
+  return static_cast<int32_t>(*value);
+}
+
+/// A member of one of the JSON objects of `parent`, checked under the key "parent.member".
+std::optional<int32_t> CheckedMember(std::string_view parent, const Json& value, std::string_view member) {
+  return Checked(fmt::format("{}.{}", parent, member), NumberOf(value, member));
+}
+/// The same for a member that the object may lack: nullopt when it does.
+std::optional<int32_t> CheckedMemberOf(std::string_view parent, const Json& object, const char* member) {
+  auto found = object.find(member);
+  return found == object.end() ? std::nullopt : CheckedMember(parent, *found, member);
+}
 
 std::string TextOfMember(const Json& value, std::string_view name) {
   if (!value.is_string()) throw RemoteValueError(fmt::format("{} is not a text", name));
@@ -115,11 +136,12 @@ void ApplyRegionMembers(ObjectAdsCf& record, const Json& entry) {
     auto found = entry.find(name);
     return found == entry.end() ? nullptr : &*found;
   };
+  auto checked = [&](const char* name) { return CheckedMemberOf(kRegionKey, entry, name); };
   auto whole = [&](const char* name, IntField field) {
-    if (const Json* value = member(name)) record.*field = Int32Of(*value, name);
+    if (auto value = checked(name)) record.*field = *value;
   };
   auto seconds = [&](const char* name, int64_t ObjectAdsCf::*field) {
-    if (const Json* value = member(name)) record.*field = static_cast<int64_t>(Int32Of(*value, name)) * kMsPerSecond;
+    if (auto value = checked(name)) record.*field = static_cast<int64_t>(*value) * kMsPerSecond;
   };
   auto text = [&](const char* name) -> std::optional<std::string> {
     if (const Json* value = member(name)) return TextOfMember(*value, name);
@@ -194,9 +216,9 @@ AdsHelper& RequireAds() {
 }
 
 void ParseRegions(std::optional<ObjectAdsCf>& base) {
-  const std::string text = RemoteText("ads_region_android_iron");
+  const std::string text = RemoteText(kRegionKey);
   if (text.empty()) return;
-  const Json regions = ParseObject("ads_region_android_iron", text);
+  const Json regions = ParseObject(kRegionKey, text);
   auto& table = RequireAds().adsConfigAllRegion;
   table.clear();
   for (const auto& [names, entry] : regions.items()) {
@@ -205,12 +227,12 @@ void ParseRegions(std::optional<ObjectAdsCf>& base) {
       ObjectAdsCf record = NewRecord(code, base);
       ApplyRegionMembers(record, entry);
       if (code == "default") {
-        if (auto found = entry.find("is_log_admob_va2af"); found != entry.end()) {
-          FIRhelper::isLogAdmobRevenueAppsFlyer = Int32Of(*found, "is_log_admob_va2af");
+        if (auto value = CheckedMemberOf(kRegionKey, entry, "is_log_admob_va2af")) {
+          FIRhelper::isLogAdmobRevenueAppsFlyer = *value;
           engine::Prefs().SetInt("is_log_admob_va2af", FIRhelper::isLogAdmobRevenueAppsFlyer);
         }
-        if (auto found = entry.find("ad_va_divide"); found != entry.end()) {
-          if (SetRevenueDivide(Int32Of(*found, "ad_va_divide")))
+        if (auto value = CheckedMemberOf(kRegionKey, entry, "ad_va_divide")) {
+          if (SetRevenueDivide(*value))
             engine::Prefs().SetInt("ad_va_divide", static_cast<int32_t>(FIRhelper::AdmobRevenewDivide));
         }
       }
@@ -283,16 +305,17 @@ std::string OptionalText(const Json& object, const char* name, const std::string
 
 /// Stores the update offer; true when one was read.
 bool ParseUpdateGame() {
-  const std::string text = RemoteText("cf_game_update_android");
+  const std::string text = RemoteText(kUpdateKey);
   if (text.empty()) return false;
-  const Json update = ParseObject("cf_game_update_android", text);
+  const Json update = ParseObject(kUpdateKey, text);
   engine::SettingsStore& prefs = engine::Prefs();
-  const int32_t status = Int32Of(update.at("status"), "status");
-  const int32_t version = Int32Of(update.at("version"), "version");
-  const auto day = update.find("day");
-  prefs.SetInt("update_ver", version);
-  prefs.SetInt("update_status", status);
-  prefs.SetInt("update_day_cf", day == update.end() ? 0 : Int32Of(*day, "day"));
+  const std::optional<int32_t> status = CheckedMember(kUpdateKey, update.at("status"), "status");
+  const std::optional<int32_t> version = CheckedMember(kUpdateKey, update.at("version"), "version");
+  const std::optional<int32_t> dayCf = update.contains("day") ? CheckedMemberOf(kUpdateKey, update, "day") : 0;
+  // A member that is refused keeps what was stored.
+  if (version) prefs.SetInt("update_ver", *version);
+  if (status) prefs.SetInt("update_status", *status);
+  if (dayCf) prefs.SetInt("update_day_cf", *dayCf);
   prefs.SetString("update_gameid", OptionalText(update, "gameid", AppConfig::appid));
   prefs.SetString("update_link", OptionalText(update, "link", ""));
   prefs.SetString("update_title", OptionalText(update, "title", ""));
@@ -301,11 +324,11 @@ bool ParseUpdateGame() {
 }
 
 void ParseMoreGame() {
-  const std::string text = RemoteText("cf_more_game_android");
+  const std::string text = RemoteText(kMoreGameKey);
   if (text.empty()) return;
-  const Json more = ParseObject("cf_more_game_android", text);
-  const int32_t id = Int32Of(more.at("id"), "id");
-  if (id <= engine::Prefs().GetInt("my_more_game_id_mem", 0)) return;
+  const Json more = ParseObject(kMoreGameKey, text);
+  const std::optional<int32_t> id = CheckedMember(kMoreGameKey, more.at("id"), "id");
+  if (!id || *id <= engine::Prefs().GetInt("my_more_game_id_mem", 0)) return;
   SDKManager::listMoreGame.clear();
   if (auto button = more.find("btMore"); button != more.end())
     engine::Prefs().SetString("my_more_game_btmore_mem", TextOfMember(*button, "btMore"));
@@ -316,25 +339,27 @@ void ParseMoreGame() {
       game.icon = TextOfMember(entry.at("icon"), "icon");
       game.gameId = TextOfMember(entry.at("gameId"), "gameId");
       game.playAbleAds = TextOfMember(entry.at("playAbleAds"), "playAbleAds");
-      game.isStatic = Int32Of(entry.at("isStatic"), "isStatic");
+      game.isStatic = CheckedMember(kMoreGameKey, entry.at("isStatic"), "isStatic").value_or(0);
       game.linkStore = TextOfMember(entry.at("linkStore"), "linkStore");
       SDKManager::listMoreGame.push_back(std::move(game));
     }
   }
   SDKManager::saveMoreGame();
-  engine::Prefs().SetInt("my_more_game_id_mem", id);
+  engine::Prefs().SetInt("my_more_game_id_mem", *id);
 }
 
 void ParseCfGame() {
   engine::SettingsStore& prefs = engine::Prefs();
   auto whole = [&](const char* remote, const char* stored) {
     const std::string text = RemoteText(remote);
-    if (!text.empty()) prefs.SetInt(stored, Low32(WholeOfText(remote, text)));
+    if (text.empty()) return;
+    if (auto value = Checked(remote, NumberOfText(remote, text))) prefs.SetInt(stored, *value);
   };
   constexpr int kIdfaPromptDefault = 2;
   if (const std::string idfa = RemoteText("level_show_request_IDFA_iOS"); !idfa.empty()) {
-    const int32_t level = Low32(WholeOfText("level_show_request_IDFA_iOS", idfa));
-    if (prefs.GetInt("lv_show_request_idfa", kIdfaPromptDefault) >= 1) prefs.SetInt("lv_show_request_idfa", level);
+    const auto level = Checked("level_show_request_IDFA_iOS", NumberOfText("level_show_request_IDFA_iOS", idfa));
+    if (level && prefs.GetInt("lv_show_request_idfa", kIdfaPromptDefault) >= 1)
+      prefs.SetInt("lv_show_request_idfa", *level);
   }
   whole("cf_ver_os_show_idfa", "cf_ver_os_show_idfa");
   whole("cf_ver_game_show_idfa", "cf_ver_game_show_idfa");

@@ -4,16 +4,14 @@
 
 #include <fmt/format.h>
 #include <array>
-#include <charconv>
 
 #include "data/config/config_stats.h"
+#include "data/config/remote_ranges.h"
 #include "data/roster/player_tank.h"
 #include "engine/core/json_fields.h"
 #include "platform/outside_services.h"
 
 namespace {
-
-constexpr float kPerMille = 1000.0f;
 
 // The rarities that remote configuration feeds, in this order; none feeds SSS.
 constexpr std::array<Rality, 5> kRemoteRarities = {Rality::D, Rality::C, Rality::B, Rality::A, Rality::S};
@@ -28,21 +26,22 @@ class Reader {
  public:
   explicit Reader(const FIRParserOtherConfig::RemoteValues& remote) : remote_(remote) {}
 
-  std::string Text(std::string_view key) const { return remote_(key); }
+  std::string Text(std::string_view key) const {
+    data::config::RangeOf(key);  // every key, texts too, is declared in the table
+    return remote_(key);
+  }
 
-  /// The value cut to 32 bits; false when the key is absent or empty.
+  /// The value checked against its declared range; false when the key is absent or empty or the
+  /// value is refused.
   bool Whole(std::string_view key, int32_t& value) const {
     const std::string text = remote_(key);
     if (text.empty()) return false;
-    std::string_view digits = text;
-    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    int64_t wide = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-      throw FIRParserOtherConfig::BadValue(fmt::format("{} is not a whole number: \"{}\"", key, text));
-    value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(wide)));
+    const std::optional<data::config::RemoteNumber> number = data::config::ParseRemoteNumber(text);
+    if (!number) throw FIRParserOtherConfig::BadValue(fmt::format("{} is not a number: \"{}\"", key, text));
+    const std::optional<int64_t> checked = data::config::CheckedValue(key, *number);
+    if (!checked) return false;
+    // Every range of the table lies inside 32 bits.
+    value = static_cast<int32_t>(*checked);
     return true;
   }
 
@@ -56,11 +55,13 @@ class Reader {
   }
   void PerMille(std::string_view key, void (*set)(float)) const {
     int32_t value = 0;
-    if (Whole(key, value)) set(static_cast<float>(value) / kPerMille);
+    if (Whole(key, value)) set(static_cast<float>(value) / data::config::kPerMille);
   }
-  void Texts(std::string_view key, void (*set)(std::string_view)) const {
-    const std::string text = remote_(key);
-    if (!text.empty()) set(text);
+  /// A band list, stored when its entries lie in the key's range.
+  template <class Set>
+  void Bands(std::string_view key, Set set) const {
+    const std::string text = Text(key);
+    if (!text.empty() && data::config::CheckedBands(key, text)) set(text);
   }
 
  private:
@@ -114,8 +115,8 @@ void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
   read.PerMille("cf_enemy_dmg_wave_multiple", ConfigStats::SetEmemyDmgWaveMultiple);
   read.PerMille("cf_enemy_dmg_level_multiple", ConfigStats::SetEnemyDmgLevelMultiple);
   read.Int("cf_default_gold_pass", ConfigStats::SetDefaultGoldPass);
-  read.Texts("cf_gold_in_milestone", ConfigStats::SetGoldInMileStone);
-  read.Texts("cf_gold_rate_in_milestone", ConfigStats::SetGoldRateInMileStone);
+  read.Bands("cf_gold_in_milestone", ConfigStats::SetGoldInMileStone);
+  read.Bands("cf_gold_rate_in_milestone", ConfigStats::SetGoldRateInMileStone);
   read.Flag("cf_map_level_ui_in_main", ConfigStats::SetCfMapLevelUIInMain);
   read.Flag("cf_unlimited_backward", ConfigStats::SetCfUnlimitBackward);
   read.Flag("cf_map_level_ui_in_win", ConfigStats::SetCfMapLevelUIInWin);
@@ -135,7 +136,7 @@ void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
     if (read.Whole("cf_tank" + Lower(RalityName(rality)) + "_default_gold_upgrade", value))
       ConfigStats::SetDefaultGoldUpgrade(rality, value);
 
-  read.Texts("cf_gold_upgrade_in_milestone", ConfigStats::SetGoldUpgradeInMileStone);
+  read.Bands("cf_gold_upgrade_in_milestone", ConfigStats::SetGoldUpgradeInMileStone);
   read.Int("cf_gold_upgrade_level", ConfigStats::SetGoldUpgradeLevel);
   if (const std::string promo = read.Text("cf_data_promo"); !promo.empty()) {
     ConfigStats::SetPromoData(promo);
@@ -143,10 +144,10 @@ void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
   }
   for (Rality rality : kRemoteRarities) {
     const std::string letter = Lower(RalityName(rality));
-    const std::string levelRates = read.Text("cf_tank_" + letter + "_rate_in_up_level");
-    if (!levelRates.empty()) ConfigStats::SetTankStatsRateInUpLevel(rality, levelRates);
-    const std::string milestoneRates = read.Text("cf_tank_" + letter + "_rate_in_up_milestone");
-    if (!milestoneRates.empty()) ConfigStats::SetTankStatsRateInUpMileStone(rality, milestoneRates);
+    read.Bands("cf_tank_" + letter + "_rate_in_up_level",
+               [rality](std::string_view list) { ConfigStats::SetTankStatsRateInUpLevel(rality, list); });
+    read.Bands("cf_tank_" + letter + "_rate_in_up_milestone",
+               [rality](std::string_view list) { ConfigStats::SetTankStatsRateInUpMileStone(rality, list); });
   }
   read.Flag("cf_auto_mode", ConfigStats::SetCfAutoMode);
   read.Int("cf_type_move", ConfigStats::SetCfTypeMove);
@@ -162,9 +163,9 @@ void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
   read.Int("cf_turn_free_attack_cm_in_day", ConfigStats::SetCfTurnFreeAttackCMInDay);
   read.Int("cf_time_out_social_login", ConfigStats::SetCfTimeOutSocialLogin);
   for (int n = 1; n <= ConfigStats::kRemoteBossCount; ++n) {
-    if (read.Whole("cf_boss_damage_rate_" + std::to_string(n), value))
-      ConfigStats::SetBossDamageRate(n, static_cast<float>(value) / kPerMille);
-    if (read.Whole("cf_boss_hp_rate_" + std::to_string(n), value))
-      ConfigStats::SetBossHpRate(n, static_cast<float>(value) / kPerMille);
+    if (read.Whole(data::config::FamilyKey("cf_boss_damage_rate_{n}", n), value))
+      ConfigStats::SetBossDamageRate(n, static_cast<float>(value) / data::config::kPerMille);
+    if (read.Whole(data::config::FamilyKey("cf_boss_hp_rate_{n}", n), value))
+      ConfigStats::SetBossHpRate(n, static_cast<float>(value) / data::config::kPerMille);
   }
 }

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "engine/core/lifetime.h"
 #include "screens/ui_base.h"
 #include "screens/ui_name.h"

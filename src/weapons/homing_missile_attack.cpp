@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/flow/layer_tag_ctrl.h"
-#include "core/framework/master_helper.h"
+#include "framework/master_helper.h"
 #include "core/unit/unit_math.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../core/framework/save/temp_data_folder.h"
+#include "../framework/save/temp_data_folder.h"
 #include "../data/tables/game_data_fixture.h"
 #include "core/player/player_controller.h"
 #include "engine/anim/animation_state.h"

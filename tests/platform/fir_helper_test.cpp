@@ -238,6 +238,35 @@ TEST_F(FIRhelperTest, OneBadValueEndsTheChainAndKeepsWhatCameBefore) {
   EXPECT_FALSE(ads->adsConfigAllRegion.contains("vn"));
 }
 
+TEST_F(FIRhelperTest, PolicyNumbersPastTheirRangeAreClampedOrRefusedAndNeverCut) {
+  remote.values["ads_region_android_iron"] = R"({"default": {
+    "fullTotalOfday": 1.5, "fullLevelStart": 4.0, "fullDeltatime": 1e300, "giftDeltatime": -2,
+    "giftTotalOfday": 1099511627781, "maskAdsStatus": "-3", "ad_va_divide": 0.5, "cf_open_ad_deltime": "1e300",
+    "cf_open_ad_level_show": 18446744073709551615}})";
+  const int warnings = engine::Log::WarnCount();
+  StartAll();
+  EXPECT_EQ(listenerCalls, 1);
+  const ObjectAdsCf& record = ads->adsConfigAllRegion.at("default");
+  struct Case {
+    const char* member;
+    int64_t value;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {"fullTotalOfday (1.5 has a fraction: refused)", record.fullTotalOfday, 200},
+      {"fullLevelStart (4.0 is whole)", record.fullLevelStart, 4},
+      {"fullDeltatime (clamped, in ms)", record.fullDeltatime, 2'000'000'000},
+      {"giftDeltatime (refused, in ms)", record.giftDeltatime, 5000},
+      {"giftTotalOfday (2^40 + 5 clamped, not 5)", record.giftTotalOfday, 100'000},
+      {"maskAdsStatus (refused)", record.maskAdsStatus, 15},
+      {"cf_open_ad_deltime (1e300 clamped, not 0)", record.OpenAdDelTimeOpen, 2'147'483'647},
+      {"cf_open_ad_level_show (2^64 - 1 clamped)", record.OpenadLvshow, 2'147'483'647},
+      {"ad_va_divide (refused)", FIRhelper::AdmobRevenewDivide, 10'000'000},
+  };
+  for (const Case& item : cases) EXPECT_EQ(item.value, item.expected) << item.member;
+  EXPECT_EQ(engine::Log::WarnCount() - warnings, 8);
+}
+
 TEST_F(FIRhelperTest, UnitIdsAndFloorsReachTheirRecords) {
   remote.values["admob_defaultid_android"] = R"({
     "admob": {"cf_banner_1": "bann", "cf_full_img": "splash", "cf_full_2": "full", "cf_gift": "gift", "cf_open": "open"},

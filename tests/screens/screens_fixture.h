@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/audio/audio_manager.h"
-#include "core/framework/save/temp_data_folder.h"
+#include "framework/save/temp_data_folder.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"

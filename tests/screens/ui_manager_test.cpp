@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/framework/save/temp_data_folder.h"
+#include "framework/save/temp_data_folder.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

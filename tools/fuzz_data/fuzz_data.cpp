@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/framework/save/binary_cache.h"
-#include "core/framework/save/persistent_data.h"
+#include "framework/save/binary_cache.h"
+#include "framework/save/persistent_data.h"
 #include "data/hub/data_manager.h"
 #include "data/store/player_prefs_base.h"
 #include "data/sync/data_user_infor.h"
@@ -122,6 +122,7 @@ void FuzzSetUp() {
   scene.CreateObject("DataManager")->AddComponent<DataManager>();
   scene.Tick();
   mygame::sdk::PlayerPrefsBase::Instance().setInt(kMarkerKey, kMarker);
+  CheckConfigDefaults();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -17,5 +17,8 @@ std::vector<FuzzKind> TableFuzzKinds();
 std::vector<FuzzKind> ConfigFuzzKinds();
 /// Every kind; the first byte of a fuzz input chooses one.
 const std::vector<FuzzKind>& FuzzKinds();
+/// Before any configuration is received, each balancing value reads as the default that its row of
+/// the range table declares; aborts otherwise (fuzz_config.cpp).
+void CheckConfigDefaults();
 /// Sets up the data folder, the settings store and the hub once.
 void FuzzSetUp();

@@ -113,6 +113,9 @@ void FeedRemoteLists(std::string_view input) {
   }
   ListResults();
   engine::Prefs().DeleteKey("cf_time_span_save_login");
+  // The lists set directly above skipped the range check of remote configuration; they go, so that
+  // the configuration kinds find only what that check let through.
+  ClearLists();
   CheckQuiet("remote lists");
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
 

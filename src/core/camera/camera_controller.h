@@ -19,7 +19,7 @@
 
 #include <functional>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "engine/core/fields.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"

@@ -1,6 +1,6 @@
 #include "core/drops/drop_item_mono.h"
 
-#include "core/framework/helper.h"
+#include "framework/helper.h"
 #include "core/game_manager.h"
 #include "core/player/player_controller.h"
 #include "data/hub/data_manager.h"

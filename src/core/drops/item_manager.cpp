@@ -6,7 +6,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/drops/drop_item_mono.h"
-#include "core/framework/random_utils.h"
+#include "framework/random_utils.h"
 #include "core/game_manager.h"
 #include "core/level.h"
 #include "core/level/level_data.h"

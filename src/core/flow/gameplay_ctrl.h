@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "core/game_mode.h"
 #include "engine/core/routine.h"
 

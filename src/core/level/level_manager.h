@@ -15,7 +15,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "core/game_mode.h"
 #include "core/level.h"
 #include "core/level/scenery.h"

@@ -5,6 +5,7 @@
 
 #include "ads/ads_helper.h"
 #include "data/config/band_list.h"
+#include "data/config/remote_ranges.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/core/component_types.h"
 #include "engine/storage/prefs.h"
@@ -36,7 +37,15 @@ int64_t TimeSpan(const char* key, int64_t defaultValue) {
   return error == std::errc() && end == text.data() + text.size() ? value : defaultValue;
 }
 
-// Per-rarity defaults, in the order D, C, B, A, S, SSS.
+// The built-in value of a value that remote configuration can set is the default of its row in
+// the range table (remote_ranges.cpp).
+int Default(std::string_view remoteKey) { return static_cast<int>(data::config::RangeOf(remoteKey).fallback); }
+float PerMilleDefault(std::string_view remoteKey) {
+  return static_cast<float>(data::config::RangeOf(remoteKey).fallback) / data::config::kPerMille;
+}
+
+// Per-rarity defaults, in the order D, C, B, A, S, SSS (SSS has no remote keys; the table's rows for
+// D to S hold the same numbers).
 constexpr std::array<const char*, 6> kLevelRateDefaults = {"25", "30", "35", "40", "45", "60"};
 constexpr const char* kMilestoneRateDefault = "1000";
 constexpr std::array<int, 6> kGoldUpgradeDefaults = {100, 125, 150, 175, 200, 225};
@@ -63,86 +72,108 @@ std::string BossKey(const char* pattern, int n) {
 
 }  // namespace
 
-// Flags (default in the second argument).
-bool ConfigStats::cfUnlimitBackward() { return Flag("cf_unlimited_backward", 1); }
+// Flags.
+bool ConfigStats::cfUnlimitBackward() { return Flag("cf_unlimited_backward", Default("cf_unlimited_backward")); }
 void ConfigStats::SetCfUnlimitBackward(bool on) { SetFlag("cf_unlimited_backward", on); }
-bool ConfigStats::cfLoginFb() { return Flag("cf_login_fb", 0); }
+bool ConfigStats::cfLoginFb() { return Flag("cf_login_fb", Default("cf_login_fb")); }
 void ConfigStats::SetCfLoginFb(bool on) { SetFlag("cf_login_fb", on); }
-bool ConfigStats::cfAutoMode() { return Flag("cf_auto_mode", 0); }
+bool ConfigStats::cfAutoMode() { return Flag("cf_auto_mode", Default("cf_auto_mode")); }
 void ConfigStats::SetCfAutoMode(bool on) { SetFlag("cf_auto_mode", on); }
-bool ConfigStats::cfMapLevelUIInMain() { return Flag("cf_map_Level_ui_in_main", 1); }
+bool ConfigStats::cfMapLevelUIInMain() { return Flag("cf_map_Level_ui_in_main", Default("cf_map_level_ui_in_main")); }
 void ConfigStats::SetCfMapLevelUIInMain(bool on) { SetFlag("cf_map_Level_ui_in_main", on); }
-bool ConfigStats::cfMapLevelUIInWin() { return Flag("cf_map_Level_ui_in_win", 1); }
+bool ConfigStats::cfMapLevelUIInWin() { return Flag("cf_map_Level_ui_in_win", Default("cf_map_level_ui_in_win")); }
 void ConfigStats::SetCfMapLevelUIInWin(bool on) { SetFlag("cf_map_Level_ui_in_win", on); }
-bool ConfigStats::cfEnableBooster() { return Flag("cf_enable_booster", 1); }
+bool ConfigStats::cfEnableBooster() { return Flag("cf_enable_booster", Default("cf_enable_booster")); }
 void ConfigStats::SetCfEnableBooster(bool on) { SetFlag("cf_enable_booster", on); }
-bool ConfigStats::cfEnableSlotMachine() { return Flag("cf_enable_slot_machine", 1); }
+bool ConfigStats::cfEnableSlotMachine() { return Flag("cf_enable_slot_machine", Default("cf_enable_slot_machine")); }
 void ConfigStats::SetCfEnableSlotMachine(bool on) { SetFlag("cf_enable_slot_machine", on); }
-bool ConfigStats::cfEnableEvent() { return Flag("cf_enable_event", 1); }
+bool ConfigStats::cfEnableEvent() { return Flag("cf_enable_event", Default("cf_enable_event")); }
 void ConfigStats::SetCfEnableEvent(bool on) { SetFlag("cf_enable_event", on); }
 bool ConfigStats::cfSelectTankMain() { return Flag("cf_select_tank_main", 1); }
-bool ConfigStats::cfDefaultDisableMusic() { return Flag("cf_default_disable_music", 0); }
+bool ConfigStats::cfDefaultDisableMusic() {
+  return Flag("cf_default_disable_music", Default("cf_default_disable_music"));
+}
 void ConfigStats::SetCfDefaultDisableMusic(bool on) { SetFlag("cf_default_disable_music", on); }
-bool ConfigStats::cfResetMonthGiftByTime() { return Flag("cf_reset_month_gift", 0); }
+bool ConfigStats::cfResetMonthGiftByTime() { return Flag("cf_reset_month_gift", Default("cf_reset_month_gift")); }
 void ConfigStats::SetCfResetMonthGiftByTime(bool on) { SetFlag("cf_reset_month_gift", on); }
-bool ConfigStats::cfCanDropChest() { return Flag("cf_can_drop_item", 0); }
+bool ConfigStats::cfCanDropChest() { return Flag("cf_can_drop_item", Default("cf_can_drop_item")); }
 void ConfigStats::SetCfCanDropChest(bool on) { SetFlag("cf_can_drop_item", on); }
 bool ConfigStats::isClaimTankStar() { return Int("is_claim_tank_star", 1) == 0; }
 
 // Whole numbers.
-int ConfigStats::cfMaxCountX4WinInDay() { return Int("max_count_x4_win_in_day", 5); }
+int ConfigStats::cfMaxCountX4WinInDay() {
+  return Int("max_count_x4_win_in_day", Default("cf_max_count_x4_win_in_day"));
+}
 void ConfigStats::SetCfMaxCountX4WinInDay(int value) { SetInt("max_count_x4_win_in_day", value); }
-int ConfigStats::cfTypeAttack() { return Int("cf_type_attack", 1); }
+int ConfigStats::cfTypeAttack() { return Int("cf_type_attack", Default("cf_auto_attack")); }
 void ConfigStats::SetCfTypeAttack(int value) { SetInt("cf_type_attack", value); }
-int ConfigStats::cfTypeMove() { return Int("cf_type_move", 1); }
+int ConfigStats::cfTypeMove() { return Int("cf_type_move", Default("cf_type_move")); }
 void ConfigStats::SetCfTypeMove(int value) { SetInt("cf_type_move", value); }
-int ConfigStats::cfTypeBarrel() { return Int("cf_type_barrel", 2); }
+int ConfigStats::cfTypeBarrel() { return Int("cf_type_barrel", Default("cf_type_barrel")); }
 void ConfigStats::SetCfTypeBarrel(int value) { SetInt("cf_type_barrel", value); }
-int ConfigStats::cfAdsFreeChest() { return Int("cf_ads_free_chest", 40); }
+int ConfigStats::cfAdsFreeChest() { return Int("cf_ads_free_chest", Default("cf_ads_free_chest")); }
 void ConfigStats::SetCfAdsFreeChest(int value) { SetInt("cf_ads_free_chest", value); }
-int ConfigStats::cfAdsFreeChestInDay() { return Int("cf_ads_free_chest_in_day", 5); }
+int ConfigStats::cfAdsFreeChestInDay() { return Int("cf_ads_free_chest_in_day", Default("cf_ads_free_chest_in_day")); }
 void ConfigStats::SetCfAdsFreeChestInDay(int value) { SetInt("cf_ads_free_chest_in_day", value); }
-int ConfigStats::cfRemoveAdsInterval() { return Int("cf_remove_ads_interval", 1); }
+int ConfigStats::cfRemoveAdsInterval() { return Int("cf_remove_ads_interval", Default("cf_remove_ads_interval")); }
 void ConfigStats::SetCfRemoveAdsInterval(int value) { SetInt("cf_remove_ads_interval", value); }
-int ConfigStats::cfTimeRemoveAdsInterval() { return Int("cf_time_remove_ads_interval", 72); }
+int ConfigStats::cfTimeRemoveAdsInterval() {
+  return Int("cf_time_remove_ads_interval", Default("cf_time_remove_ads_interval"));
+}
 void ConfigStats::SetCfTimeRemoveAdsInterval(int value) { SetInt("cf_time_remove_ads_interval", value); }
-int ConfigStats::cfStepLevelDropChestMin() { return Int("cf_step_level_drop_chest_min", 2); }
+int ConfigStats::cfStepLevelDropChestMin() {
+  return Int("cf_step_level_drop_chest_min", Default("cf_step_level_drop_chest_min"));
+}
 void ConfigStats::SetCfStepLevelDropChestMin(int value) { SetInt("cf_step_level_drop_chest_min", value); }
-int ConfigStats::cfStepLevelDropChestMax() { return Int("cf_step_level_drop_chest_max", 3); }
+int ConfigStats::cfStepLevelDropChestMax() {
+  return Int("cf_step_level_drop_chest_max", Default("cf_step_level_drop_chest_max"));
+}
 void ConfigStats::SetCfStepLevelDropChestMax(int value) { SetInt("cf_step_level_drop_chest_max", value); }
-int ConfigStats::cfLevelDropChest() { return Int("cf_level_drop_chest", 3); }
+int ConfigStats::cfLevelDropChest() { return Int("cf_level_drop_chest", Default("cf_level_drop_chest")); }
 void ConfigStats::SetCfLevelDropChest(int value) { SetInt("cf_level_drop_chest", value); }
 int ConfigStats::cfTimeRequestServer() { return Int("cf_time_request_server", 10); }
 int ConfigStats::cfMinusEloCM() { return Int("cf_minus_elo_cm", 8); }
 int ConfigStats::cfAddEloCM() { return Int("cf_add_elo_cm", 10); }
 int ConfigStats::cfBonusGoldCM() { return Int("cf_bonus_gold_cm", 5); }
 int ConfigStats::cfInitEloCM() { return Int("cf_init_elo_cm", 1000); }
-int ConfigStats::cfTurnWatchAdsAttackCMInDay() { return Int("cf_turn_watch_ads_attack_cm_in_day", 3); }
+int ConfigStats::cfTurnWatchAdsAttackCMInDay() {
+  return Int("cf_turn_watch_ads_attack_cm_in_day", Default("cf_turn_watch_ads_attack_cm_in_day"));
+}
 void ConfigStats::SetCfTurnWatchAdsAttackCMInDay(int value) { SetInt("cf_turn_watch_ads_attack_cm_in_day", value); }
-int ConfigStats::cfTurnFreeAttackCMInDay() { return Int("cf_turn_free_attack_cm_in_day", 5); }
+int ConfigStats::cfTurnFreeAttackCMInDay() {
+  return Int("cf_turn_free_attack_cm_in_day", Default("cf_turn_free_attack_cm_in_day"));
+}
 void ConfigStats::SetCfTurnFreeAttackCMInDay(int value) { SetInt("cf_turn_free_attack_cm_in_day", value); }
-int ConfigStats::cfTimeOutSocialLogin() { return Int("cf_time_out_social_login", 10); }
+int ConfigStats::cfTimeOutSocialLogin() { return Int("cf_time_out_social_login", Default("cf_time_out_social_login")); }
 void ConfigStats::SetCfTimeOutSocialLogin(int value) { SetInt("cf_time_out_social_login", value); }
-int ConfigStats::enemyBaseDmg() { return Int("enemy_base_dmg", 60); }
+int ConfigStats::enemyBaseDmg() { return Int("enemy_base_dmg", Default("cf_enemy_base_dmg")); }
 void ConfigStats::SetEnemyBaseDmg(int value) { SetInt("enemy_base_dmg", value); }
-int ConfigStats::enemyBaseHp() { return Int("enemy_base_hp", 1000); }
+int ConfigStats::enemyBaseHp() { return Int("enemy_base_hp", Default("cf_enemy_base_hp")); }
 void ConfigStats::SetEnemyBaseHp(int value) { SetInt("enemy_base_hp", value); }
 int ConfigStats::defaultEvolveCard() { return Int("default_evolve_card", 5); }
-int ConfigStats::defaultGoldPass() { return Int("default_gold_pass", 500); }
+int ConfigStats::defaultGoldPass() { return Int("default_gold_pass", Default("cf_default_gold_pass")); }
 void ConfigStats::SetDefaultGoldPass(int value) { SetInt("default_gold_pass", value); }
-int ConfigStats::goldUpgradeLevel() { return Int("gold_upgrade_level", 100); }
+int ConfigStats::goldUpgradeLevel() { return Int("gold_upgrade_level", Default("cf_gold_upgrade_level")); }
 void ConfigStats::SetGoldUpgradeLevel(int value) { SetInt("gold_upgrade_level", value); }
 int ConfigStats::cfMaxChooseCardTank() { return Int(keymaxChooseCardTank, 5); }
 int ConfigStats::cfMinChooseCardTank() { return Int(keyminChooseCardTank, 1); }
 
 // Multipliers.
-float ConfigStats::enemyHpWaveMultiple() { return Float("enemy_hp_wave_multiple", 0.15f); }
+float ConfigStats::enemyHpWaveMultiple() {
+  return Float("enemy_hp_wave_multiple", PerMilleDefault("cf_enemy_hp_wave_multiple"));
+}
 void ConfigStats::SetEnemyHpWaveMultiple(float value) { SetFloat("enemy_hp_wave_multiple", value); }
-float ConfigStats::enemyHpLevelMultiple() { return Float("enemy_hp_level_multiple", 0.075f); }
+float ConfigStats::enemyHpLevelMultiple() {
+  return Float("enemy_hp_level_multiple", PerMilleDefault("cf_enemy_hp_level_multiple"));
+}
 void ConfigStats::SetEnemyHpLevelMultiple(float value) { SetFloat("enemy_hp_level_multiple", value); }
-float ConfigStats::ememyDmgWaveMultiple() { return Float("enemy_dmg_wave_multiple", 0.15f); }
+float ConfigStats::ememyDmgWaveMultiple() {
+  return Float("enemy_dmg_wave_multiple", PerMilleDefault("cf_enemy_dmg_wave_multiple"));
+}
 void ConfigStats::SetEmemyDmgWaveMultiple(float value) { SetFloat("enemy_dmg_wave_multiple", value); }
-float ConfigStats::enemyDmgLevelMultiple() { return Float("enemy_dmg_level_multiple", 0.04f); }
+float ConfigStats::enemyDmgLevelMultiple() {
+  return Float("enemy_dmg_level_multiple", PerMilleDefault("cf_enemy_dmg_level_multiple"));
+}
 void ConfigStats::SetEnemyDmgLevelMultiple(float value) { SetFloat("enemy_dmg_level_multiple", value); }
 
 // Time spans.
@@ -211,9 +242,13 @@ data::config::BandList ConfigStats::MilestoneRates(Rality rality) {
 }
 
 // Per boss. Numbers past the remote range keep their defaults: nothing ever writes them.
-float ConfigStats::GetBossHpRate(int n) { return Float(BossKey("boss_hp_rate_{0}", n), 1.0f); }
+float ConfigStats::GetBossHpRate(int n) {
+  return Float(BossKey("boss_hp_rate_{0}", n), PerMilleDefault("cf_boss_hp_rate_1"));
+}
 void ConfigStats::SetBossHpRate(int n, float value) { SetFloat(BossKey("boss_hp_rate_{0}", n), value); }
-float ConfigStats::GetBossDamageRate(int n) { return Float(BossKey("boss_damge_rate_{0}", n), 1.0f); }
+float ConfigStats::GetBossDamageRate(int n) {
+  return Float(BossKey("boss_damge_rate_{0}", n), PerMilleDefault("cf_boss_damage_rate_1"));
+}
 void ConfigStats::SetBossDamageRate(int n, float value) { SetFloat(BossKey("boss_damge_rate_{0}", n), value); }
 
 int ConfigStats::GetMaxLevelUpgrade(Rality rality) {

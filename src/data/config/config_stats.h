@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "core/level.h"
 #include "core/level_diff.h"
 #include "data/config/rality.h"

@@ -1,6 +1,6 @@
 #include "data/hub/data_manager.h"
 
-#include "core/framework/save/binary_cache.h"
+#include "framework/save/binary_cache.h"
 #include "data/hub/hub_tables.h"
 #include "data/player/sdk_util.h"
 #include "engine/core/component_types.h"

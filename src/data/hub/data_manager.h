@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/booster_type.h"
-#include "core/framework/singleton.h"
+#include "framework/singleton.h"
 #include "data/gift_data.h"
 #include "data/hub/data_vip.h"
 #include "data/player/game_res.h"

@@ -1,5 +1,5 @@
 // Server notices and redeemed gift codes, and the subscription gifts.
-#include "core/framework/save/binary_cache.h"
+#include "framework/save/binary_cache.h"
 #include "data/hub/data_manager.h"
 #include "data/store/player_prefs_base.h"
 #include "screens/hub_screen_requests.h"

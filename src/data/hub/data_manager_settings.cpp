@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/hub/plain_time.h"

@@ -1,52 +1,56 @@
 #include "data/hub/data_vip.h"
 
-#include "core/framework/save/json_members.h"
-#include "data/gift_data_json.h"
+#include "data/tables/gift_fields.h"
+#include "data/tables/table_reader.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
 
-using Master::SaveLoad::Json;
-using Master::SaveLoad::ReadMember;
-
 namespace {
+
+/// Reads the table strictly into a fresh record; an unreadable one is left empty.
+template <class Table>
+bool ReadTable(std::string_view text, std::string_view source, Table& table, std::vector<std::string>& errors) {
+  Table read;
+  if (!data::tables::ReadRecord(text, source, read, errors)) {
+    table = Table{};
+    return false;
+  }
+  table = std::move(read);
+  return true;
+}
 
 template <class Table>
 Table LoadTable(std::string_view path) {
   Table table;
+  std::vector<std::string> errors;
   std::optional<std::string> text = engine::Assets::ReadText(path);
-  if (text && !table.FromJsonText(*text)) engine::Log::Error("{}: not a readable table", path);
+  if (text && !table.FromJsonText(*text, errors))
+    engine::Log::Error("{}: not a readable table: {}", path, errors.empty() ? "" : errors.front());
   return table;
 }
 
 }  // namespace
 
-bool DataVipSO::FromJsonText(std::string_view text) {
-  dataVip.clear();
-  auto object = Master::SaveLoad::ParseJsonObject(text);
-  if (!object) return false;
-  auto levels = object->find("levels");
-  if (levels == object->end() || !levels->is_array()) return false;
-  for (const Json& row : *levels) {
-    DataVip vip;
-    ReadMember(row, "requirePoint", vip.requirePoint);
-    ReadMember(row, "buffDame", vip.buffDame);
-    ReadMember(row, "bonusTurnBoss", vip.bonusTurnBoss);
-    ReadMember(row, "weekX2Daily", vip.weekX2Daily);
-    if (row.contains("rewardFirstUnlock")) vip.rewardFirstUnlock = ReadGiftList(row["rewardFirstUnlock"]);
-    dataVip.push_back(std::move(vip));
-  }
-  return true;
+void DataVip::Describe(engine::Fields& fields) {
+  fields("requirePoint", requirePoint)("buffDame", buffDame)("bonusTurnBoss", bonusTurnBoss);
+  fields("weekX2Daily", weekX2Daily);
+  data::tables::DescribeGifts(fields, "rewardFirstUnlock", rewardFirstUnlock);
+}
+
+bool DataVipSO::FromJsonText(std::string_view text, std::vector<std::string>& errors) {
+  return ReadTable(text, kTablePath, *this, errors);
 }
 
 DataVipSO DataVipSO::Load() { return LoadTable<DataVipSO>(kTablePath); }
 
-bool SubscriptionData::FromJsonText(std::string_view text) {
-  auto object = Master::SaveLoad::ParseJsonObject(text);
-  if (!object) return false;
-  if (object->contains("subWeek")) subWeek = ReadGiftList((*object)["subWeek"]);
-  if (object->contains("subMonth")) subMonth = ReadGiftList((*object)["subMonth"]);
-  if (object->contains("subThreeMonth")) subThreeMonth = ReadGiftList((*object)["subThreeMonth"]);
-  return true;
+void SubscriptionData::Describe(engine::Fields& fields) {
+  data::tables::DescribeGifts(fields, "subWeek", subWeek);
+  data::tables::DescribeGifts(fields, "subMonth", subMonth);
+  data::tables::DescribeGifts(fields, "subThreeMonth", subThreeMonth);
+}
+
+bool SubscriptionData::FromJsonText(std::string_view text, std::vector<std::string>& errors) {
+  return ReadTable(text, kTablePath, *this, errors);
 }
 
 SubscriptionData SubscriptionData::Load() { return LoadTable<SubscriptionData>(kTablePath); }

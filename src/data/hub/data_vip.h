@@ -4,10 +4,12 @@
 //                "rewardFirstUnlock": [{"rewardType": "GEM", "amount": 50}]}, ...]}
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/gift_data.h"
+#include "engine/core/fields.h"
 
 struct DataVip {
   int32_t requirePoint = 0;  // points needed at level k to reach level k + 1
@@ -15,6 +17,8 @@ struct DataVip {
   int32_t bonusTurnBoss = 0;
   int32_t weekX2Daily = 0;
   GiftList rewardFirstUnlock;
+
+  void Describe(engine::Fields& fields);
 };
 
 struct DataVipSO {
@@ -22,8 +26,10 @@ struct DataVipSO {
 
   std::vector<DataVip> dataVip;
 
-  /// The table from its JSON text; false (and the table left empty) when it is not one.
-  bool FromJsonText(std::string_view text);
+  void Describe(engine::Fields& fields) { fields("levels", dataVip); }
+  /// The table from its JSON text, read strictly as a checked-in table is; false (and the table left
+  /// empty) when it is not one, with the reasons in `errors`.
+  bool FromJsonText(std::string_view text, std::vector<std::string>& errors);
   /// The table at kTablePath; empty when there is none or it cannot be read.
   static DataVipSO Load();
 };
@@ -37,6 +43,7 @@ struct SubscriptionData {
   GiftList subMonth;       // held, not granted by the hub
   GiftList subThreeMonth;  // held, not granted by the hub
 
-  bool FromJsonText(std::string_view text);
+  void Describe(engine::Fields& fields);
+  bool FromJsonText(std::string_view text, std::vector<std::string>& errors);
   static SubscriptionData Load();
 };

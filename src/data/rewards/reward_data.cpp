@@ -1,6 +1,6 @@
 #include "data/rewards/reward_data.h"
 
-#include "core/framework/random_utils.h"
+#include "framework/random_utils.h"
 #include "data/player/game_res.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/gift_fields.h"

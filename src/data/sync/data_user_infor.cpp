@@ -1,45 +1,10 @@
 #include "data/sync/data_user_infor.h"
 
-#include "core/framework/parse_string.h"
-#include "core/framework/save/json_members.h"
-#include "data/gift_data_json.h"
 #include "engine/base/log.h"
-
-using Master::SaveLoad::Json;
-using Master::SaveLoad::ReadMember;
+#include "engine/core/json_fields.h"
+#include "framework/parse_string.h"
 
 namespace {
-
-Json Text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
-
-void ReadText(const Json& object, std::string_view name, std::optional<std::string>& out) {
-  auto it = object.find(name);
-  if (it == object.end()) return;
-  if (it->is_null())
-    out.reset();
-  else if (it->is_string())
-    out = it->get<std::string>();
-}
-
-template <class T>
-Json List(const std::optional<std::vector<T>>& list) {
-  if (!list) return nullptr;
-  Json array = Json::array();
-  for (const T& item : *list) array.push_back(static_cast<int32_t>(item));
-  return array;
-}
-
-template <class T>
-void ReadList(const Json& object, std::string_view name, std::optional<std::vector<T>>& out) {
-  auto it = object.find(name);
-  if (it == object.end()) return;
-  if (it->is_null()) {
-    out.reset();
-    return;
-  }
-  std::vector<T> list;
-  if (Master::SaveLoad::ReadValue(*it, list)) out = std::move(list);
-}
 
 std::string JoinWithCommas(const std::vector<int32_t>& numbers) {
   std::string text;
@@ -47,21 +12,42 @@ std::string JoinWithCommas(const std::vector<int32_t>& numbers) {
   return text;
 }
 
+/// Whether a kind from outside names something this build can grant or hold.
+bool KnownKind(RewardType kind) { return kind != RewardType::NONE && IsRewardType(static_cast<int32_t>(kind)); }
+
 void WarnUnreadable(std::string_view part) { engine::Log::Warn("profile record: the {} part is not readable", part); }
 
 }  // namespace
 
+namespace {
+
+/// The resources part as it is synced: each gift by its kind's number and its amount only.
+struct SyncedResources {
+  struct Gift {
+    RewardType rewardType = RewardType::NONE;
+    int32_t amount = 0;
+    void Describe(engine::Fields& fields) { fields("rewardType", rewardType)("amount", amount); }
+  };
+  std::vector<Gift> resource;
+  void Describe(engine::Fields& fields) { fields("resource", resource); }
+};
+
+}  // namespace
+
 std::string DataUserResources::ToJsonText() const {
-  Json list = Json::array();
-  for (const GiftData& gift : resource) list.push_back(WriteGift(gift));
-  return Master::SaveLoad::DumpCompact(Json{{"resource", list}});
+  SyncedResources synced;
+  for (const GiftData& gift : resource) synced.resource.push_back({gift.rewardType, gift.amount});
+  return engine::RecordToJson(synced);
 }
 
 bool DataUserResources::FromJsonText(std::string_view text) {
-  auto object = Master::SaveLoad::ParseJsonObject(text);
-  if (!object) return false;
-  auto it = object->find("resource");
-  resource = it == object->end() ? GiftList{} : ReadGiftList(*it);
+  SyncedResources synced;
+  if (!engine::RecordFromJson(text, synced)) return false;
+  resource.clear();
+  // A gift of no kind or of a kind this build does not know grants nothing: it is left out.
+  for (const SyncedResources::Gift& gift : synced.resource) {
+    if (KnownKind(gift.rewardType)) resource.emplace_back("", gift.rewardType, gift.amount);
+  }
   return true;
 }
 
@@ -77,101 +63,54 @@ void DataPlayerPrefs::Init() {
   ChapterClaimd = S_ParseString::ParseStringToInt(chapterClaimd.value_or(""), ',');
 }
 
-std::string DataPlayerPrefs::ToJsonText() const {
-  Json object = {{"vip", vip},
-                 {"vipPoint", vipPoint},
-                 {"vipReceiveFirst", Text(vipReceiveFirst)},
-                 {"chapterClaimd", Text(chapterClaimd)},
-                 {"lastTechActive", lastTechActive},
-                 {"collectionValues", List(collectionValues)},
-                 {"collectionType", List(collectionType)},
-                 {"idEvent", List(idEvent)},
-                 {"lastSpinTime", lastSpinTime},
-                 {"isClaimMilitaryInDay", isClaimMilitaryInDay},
-                 {"totalDayLogin", totalDayLogin},
-                 {"isDailyGiftClaim", isDailyGiftClaim},
-                 {"CountTurnFreeAttackCMInDay", CountTurnFreeAttackCMInDay},
-                 {"CountAdsWatchAttackCMInDay", CountAdsWatchAttackCMInDay},
-                 {"CountTurnAttackByGemInDay", CountTurnAttackByGemInDay}};
-  return Master::SaveLoad::DumpCompact(object);
+void DataPlayerPrefs::Describe(engine::Fields& fields) {
+  fields("vip", vip)("vipPoint", vipPoint)("vipReceiveFirst", vipReceiveFirst)("chapterClaimd", chapterClaimd);
+  fields("lastTechActive", lastTechActive)("collectionValues", collectionValues)("collectionType", collectionType);
+  fields("idEvent", idEvent)("lastSpinTime", lastSpinTime)("isClaimMilitaryInDay", isClaimMilitaryInDay);
+  fields("totalDayLogin", totalDayLogin)("isDailyGiftClaim", isDailyGiftClaim);
+  fields("CountTurnFreeAttackCMInDay", CountTurnFreeAttackCMInDay);
+  fields("CountAdsWatchAttackCMInDay", CountAdsWatchAttackCMInDay);
+  fields("CountTurnAttackByGemInDay", CountTurnAttackByGemInDay);
 }
 
-bool DataPlayerPrefs::FromJsonText(std::string_view text) {
-  auto parsed = Master::SaveLoad::ParseJsonObject(text);
-  if (!parsed) return false;
-  const Json& o = *parsed;
-  ReadMember(o, "vip", vip);
-  ReadMember(o, "vipPoint", vipPoint);
-  ReadText(o, "vipReceiveFirst", vipReceiveFirst);
-  ReadText(o, "chapterClaimd", chapterClaimd);
-  ReadMember(o, "lastTechActive", lastTechActive);
-  ReadList(o, "collectionValues", collectionValues);
-  ReadList(o, "collectionType", collectionType);
-  ReadList(o, "idEvent", idEvent);
-  ReadMember(o, "lastSpinTime", lastSpinTime);
-  ReadMember(o, "isClaimMilitaryInDay", isClaimMilitaryInDay);
-  ReadMember(o, "totalDayLogin", totalDayLogin);
-  ReadMember(o, "isDailyGiftClaim", isDailyGiftClaim);
-  ReadMember(o, "CountTurnFreeAttackCMInDay", CountTurnFreeAttackCMInDay);
-  ReadMember(o, "CountAdsWatchAttackCMInDay", CountAdsWatchAttackCMInDay);
-  ReadMember(o, "CountTurnAttackByGemInDay", CountTurnAttackByGemInDay);
-  return true;
+std::string DataPlayerPrefs::ToJsonText() const { return engine::RecordToJson(*this); }
+bool DataPlayerPrefs::FromJsonText(std::string_view text) { return engine::RecordFromJson(text, *this); }
+
+void DataTankInfor::Describe(engine::Fields& fields) {
+  fields("tankType", tankType)("levelTank", levelTank)("evolveLevel", evolveLevel);
+  fields("usedModeCommander", usedModeCommander);
 }
 
-std::string DataUserInfor::TanksToJson(const std::vector<DataTankInfor>& tanks) {
-  Json list = Json::array();
-  for (const DataTankInfor& t : tanks) {
-    list.push_back({{"tankType", static_cast<int32_t>(t.tankType)},
-                    {"levelTank", t.levelTank},
-                    {"evolveLevel", t.evolveLevel},
-                    {"usedModeCommander", t.usedModeCommander}});
-  }
-  return Master::SaveLoad::DumpCompact(list);
+void DataDroneInfor::Describe(engine::Fields& fields) {
+  fields("droneType", droneType)("level", level)("equipInTank", equipInTank);
 }
+
+namespace {
+
+/// A list of tanks or drones. One of no kind or of a kind this build does not know matches nothing
+/// in the roster: it is left out.
+template <class Part>
+std::optional<std::vector<Part>> ReadParts(std::string_view text, RewardType Part::*kind) {
+  std::vector<Part> parts;
+  if (!engine::RecordFromJson(text, parts)) return std::nullopt;
+  std::erase_if(parts, [kind](const Part& part) { return !KnownKind(part.*kind); });
+  return parts;
+}
+
+}  // namespace
+
+std::string DataUserInfor::TanksToJson(const std::vector<DataTankInfor>& tanks) { return engine::RecordToJson(tanks); }
 
 std::optional<std::vector<DataTankInfor>> DataUserInfor::TanksFromJson(std::string_view text) {
-  auto parsed = Master::SaveLoad::ParseJson(text);
-  if (!parsed || !parsed->is_array()) return std::nullopt;
-  std::vector<DataTankInfor> tanks;
-  for (const Json& item : *parsed) {
-    if (!item.is_object()) continue;
-    DataTankInfor tank;
-    int32_t type = 0;
-    // A kind this build does not know matches no roster tank; it is left out.
-    if (!ReadMember(item, "tankType", type) || !IsRewardType(type)) continue;
-    tank.tankType = static_cast<RewardType>(type);
-    ReadMember(item, "levelTank", tank.levelTank);
-    ReadMember(item, "evolveLevel", tank.evolveLevel);
-    ReadMember(item, "usedModeCommander", tank.usedModeCommander);
-    tanks.push_back(tank);
-  }
-  return tanks;
+  return ReadParts(text, &DataTankInfor::tankType);
 }
 
 std::string DataUserInfor::DronesToJson(const std::vector<DataDroneInfor>& drones) {
-  Json list = Json::array();
-  for (const DataDroneInfor& d : drones) {
-    list.push_back(
-        {{"droneType", static_cast<int32_t>(d.droneType)}, {"level", d.level}, {"equipInTank", Text(d.equipInTank)}});
-  }
-  return Master::SaveLoad::DumpCompact(list);
+  return engine::RecordToJson(drones);
 }
 
 std::optional<std::vector<DataDroneInfor>> DataUserInfor::DronesFromJson(std::string_view text) {
-  auto parsed = Master::SaveLoad::ParseJson(text);
-  if (!parsed || !parsed->is_array()) return std::nullopt;
-  std::vector<DataDroneInfor> drones;
-  for (const Json& item : *parsed) {
-    if (!item.is_object()) continue;
-    DataDroneInfor drone;
-    int32_t type = 0;
-    if (!ReadMember(item, "droneType", type) || !IsRewardType(type)) continue;
-    drone.droneType = static_cast<RewardType>(type);
-    ReadMember(item, "level", drone.level);
-    ReadText(item, "equipInTank", drone.equipInTank);
-    drones.push_back(drone);
-  }
-  return drones;
+  return ReadParts(text, &DataDroneInfor::droneType);
 }
 
 void DataUserInfor::SetData(const std::vector<DataTankInfor>& tanks, const std::vector<DataDroneInfor>& drones) {
@@ -213,49 +152,13 @@ void DataUserInfor::Init() {
   }
 }
 
-std::string DataUserInfor::ToJsonText() const {
-  Json object = {{"id", id},
-                 {"fbId", Text(fbId)},
-                 {"gameCenterId", Text(gameCenterId)},
-                 {"googleId", Text(googleId)},
-                 {"userId", Text(userId)},
-                 {"name", Text(name)},
-                 {"country", Text(country)},
-                 {"level", level},
-                 {"avaId", avaId},
-                 {"frameId", frameId},
-                 {"sumStar", sumStar},
-                 {"eloCommander", eloCommander},
-                 {"timeShieldStart", timeShieldStart},
-                 {"timeShieldEnd", timeShieldEnd},
-                 {"userTanks", Text(userTanks)},
-                 {"userResources", Text(userResources)},
-                 {"userDrones", Text(userDrones)},
-                 {"userPlayerPrefs", Text(userPlayerPrefs)}};
-  return Master::SaveLoad::DumpCompact(object);
+void DataUserInfor::Describe(engine::Fields& fields) {
+  fields("id", id)("fbId", fbId)("gameCenterId", gameCenterId)("googleId", googleId)("userId", userId);
+  fields("name", name)("country", country)("level", level)("avaId", avaId)("frameId", frameId);
+  fields("sumStar", sumStar)("eloCommander", eloCommander)("timeShieldStart", timeShieldStart);
+  fields("timeShieldEnd", timeShieldEnd)("userTanks", userTanks)("userResources", userResources);
+  fields("userDrones", userDrones)("userPlayerPrefs", userPlayerPrefs);
 }
 
-bool DataUserInfor::FromJsonText(std::string_view text) {
-  auto parsed = Master::SaveLoad::ParseJsonObject(text);
-  if (!parsed) return false;
-  const Json& o = *parsed;
-  ReadMember(o, "id", id);
-  ReadText(o, "fbId", fbId);
-  ReadText(o, "gameCenterId", gameCenterId);
-  ReadText(o, "googleId", googleId);
-  ReadText(o, "userId", userId);
-  ReadText(o, "name", name);
-  ReadText(o, "country", country);
-  ReadMember(o, "level", level);
-  ReadMember(o, "avaId", avaId);
-  ReadMember(o, "frameId", frameId);
-  ReadMember(o, "sumStar", sumStar);
-  ReadMember(o, "eloCommander", eloCommander);
-  ReadMember(o, "timeShieldStart", timeShieldStart);
-  ReadMember(o, "timeShieldEnd", timeShieldEnd);
-  ReadText(o, "userTanks", userTanks);
-  ReadText(o, "userResources", userResources);
-  ReadText(o, "userDrones", userDrones);
-  ReadText(o, "userPlayerPrefs", userPlayerPrefs);
-  return true;
-}
+std::string DataUserInfor::ToJsonText() const { return engine::RecordToJson(*this); }
+bool DataUserInfor::FromJsonText(std::string_view text) { return engine::RecordFromJson(text, *this); }

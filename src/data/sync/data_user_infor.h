@@ -3,9 +3,9 @@
 // carried as JSON text (unlocked tanks, resources, unlocked drones, a bundle of saved settings). The
 // same record describes other players in commander mode and in rankings.
 //
-// JSON: members named and ordered as the fields below, RewardType values as numbers, an absent text or
-// list as null, no indentation. Reading is forgiving member by member; text that is not an object of
-// the record is refused whole.
+// JSON: each record's Describe lists its members once, in their order; RewardType values are numbers,
+// an absent text or list is null, no indentation (engine/core/json_fields.h writes it). What the server
+// sends is read leniently, member by member; text that is not an object of the record is refused whole.
 
 #include <cstdint>
 #include <optional>
@@ -21,12 +21,16 @@ struct DataTankInfor {
   int32_t levelTank = 1;
   int32_t evolveLevel = 1;
   bool usedModeCommander = false;
+
+  void Describe(engine::Fields& fields);
 };
 
 struct DataDroneInfor {
   RewardType droneType = RewardType::NONE;
   int32_t level = 1;
   std::optional<std::string> equipInTank;
+
+  void Describe(engine::Fields& fields);
 };
 
 class DataUserResources {
@@ -66,6 +70,7 @@ class DataPlayerPrefs {
   /// Applies the settings to the local save.
   void SynData() const;
 
+  void Describe(engine::Fields& fields);
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 };
@@ -105,6 +110,7 @@ class DataUserInfor {
   /// Applies the record to the local save.
   void SynData();
 
+  void Describe(engine::Fields& fields);
   std::string ToJsonText() const;
   bool FromJsonText(std::string_view text);
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/framework/enum_loop.h"
+#include "framework/enum_loop.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/sync/data_user_infor.h"

@@ -10,13 +10,15 @@
 //   }
 //
 // Supported field types: bool, int32_t, uint32_t, int64_t, float, double, std::string, glm::vec2,
-// glm::vec3, Color, LayerMask, enums declared with ENGINE_ENUM, Ref<T>, std::vector of any of
-// these, structs with a Describe(Fields&) member, and types with a VisitField member (assets).
+// glm::vec3, Color, LayerMask, enums declared with ENGINE_ENUM, Ref<T>, std::vector and
+// std::optional of any of these, structs with a Describe(Fields&) member, and types with a
+// VisitField member (assets). Records read and written as JSON use the same list (json_fields.h).
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,6 +91,16 @@ class ListSlot {
   virtual void VisitElement(size_t index, Fields& fields) = 0;
 };
 
+/// Type-erased access to a std::optional field.
+class OptionalSlot {
+ public:
+  virtual ~OptionalSlot() = default;
+  virtual bool HasValue() const = 0;
+  virtual void Reset() = 0;
+  /// Makes a value when there is none, then visits it under the empty name.
+  virtual void VisitValue(Fields& fields) = 0;
+};
+
 /// Type-erased access to a struct field with its own Describe.
 class StructSlot {
  public:
@@ -121,6 +133,7 @@ class Fields {
   virtual void VisitRef(const char*, RefSlot&) {}
   virtual void VisitAsset(const char*, AssetSlot&) {}
   virtual void VisitList(const char*, ListSlot&) {}
+  virtual void VisitOptional(const char*, OptionalSlot&) {}
   virtual void VisitStruct(const char*, StructSlot&) {}
 };
 
@@ -139,6 +152,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
@@ -189,6 +206,21 @@ class ListSlotFor final : public ListSlot {
 };
 
 template <class T>
+class OptionalSlotFor final : public OptionalSlot {
+ public:
+  explicit OptionalSlotFor(std::optional<T>& value) : value_(value) {}
+  bool HasValue() const override { return value_.has_value(); }
+  void Reset() override { value_.reset(); }
+  void VisitValue(Fields& fields) override {
+    if (!value_) value_.emplace();
+    fields("", *value_);
+  }
+
+ private:
+  std::optional<T>& value_;
+};
+
+template <class T>
 class StructSlotFor final : public StructSlot {
  public:
   explicit StructSlotFor(T& value) : value_(value) {}
@@ -210,6 +242,9 @@ Fields& Fields::operator()(const char* name, T& value) {
   } else if constexpr (detail::IsRef<T>::value) {
     detail::RefSlotFor<typename std::remove_reference_t<decltype(*value.Get())>> slot(value);
     VisitRef(name, slot);
+  } else if constexpr (detail::IsOptional<T>::value) {
+    detail::OptionalSlotFor<typename T::value_type> slot(value);
+    VisitOptional(name, slot);
   } else if constexpr (detail::IsVector<T>::value) {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::vector<uint8_t> or a struct");
     detail::ListSlotFor<typename T::value_type> slot(value);

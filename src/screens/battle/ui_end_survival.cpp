@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/flow/gameplay_ctrl.h"
-#include "core/framework/random_utils.h"
+#include "framework/random_utils.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/catalogue/item_data.h"

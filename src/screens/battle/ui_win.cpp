@@ -1,6 +1,6 @@
 #include "screens/battle/ui_win.h"
 
-#include "core/framework/random_utils.h"
+#include "framework/random_utils.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/catalogue/item_data.h"

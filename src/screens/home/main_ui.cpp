@@ -4,7 +4,7 @@
 
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
-#include "core/framework/ui/page_swiper.h"
+#include "framework/ui/page_swiper.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"

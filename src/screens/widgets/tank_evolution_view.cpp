@@ -1,6 +1,6 @@
 #include "screens/widgets/tank_evolution_view.h"
 
-#include "core/framework/ui/small_components.h"
+#include "framework/ui/small_components.h"
 #include "data/roster/tank_evolution.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/framework/save/binary_cache.h"
+#include "framework/save/binary_cache.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
 #include "flow_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/framework/save/binary_cache.h"
+#include "framework/save/binary_cache.h"
 #include "hub_fixture.h"
 #include "screens/hub_screen_requests.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "../tables/game_data_fixture.h"
 #include "engine/storage/files.h"
 #include "platform/game_helper.h"

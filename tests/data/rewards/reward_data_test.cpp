@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../tables/game_data_fixture.h"
-#include "core/framework/random_utils.h"
+#include "framework/random_utils.h"
 #include "events/gift_event.h"
 
 namespace {

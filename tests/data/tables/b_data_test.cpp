@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/framework/random_utils.h"
+#include "framework/random_utils.h"
 #include "engine/core/scene.h"
 
 namespace {

@@ -358,7 +358,7 @@ TEST_F(ContentTest, EveryRewardKindHasOneIconAndName) {
     EXPECT_FALSE(entry.icon.empty()) << RewardTypeName(entry.rewardType);
     EXPECT_TRUE(HasText(entry.name)) << entry.name;
   }
-  for (RewardType type : Master::Enum::EnumMembers<RewardType>::values) {
+  for (RewardType type : Master::Enum::S_LoopU<RewardType>::Ordered()) {
     if (type == RewardType::NONE) continue;
     EXPECT_EQ(entries[type], 1) << RewardTypeName(type);
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "../../data/tables/game_data_fixture.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/gameplay_ctrl.h"

@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/framework/ui/ui_bases.h"
+#include "framework/ui/ui_bases.h"
 #include "enemies/drones/drone_skill_cycle.h"
 
 namespace engine {

@@ -1,0 +1,23 @@
+#pragma once
+// How a record becomes JSON text and back. A record that is saved in a cache file or sent to the
+// server lists its fields in Describe and has two members, each one line over that list
+// (engine::RecordToJson and engine::RecordFromJson, engine/core/json_fields.h):
+//   std::string ToJsonText() const;          compact JSON, members in the record's order
+//   bool FromJsonText(std::string_view);     false for text that is not a JSON object of it;
+//                                            members that are missing or do not fit keep their
+//                                            defaults
+// This header stays light so that records can declare them without the JSON library.
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+namespace Master::SaveLoad {
+
+template <class M>
+concept JsonRecord = std::default_initializable<M> && requires(const M& record, M& target, std::string_view text) {
+  { record.ToJsonText() } -> std::convertible_to<std::string>;
+  { target.FromJsonText(text) } -> std::same_as<bool>;
+};
+
+}  // namespace Master::SaveLoad

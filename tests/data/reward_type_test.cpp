@@ -1,0 +1,53 @@
+#include "data/reward_type.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The reward kinds' names and numbers as saves and synced profiles hold them: a kind may be added,
+// but none of these may change.
+constexpr const char* kSavedKinds =
+    "NONE=-10 GOLD=0 GEM=1 TANK_1=66 TANK_2=2 TANK_3=3 TANK_4=4 TANK_5=5 TANK_6=6 TANK_7=7 TANK_8=8 TANK_9=9 "
+    "TANK_10=10 SpinTicket=11 EVOLUTION_CARD_TANK=12 EVOLUTION_CARD_TANK_RANDOM=40 EVOLUTION_CARD_TANK_1=13 "
+    "EVOLUTION_CARD_TANK_2=14 EVOLUTION_CARD_TANK_3=15 EVOLUTION_CARD_TANK_4=16 EVOLUTION_CARD_TANK_5=17 "
+    "EVOLUTION_CARD_TANK_6=18 EVOLUTION_CARD_TANK_7=19 EVOLUTION_CARD_TANK_8=20 EVOLUTION_CARD_TANK_9=21 "
+    "EVOLUTION_CARD_TANK_10=22 EVOLUTION_CARD_TYPE_D=23 EVOLUTION_CARD_TYPE_C=24 EVOLUTION_CARD_TYPE_B=25 "
+    "EVOLUTION_CARD_TYPE_A=26 EVOLUTION_CARD_TYPE_S=27 EVOLUTION_CARD_TYPE_SSS=63 EVOLUTION_CARD_DRONE=34 "
+    "EVOLUTION_CARD_DRONE_RANDOM=41 EVOLUTION_CARD_TYPE_DRONE_D=35 EVOLUTION_CARD_TYPE_DRONE_C=36 "
+    "EVOLUTION_CARD_TYPE_DRONE_B=37 EVOLUTION_CARD_TYPE_DRONE_A=38 EVOLUTION_CARD_TYPE_DRONE_S=39 "
+    "CHEST_SUPPER=49 CHEST_SPECIAL=28 CHEST_EPIC=29 CHEST_COMMON=30 CHEST_FREE_1=50 CHEST_FREE_2=51 "
+    "CHEST_FREE_3=52 CHEST_ADVENTURE=53 CHEST_DROP=64 ITEM_HP=31 ITEM_SHIELD=32 ITEM_ROCKET=33 "
+    "ITEM_BOOSTER_RANDOM=54 EVENT_COLLECTION_FILL=42 EVENT_COLLECTION_FILL_PUMPKIN=73 "
+    "EVENT_COLLECTION_EXCHANGE=43 EVENT_COLLECTION_TANKPASS=65 EVENT_COLLECTION_COMMANDER=67 "
+    "EVOLUTION_CARD_TANK_11=44 EVOLUTION_CARD_TANK_12=45 EVOLUTION_CARD_TANK_13=46 EVOLUTION_CARD_TANK_14=47 "
+    "EVOLUTION_CARD_TANK_15=48 EVOLUTION_CARD_TANK_16=70 EVOLUTION_CARD_TANK_17=72 CHIP_SLOTMACHINE_1=55 "
+    "CHIP_SLOTMACHINE_2=56 CHIP_SLOTMACHINE_3=57 TANK_11=58 TANK_12=59 TANK_13=60 TANK_14=61 TANK_15=62 "
+    "TANK_16=69 TANK_17=71 GOLD_CM=68 SKIN_TANK_1_0=74 DRONE_1=75 DRONE_2=76 DRONE_3=77 DRONE_4=78 DRONE_5=79 "
+    "DRONE_6=80 DRONE_7=81 DRONE_8=82";
+
+TEST(RewardTypeTest, NamesAndNumbersAreThoseOfTheSavedFormat) {
+  std::string listed;
+  for (const auto& [name, number] : DescribeEnum(RewardType::NONE).members)
+    listed += name + "=" + std::to_string(number) + " ";
+  listed.pop_back();
+  EXPECT_EQ(listed, kSavedKinds);
+  EXPECT_EQ(RewardTypeName(RewardType::TANK_1), "TANK_1");
+  EXPECT_EQ(RewardTypeCounterName(RewardType::EVOLUTION_CARD_TANK_3), "evolution_card_tank_3");
+  EXPECT_EQ(ParseRewardType("DRONE_8"), RewardType::DRONE_8);
+  EXPECT_FALSE(ParseRewardType("drone_8"));
+  EXPECT_TRUE(IsRewardType(-10));
+  EXPECT_FALSE(IsRewardType(83));
+  EXPECT_EQ(RewardTypeName(static_cast<RewardType>(83)), "");
+}
+
+TEST(RewardTypeTest, AWalkGoesUpByNumberWithNoneLast) {
+  const auto ordered = Master::Enum::S_LoopU<RewardType>::Ordered();
+  ASSERT_EQ(ordered.size(), DescribeEnum(RewardType::NONE).members.size());
+  EXPECT_EQ(ordered.front(), RewardType::GOLD);
+  EXPECT_EQ(ordered[2], RewardType::TANK_2);
+  EXPECT_EQ(ordered.back(), RewardType::NONE);
+}
+
+}  // namespace
