@@ -14,6 +14,7 @@
 #include "platform/age_confirm_popup.h"
 #include "screens/top_ui.h"
 #include "screens/widgets/notification_popup.h"
+#include "screens/widgets/save_notice.h"
 #include "screens/widgets/ui_toast.h"
 
 ENGINE_COMPONENT(UIManager);
@@ -21,8 +22,8 @@ ENGINE_COMPONENT(ScreenSlot);
 
 void ScreenSlot::Describe(engine::Fields& fields) { fields("screen", screen); }
 
-UIBase* ScreenSlot::Fill() {
-  if (UIBase* done = filled_.Get()) return done;
+engine::Object* ScreenSlot::Fill() {
+  if (engine::Object* done = filled_.Get()) return done;
   auto prefab = engine::Assets::Load<engine::Template>(screen);
   if (!prefab) {
     // The screen's owner delivers it separately; until then its place stays empty.
@@ -30,13 +31,8 @@ UIBase* ScreenSlot::Fill() {
     return nullptr;
   }
   engine::Object* copy = engine::Instantiate(*prefab, &Obj());
-  UIBase* shown = copy ? copy->GetComponent<UIBase>() : nullptr;
-  if (!shown) {
-    engine::Log::Error("ScreenSlot: template \"{}\" holds no screen", screen);
-    return nullptr;
-  }
-  filled_.Reset(shown);
-  return shown;
+  filled_.Reset(copy);
+  return copy;
 }
 
 UIManager::UIManager() {
@@ -65,8 +61,27 @@ void UIManager::OnCreate() {
   }
   for (engine::Object* child : std::vector<engine::Object*>(Obj().Children())) {
     ScreenSlot* slot = child->GetComponent<ScreenSlot>();
-    UIBase* live = slot ? slot->Fill() : nullptr;
-    if (!live) continue;
+    engine::Object* copy = slot ? slot->Fill() : nullptr;
+    if (!copy) continue;
+    // The top bar, the toast, the age question and the save notice come in slots too, but are no screens.
+    if (TopUI* bar = copy->GetComponent<TopUI>()) {
+      topUI.Reset(bar);
+      continue;
+    }
+    if (UIToast* toast = copy->GetComponent<UIToast>()) {
+      uiToast.Reset(toast);
+      continue;
+    }
+    if (AgeConfirmPopup* age = copy->GetComponent<AgeConfirmPopup>()) {
+      ageConfirmPopup.Reset(age);
+      continue;
+    }
+    if (copy->GetComponent<SaveNotice>()) continue;  // a sign of its own, over every screen
+    UIBase* live = copy->GetComponent<UIBase>();
+    if (!live) {
+      engine::Log::Error("ScreenSlot: template \"{}\" holds no screen", slot->screen);
+      continue;
+    }
     if (GetUI(live->uiName)) {
       engine::Log::Error("UIManager: two placed screens share the id {}", static_cast<int>(live->uiName));
       return;
@@ -88,9 +103,9 @@ void UIManager::OnCreate() {
     if (auto* canvas = Obj().GetComponent<engine::Canvas>()) canvas->matchWidthOrHeight = kTabletMatch;
 }
 
-void UIManager::OnEnable() {
-  if (shownHome_) return;
-  shownHome_ = true;
+void UIManager::OnStart() {
+  // At the start rather than on the first enable: the screens in the slots below come to life after
+  // the manager, and the home screen lays out its carousel as it shows.
   ShowUI(UIName::MAIN, true, true);
   engine::SettingsStore& store = engine::Prefs();
   if (store.GetInt(kAgeAskedKey, 0) != 0) {

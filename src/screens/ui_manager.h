@@ -24,20 +24,20 @@ class UIToast;
 class TopUI;
 class AgeConfirmPopup;
 
-/// Holds the place of a screen that lives in a template of its own (the battle screens): the manager
-/// puts a copy of the template under this object when it is created, so the screen takes this
-/// object's place in the sibling order.
+/// Holds the place of a screen that lives in a template of its own: the manager puts a copy of the
+/// template under this object when it is created, so the screen takes this object's place in the
+/// sibling order. The top bar, the toast and the age question come the same way.
 class ScreenSlot : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  /// Copies the template under this object, once; the copy's screen, or null when there is none.
-  UIBase* Fill();
+  /// Copies the template under this object, once; the copy, or null when there is no template.
+  engine::Object* Fill();
 
   /// Template path of the screen.
   std::string screen;
 
  private:
-  engine::Ref<UIBase> filled_;
+  engine::Ref<engine::Object> filled_;
 };
 
 class UIManager : public Singleton<UIManager> {
@@ -50,7 +50,7 @@ class UIManager : public Singleton<UIManager> {
   UIManager();
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
-  void OnEnable() override;
+  void OnStart() override;
 
   /// Shows a screen (hiding every cached one first with hideAllScreen) and sets the top bar.
   void ShowUI(UIName uIScreen, bool hasTopUI = true, bool hideAllScreen = false);
@@ -85,6 +85,4 @@ class UIManager : public Singleton<UIManager> {
   UIBase* ShowScreen(UIName uIScreen, bool hasTopUI, bool hideAllScreen);
   UIBase* Load(UIName uIScreen);
   void Cache(UIName uIScreen, UIBase* screen);
-
-  bool shownHome_ = false;
 };

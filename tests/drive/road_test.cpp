@@ -249,7 +249,7 @@ TEST_F(RoadTest, PauseHoldsTheBattleStillUntilResumedOrLeft) {
     EXPECT_EQ(paused["gameState"]["state"], "PAUSE");
     EXPECT_EQ(paused["gameState"]["timeScale"], 0.0);
     EXPECT_TRUE(Holds(paused["screens"], "PAUSE")) << paused["screens"].dump();
-    EXPECT_TRUE(Holds(paused["controls"], "MainCanvas/Pause/Panel/ButtonResume")) << paused["controls"].dump();
+    EXPECT_TRUE(Holds(paused["controls"], "MainCanvas/Pause/Pause/Panel/ButtonResume")) << paused["controls"].dump();
     // The HUD under the pause screen takes no finger.
     EXPECT_FALSE(Holds(paused["controls"], "MainCanvas/Gameplay/GameplayUI/Safe/inputObj/buttonShoot"));
 

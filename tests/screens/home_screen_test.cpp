@@ -41,8 +41,19 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
   // The free gems need no screen of their own: a rewarded ad pays them.
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Left/militaryButton", "MainCanvas/Home/Right/settingTbn",
-                                  "MainCanvas/Home/Right/getCoin", "MainCanvas/Home/playBtn"}));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Left/militaryButton", "MainCanvas/Home/Home/Right/settingTbn",
+                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/playBtn"}));
+}
+
+// The canvas lists slots only, and each holds the copy of its screen's template.
+TEST_F(HomeScreenTest, EveryChildOfTheCanvasIsASlotHoldingItsScreen) {
+  Start();
+  for (engine::Object* child : canvas->Children()) {
+    const ScreenSlot* slot = child->GetComponent<ScreenSlot>();
+    ASSERT_NE(slot, nullptr) << child->Name();
+    ASSERT_EQ(child->ChildCount(), 1u) << child->Name();
+    EXPECT_EQ(child->Child(0)->Name(), slot->screen.substr(slot->screen.rfind('/') + 1));
+  }
 }
 
 TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
@@ -51,8 +62,10 @@ TEST_F(HomeScreenTest, SettingsOpenWithoutTheTopBarAndCloseBackToTheHome) {
   EXPECT_TRUE(Shown(UIName::SETTING));
   EXPECT_FALSE(TopBarShown());
   // The settings popup covers the home screen: nothing under it takes a finger.
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/SettingMenu/Panel/musicBtn", "MainCanvas/SettingMenu/Panel/soundBtn",
-                                  "MainCanvas/SettingMenu/Panel/vibrateBtn", "MainCanvas/SettingMenu/Panel/closeBtn"}));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/SettingMenu/SettingMenu/Panel/musicBtn",
+                                  "MainCanvas/SettingMenu/SettingMenu/Panel/soundBtn",
+                                  "MainCanvas/SettingMenu/SettingMenu/Panel/vibrateBtn",
+                                  "MainCanvas/SettingMenu/SettingMenu/Panel/closeBtn"}));
   ASSERT_TRUE(Tap("SettingMenu/Panel/closeBtn"));
   EXPECT_FALSE(Shown(UIName::SETTING));
   EXPECT_TRUE(Shown(UIName::MAIN));
@@ -100,9 +113,9 @@ TEST_F(HomeScreenTest, TheNameplateShowsTheBattleTankAndThePlayerLevelIsOnTheBat
   EXPECT_EQ(Home().tankName->PlainText().empty() ? Home().tankName->text : Home().tankName->GetText(), current->name);
   EXPECT_EQ(Home().levelText->GetText(), "Level 1");
   ASSERT_EQ(Home().listTank.size(), 1u);  // the models whose look the game has
-  EXPECT_FALSE(Find("Home/backTank")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/nextTank")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/select")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/backTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/nextTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/select")->ActiveSelf());
 }
 
 TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) {
@@ -111,14 +124,14 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   second.skeletonData = "tanks/tank_1";
   Start();
   ASSERT_EQ(Home().listTank.size(), 2u);
-  EXPECT_TRUE(Find("Home/nextTank")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/Home/nextTank")->ActiveSelf());
   ASSERT_TRUE(Tap("nextTank"));
   EXPECT_EQ(Home().tankIndex, 1);
-  EXPECT_TRUE(Find("Home/backTank")->ActiveSelf());
-  EXPECT_FALSE(Find("Home/select")->ActiveSelf());  // not owned
-  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/Home/backTank")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/select")->ActiveSelf());  // not owned
+  EXPECT_FALSE(Find("Home/Home/lockOb")->ActiveSelf());
   Run(0.2f);
-  EXPECT_TRUE(Find("Home/lockOb")->ActiveSelf());
+  EXPECT_TRUE(Find("Home/Home/lockOb")->ActiveSelf());
   // The content glides to the second page.
   Run(1.0f);
   const float pitch = Home().listTank[1]->Obj().LocalPosition().x;
@@ -126,17 +139,17 @@ TEST_F(HomeScreenTest, PagingToALockedTankShowsItsLockAndAnOwnedOneCanBeChosen) 
   EXPECT_NEAR(Home().tankContent->LocalPosition().x, -pitch, 2.0f);
 
   ASSERT_TRUE(Tap("backTank"));
-  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/lockOb")->ActiveSelf());
   second.UnLock();
   ASSERT_TRUE(Tap("nextTank"));
   Run(0.2f);
-  EXPECT_FALSE(Find("Home/lockOb")->ActiveSelf());
-  ASSERT_TRUE(Find("Home/select")->ActiveSelf());
-  EXPECT_EQ(Find("Home/select/Face/Label")->GetComponent<engine::Text>()->GetText(), "Select");
-  EXPECT_EQ(Find("Home/select/Face")->GetComponent<engine::Image>()->sprite.path, Home().iconBt[1]);
+  EXPECT_FALSE(Find("Home/Home/lockOb")->ActiveSelf());
+  ASSERT_TRUE(Find("Home/Home/select")->ActiveSelf());
+  EXPECT_EQ(Find("Home/Home/select/Face/Label")->GetComponent<engine::Text>()->GetText(), "Select");
+  EXPECT_EQ(Find("Home/Home/select/Face")->GetComponent<engine::Image>()->sprite.path, Home().iconBt[1]);
   ASSERT_TRUE(Tap("Home/select"));
   EXPECT_EQ(hub->CurrentTank(), second.keyData);
-  EXPECT_FALSE(Find("Home/select")->ActiveSelf());
+  EXPECT_FALSE(Find("Home/Home/select")->ActiveSelf());
 }
 
 TEST_F(HomeScreenTest, LeavingAndComingBackRebuildsTheCarouselWithoutLeavingObjectsBehind) {

@@ -24,10 +24,10 @@ struct PopupCase {
 };
 
 constexpr PopupCase kPopups[] = {
-    {UIName::SETTING, false, "SettingMenu", "Panel"},
-    {UIName::PAUSE, false, "Pause", "Panel"},
-    {UIName::MILITARYRANK, true, "MilitaryRank", "Panel"},
-    {UIName::NOTIFICATION, true, "Notification", "Panel"},
+    {UIName::SETTING, false, "SettingMenu/SettingMenu", "Panel"},
+    {UIName::PAUSE, false, "Pause/Pause", "Panel"},
+    {UIName::MILITARYRANK, true, "MilitaryRank/MilitaryRank", "Panel"},
+    {UIName::NOTIFICATION, true, "Notification/Notification", "Panel"},
     {UIName::SECOND_CHANCE, true, "Revive/UIRevive", "Blocker/Panel"},
     {UIName::WIN, true, "Win/UIWin", "Blocker/Panel"},
     {UIName::LOSE, true, "Lose/UILose", "Blocker/Panel"},
@@ -112,7 +112,7 @@ TEST_P(PopupKitTest, GrowsInBlocksWhatLiesUnderItAndShowsEveryPress) {
   const std::vector<std::string> reachable = Reachable();
   ASSERT_FALSE(reachable.empty());
   for (const std::string& path : reachable) {
-    if (path.starts_with("MainCanvas/TopBar/")) continue;  // the bar stands above every screen
+    if (path.starts_with("MainCanvas/TopBar/TopBar/")) continue;  // the bar stands above every screen
     EXPECT_TRUE(path.starts_with(rootPath)) << path << " can be reached through the popup";
   }
 
@@ -124,7 +124,7 @@ TEST_F(PopupKitTest, TheHomeScreenAndTheBattleHudShowEveryPress) {
   scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   scene.CreateObject("GameplayCtrl")->AddComponent<GameplayCtrl>();
   Start();
-  ExpectEveryPressShows("MainCanvas/Home/");
+  ExpectEveryPressShows("MainCanvas/Home/Home/");
   Manager().GetUI(UIName::MAIN)->Obj().SetActive(false);
   Manager().ShowUI(UIName::GAMEPLAY, false);
   Tick();

@@ -82,7 +82,7 @@ class ScreensTest : public ::testing::Test {
     UIBase* screen = Manager().GetUI(id);
     return screen && screen->Obj().ActiveInHierarchy();
   }
-  bool TopBarShown() { return canvas->Find("TopBar")->ActiveInHierarchy(); }
+  bool TopBarShown() { return canvas->Find("TopBar/TopBar")->ActiveInHierarchy(); }
 
   /// A finger down and up on the control whose path ends with `path`; false when no finger can
   /// reach it.

@@ -15,7 +15,7 @@ using mygame::sdk::PlayerPrefsUtil;
 class SettingUITest : public ScreensTest {
  protected:
   engine::Object* Switch(const char* screen, const char* name) {
-    return canvas->Find(std::string(screen) + "/Panel/" + name);
+    return canvas->Find(std::string(screen) + "/" + screen + "/Panel/" + name);  // the slot, then its screen
   }
   std::string Sprite(engine::Object* button) { return button->GetComponent<engine::Image>()->sprite.path; }
   bool OffMarkShown(engine::Object* button) { return button->Child(2)->ActiveSelf(); }
@@ -59,7 +59,7 @@ TEST_F(SettingUITest, ResumingThePauseGoesBackToPlayingAtFullSpeed) {
   Manager().ShowUI(UIName::PAUSE, false);
   Tick();
   // The pause covers everything: only its own controls take a finger.
-  for (const std::string& path : Reachable()) EXPECT_TRUE(path.starts_with("MainCanvas/Pause/")) << path;
+  for (const std::string& path : Reachable()) EXPECT_TRUE(path.starts_with("MainCanvas/Pause/Pause/")) << path;
   ASSERT_TRUE(Tap("ButtonResume"));
   EXPECT_FALSE(Shown(UIName::PAUSE));
   EXPECT_EQ(game->gameState, GameState::PLAYING);
@@ -68,7 +68,7 @@ TEST_F(SettingUITest, ResumingThePauseGoesBackToPlayingAtFullSpeed) {
 
 TEST_F(SettingUITest, APopupSwellsInAndOpensWholeAgainAfterBeingCutShort) {
   Start();
-  engine::Object* panel = canvas->Find("SettingMenu/Panel");
+  engine::Object* panel = canvas->Find("SettingMenu/SettingMenu/Panel");
   Manager().ShowUI(UIName::SETTING, false);
   Tick();
   EXPECT_LT(panel->LocalScale().x, 1.0f);

@@ -26,9 +26,11 @@ class ProbeScreen : public UIBase {
   void Show() override {
     UIBase::Show();
     ++shows;
+    shownAlive = Obj().ActiveInHierarchy();
   }
   int setUps = 0;
   int shows = 0;
+  bool shownAlive = false;  // whether the last show found the screen in the live tree
 };
 ENGINE_COMPONENT(ProbeScreen);
 
@@ -45,8 +47,8 @@ class UIManagerTest : public ::testing::Test {
     engine::Assets::SetRoots({});
     engine::Prefs().DeleteAll();
   }
-  void Start() {
-    canvas = engine::Instantiate(*engine::Assets::Load<engine::Template>("Screens/ProbeCanvas"));
+  void Start(const char* canvasTemplate = "Screens/ProbeCanvas") {
+    canvas = engine::Instantiate(*engine::Assets::Load<engine::Template>(canvasTemplate));
     scene.Tick();
   }
   UIManager& Manager() { return *UIManager::Instance(); }
@@ -68,6 +70,22 @@ TEST_F(UIManagerTest, StartShowsTheHomeWithTheTopBarAndAsksTheAgeOncePerInstalla
   // The home screen's set-up is its start: after the show that activated it.
   EXPECT_EQ(Probe(UIName::MAIN)->shows, 1);
   EXPECT_EQ(Probe(UIName::MAIN)->setUps, 1);
+}
+
+// A canvas of slots: the screens in them are alive when the home screen shows, and the top bar and
+// the age question in theirs are the manager's, not screens (the bar's id would clash with home's).
+TEST_F(UIManagerTest, ScreensInSlotsAreAliveWhenTheHomeShowsAndTheBarAndTheAgeQuestionAreKeptApart) {
+  Start("Screens/ProbeSlots");
+  ProbeScreen* home = Probe(UIName::MAIN);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->shows, 1);
+  EXPECT_TRUE(home->shownAlive);
+  EXPECT_EQ(home->setUps, 1);
+  ASSERT_NE(Manager().topUI.Get(), nullptr);
+  EXPECT_TRUE(Active("TopBar/SlotTopBar"));
+  ASSERT_NE(Manager().ageConfirmPopup.Get(), nullptr);
+  EXPECT_TRUE(Active("Age/SlotAge"));
+  EXPECT_EQ(Manager().cacheScreen.size(), 1u);
 }
 
 TEST_F(UIManagerTest, ALaterStartKeepsTheAgeQuestionHidden) {

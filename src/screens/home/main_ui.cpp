@@ -99,7 +99,9 @@ void MainUI::Describe(engine::Fields& fields) {
   fields("tankName", tankName)("tankLevel", tankLevel)("tankRality", tankRality)("mainTank", mainTank);
   fields("tankPrefab", tankPrefab)("tankContent", tankContent)("swipe", swipe);
   fields("nextTank", nextTank)("backTank", backTank)("select", select)("iconBt", iconBt)("lockOb", lockOb);
-  fields("drone", drone)("fanPageUrl", fanPageUrl);
+  fields("drone", drone)("fanPageUrl", fanPageUrl)("droneAt", droneAt)("nameAloneY", nameAloneY);
+  fields("nameWithLevelY", nameWithLevelY);
+  fields("tankScale", tankScale)("bigTankScale", bigTankScale);
 }
 
 void MainUI::OnCreate() {
@@ -487,7 +489,7 @@ void MainUI::loadListTank() {
         if (engine::Object* picture = drone.Get()) {
           engine::Object* clone = engine::Instantiate(*picture, &copy->Obj());
           clone->SetActive(true);
-          if (auto* rect = clone->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({-720.0f, 250.0f});
+          if (auto* rect = clone->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(droneAt);
           clone->SetLocalScale(glm::vec3(1.0f));
           droneClone.Reset(clone);
         }
@@ -631,10 +633,10 @@ void MainUI::ChangeTank(int index) {
       if (tank->isUnlock()) {
         UIExtention::SetText(tankLevel.Get(), "Level_x", kLevelScale, StateCapText::None, FormatText::F_Int,
                              tank->level());
-        if (nameRect) nameRect->SetAnchoredPosition({0.0f, kUnlockedNameY});
+        if (nameRect) nameRect->SetAnchoredPosition({0.0f, nameWithLevelY});
       } else {
         UIExtention::SetValue(tankLevel.Get(), "");
-        if (nameRect) nameRect->SetAnchoredPosition({0.0f, 0.0f});
+        if (nameRect) nameRect->SetAnchoredPosition({0.0f, nameAloneY});
       }
     }
   } else if (Tank* tank = PlayerTank::GetCurrentTank()) {
@@ -643,7 +645,7 @@ void MainUI::ChangeTank(int index) {
       const auto& roster = PlayerTank::Hub().playerTank;
       const auto at =
           std::find_if(roster.begin(), roster.end(), [&](const Tank& t) { return t.keyData == tank->keyData; });
-      const float scale = at - roster.begin() >= kBigTankFrom ? kBigTankScale : kTankScale;
+      const float scale = at - roster.begin() >= kBigTankFrom ? bigTankScale : tankScale;
       single->Obj().SetLocalScale(glm::vec3(scale, scale, 1.0f));
     }
     UIExtention::SetValue(tankName.Get(), tank->name, kNameScale);

@@ -8,6 +8,8 @@
 // A button whose screen this build does not hold is hidden, so no path leads to a missing screen;
 // Play then starts the next level directly.
 
+#include <glm/vec2.hpp>
+
 #include <string>
 #include <vector>
 
@@ -43,10 +45,7 @@ class MainUI : public UIBase {
   static constexpr float kNameScale = 0.8f;
   static constexpr float kLevelScale = 0.85f;
   static constexpr float kPlayerLevelScale = 0.9f;
-  static constexpr float kUnlockedNameY = 12.5f;
-  static constexpr float kBigTankScale = 0.5f;  // single-tank form, roster index 7 and on
-  static constexpr float kTankScale = 0.65f;
-  static constexpr int kBigTankFrom = 7;
+  static constexpr int kBigTankFrom = 7;  // the single-tank form draws these roster tanks at bigTankScale
   static constexpr const char* kVersionKey = "mem_ver_app_ins";
   static constexpr const char* kResetKey = "mem_hack_game";
 
@@ -122,6 +121,12 @@ class MainUI : public UIBase {
   std::vector<std::string> iconBt;
   engine::Ref<engine::Button> lockOb;
   engine::Ref<engine::Object> drone, droneClone;
+  /// What the layout says of the parts that the code moves: where the drone's picture stands on the
+  /// last carousel page, how high the tank's name sits alone and once its level shows under it, and
+  /// the scale of the single-tank form.
+  glm::vec2 droneAt{0.0f};
+  float nameAloneY = 0.0f, nameWithLevelY = 0.0f;
+  float tankScale = 1.0f, bigTankScale = 1.0f;
   PlayerTank* data = nullptr;
   /// Seconds of the news countdown.
   float curTime = 5.0f;

@@ -39,7 +39,8 @@ class UIToast : public engine::Component {
   engine::Ref<engine::Text> toastText;
   /// The moving part; its anchored position places the toast.
   engine::Ref<engine::Object> anim;
-  glm::vec2 defaultAnchored{0.0f, -125.0f};
+  /// Where a toast stands when its caller names no place; the layout says.
+  glm::vec2 defaultAnchored{0.0f};
 
  private:
   void Play();

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Draws every screen and popup the player can reach, through the driver, in the three languages and
+# at 4:3, 16:9 and 21:9: one PNG per screen, language and shape in DIR, named SCREEN_LANGUAGE_SHAPE.png,
+# and a contact sheet per language and shape (sheet_LANGUAGE_SHAPE.png).
+#
+#   tools/screen_sheet/screen_sheet.sh DIR
+#
+# Needs a built build/release/treadline-drive and ImageMagick. Every run starts from a fresh data
+# folder with the same seed and clock, so two runs of the same build draw the same pixels; compare two
+# such folders with tools/screen_sheet/compare.sh.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+out="${1:?usage: screen_sheet.sh DIR}"
+drive="${SCREEN_SHEET_DRIVE:-$root/build/release/treadline-drive}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+readonly languages=(default es vi)
+readonly shapes=("4x3|960x720" "16x9|1280x720" "21x9|1680x720")
+readonly clock=1767225600000  # a fixed wall clock, so that timers read the same
+readonly settle=1.5           # seconds for popups to swell in and rewards to count up
+
+# Each route is one run of the driver; `@NAME` stands for a shot of the screen NAME.
+route_start='wait 0.3
+@splash
+until AgeQuestion 30
+wait 6
+@age_question
+home
+wait 1.5
+@home
+tap settingTbn
+wait 1.5
+@settings
+tap SettingMenu/Panel/closeBtn
+wait 0.5
+tap militaryButton
+wait 1.5
+@ranks'
+route_battle='home
+ad network fail
+set int tutorial_control 1
+battle adventure 2
+wait 3
+@hud
+tap ButtonPause
+wait 1.5
+@pause
+tap ButtonResume
+wait 0.5
+autoplay on
+until WIN,LOSE 600
+wait 3
+@win'
+route_lose='home
+ad network fail
+set int tutorial_control 1
+battle adventure 3
+wait 4
+press moveRight
+until SECOND_CHANCE,LOSE 300
+release moveRight
+wait 1.5
+@revive
+tap noThanks
+until LOSE 10
+wait 3
+@lose'
+route_survival='home
+ad network fail
+set int tutorial_control 1
+battle survival 1
+wait 4
+press moveRight
+until SECOND_CHANCE,ENDSURVIVAl 600
+release moveRight
+wait 2.5
+tap noThanks
+until ENDSURVIVAl 10
+wait 3
+@survival_end'
+route_boss='home
+ad network fail
+set int tutorial_control 1
+battle boss 1
+wait 4
+until BOSSMODE 600
+wait 5.5
+@boss_end'
+readonly routes=(start battle lose survival boss)
+
+run_route() {  # route language shape size
+  local name="$1" language="$2" shape="$3" size="$4"
+  local data="$work/data_${name}_${language}_${shape}"
+  local script="$work/${name}_${language}_${shape}.drive"
+  mkdir -p "$data"
+  # The language is read at start-up: a first short run chooses it in the data folder.
+  if [[ "$language" != default ]]; then
+    printf 'set plain-text mem_set_lang %s\nset plain-int show_mem_age_child 0\n' "$language" |
+      "$drive" --data-dir "$data" --seed 1 --clock "$clock" --size "$size" >/dev/null
+  fi
+  local body="route_$name"
+  while IFS= read -r line; do
+    if [[ "$line" == @* ]]; then
+      [[ "$line" == @splash || "$line" == @age_question ]] || echo "wait 0"
+      echo "shot $out/${line#@}_${language}_${shape}.png"
+    else
+      echo "$line"
+    fi
+  done <<<"${!body}" >"$script"
+  if ! "$drive" --data-dir "$data" --seed 1 --clock "$clock" --size "$size" "$script" >"$script.log" 2>&1; then
+    echo "screen_sheet: $name in $language at $shape failed:" >&2
+    grep -v '"ok":true' "$script.log" | head -5 >&2
+    return 1
+  fi
+}
+
+pids=()
+for language in "${languages[@]}"; do
+  for entry in "${shapes[@]}"; do
+    shape="${entry%%|*}" size="${entry##*|}"
+    for name in "${routes[@]}"; do
+      run_route "$name" "$language" "$shape" "$size" &
+      pids+=($!)
+      while (($(jobs -rp | wc -l) >= 3)); do wait -n || true; done
+    done
+  done
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+
+# A contact sheet per language and shape, the screens in the order the player meets them.
+readonly order=(splash age_question home settings ranks hud pause win revive lose survival_end boss_end)
+for language in "${languages[@]}"; do
+  for entry in "${shapes[@]}"; do
+    shape="${entry%%|*}"
+    files=()
+    for screen in "${order[@]}"; do
+      f="$out/${screen}_${language}_${shape}.png"
+      [[ -f "$f" ]] && files+=(-label "$screen" "$f")
+    done
+    montage "${files[@]}" -tile 4x -geometry 480x360+6+6 -background '#30364A' -fill white \
+      "$out/sheet_${language}_${shape}.png"
+  done
+done
+exit "$status"
