@@ -85,7 +85,7 @@ void GameHelper::Create() {
   isAlowShowOpen = true;
   getLanguageCode();
   // A device without a language leaves the choice to the localisation; its empty answer stays stored.
-  if (languageCode.empty()) languageCode = kLanguageDefault;
+  if (languageCode.Get().empty()) languageCode = kLanguageDefault;
 }
 
 void GameHelper::Start() {
@@ -103,7 +103,7 @@ void GameHelper::getLanguageCode() {
     return;
   }
   languageCode = Lower(*language);
-  engine::Prefs().SetString("mem_languageCode", languageCode);
+  engine::Prefs().SetString("mem_languageCode", languageCode.Get());
 }
 
 void GameHelper::getCountryCode() {

@@ -21,15 +21,11 @@ class PlayerController;
 
 namespace weapons {
 
-/// The scene's manager of a kind, found once and kept; null, quietly, when the scene has none (a
-/// weapon or a unit tried out on its own).
+/// The scene's manager of a kind; null, quietly, when the scene has none (a weapon or a unit tried
+/// out on its own).
 template <class T>
 T* Manager() {
-  static engine::Ref<T> cached;
-  if (T* live = cached.Get()) return live;
-  engine::Scene* scene = engine::Scene::Current();
-  cached.Reset(scene ? scene->FindComponent<T>() : nullptr);
-  return cached.Get();
+  return T::TryInstance();
 }
 
 /// The current level map's object, or null when no map is loaded.

@@ -90,7 +90,7 @@ void ItemManager::Describe(engine::Fields& fields) {
   fields("aSpeed", aSpeed);
 }
 
-void ItemManager::OnCreate() { instance.Reset(this); }
+void ItemManager::OnCreate() { Master::SingletonPattern::Register(GetScene(), this); }
 
 void ItemManager::SetListDropItem(const Level& _currentLevel) {
   listDropItem.clear();

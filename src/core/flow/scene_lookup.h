@@ -7,6 +7,5 @@
 
 template <class T>
 T* FindManager() {
-  engine::Scene* scene = engine::Scene::Current();
-  return scene ? scene->FindComponent<T>() : nullptr;
+  return T::TryInstance();
 }

@@ -22,6 +22,7 @@ Scene::Scene()
     : clock_(std::make_shared<SystemClock>()),
       routines_(std::make_unique<RoutineScheduler>(*this)),
       mainThread_(std::make_unique<MainThreadQueue>()) {
+  layerNames_ = Layers::Defaults();
   currentScene = this;
 }
 
@@ -33,6 +34,13 @@ Scene::~Scene() {
 }
 
 Scene* Scene::Current() { return currentScene; }
+
+const Lifetime* CurrentSceneLife() { return currentScene ? &currentScene->Life() : nullptr; }
+
+size_t Scene::NewManagerSlot() {
+  static size_t next = 0;
+  return next++;
+}
 void Scene::MakeCurrent() { currentScene = this; }
 
 // ---------------------------------------------------------------------------------------------
