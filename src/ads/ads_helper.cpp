@@ -2,6 +2,7 @@
 // networks' results back to the game. Registry, lists, preloading and banners: ads_helper_lists.cpp.
 
 #include "ads/ads_helper.h"
+#include "data/data_hooks.h"
 
 #include <fmt/format.h>
 
@@ -532,3 +533,14 @@ void AdsHelper::onHideMyAdsOpen() {
   isShowMyopenAd = false;
   if (isShowBanner) DoShowBanner(bnLocation, bnOrien, bannerWidth, dxCenter);
 }
+
+namespace {
+
+const bool kFillsDataHooks = [] {
+  DataHooks::Installed().removeAdsWithTimeInterval = [](int hours, std::function<void(bool)> result) {
+    AdsHelper::removeAdsWithTimeInterval(hours, result);
+  };
+  return true;
+}();
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "ads/mediation_network.h"
-#include "core/framework/save/persistent_data.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"
 #include "data/tables/game_tables.h"
@@ -19,6 +18,7 @@
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
+#include "framework/save/persistent_data.h"
 #include "host/desktop_analytics.h"
 #include "host/desktop_device.h"
 #include "host/desktop_mediation_network.h"

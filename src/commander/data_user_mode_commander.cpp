@@ -1,7 +1,7 @@
 #include "commander/data_user_mode_commander.h"
 
-#include "core/framework/save/json_members.h"
 #include "engine/core/component_types.h"
+#include "framework/save/json_members.h"
 
 ENGINE_COMPONENT(DataMG_ModeCommander);
 

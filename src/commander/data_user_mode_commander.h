@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "data/sync/data_user_infor.h"
+#include "framework/singleton.h"
 
 /// A reply of opponents: {"data": [user records]}.
 class DataUserModeCommander {

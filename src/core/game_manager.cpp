@@ -11,9 +11,9 @@
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/flow/scene_lookup.h"
-#include "core/framework/save/binary_cache.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
@@ -21,6 +21,7 @@
 #include "engine/core/component_types.h"
 #include "engine/physics/physics_world.h"
 #include "events/gift_code_game.h"
+#include "framework/save/binary_cache.h"
 #include "online/api_manager.h"
 #include "online/data_base_ctrl.h"
 #include "online/log_event_api.h"
@@ -304,3 +305,22 @@ void GameManager::BackMenu(bool isShowAds) {
   if (isShowAds)
     AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal), false, false, "back_menu", false, true, nullptr);
 }
+
+namespace {
+
+// The player data asks the game flow which mode is played and whether models keep their templates.
+const bool kFillsDataHooks = [] {
+  DataHooks& hooks = DataHooks::Installed();
+  hooks.playedMode = []() -> std::optional<GameMode> {
+    GameManager* game = GameManager::Instance();
+    if (!game) return std::nullopt;
+    return game->gameMode;
+  };
+  hooks.keepsLoadedTemplates = [] {
+    GameManager* game = GameManager::Instance();
+    return game && game->IsCacheLoad;
+  };
+  return true;
+}();
+
+}  // namespace

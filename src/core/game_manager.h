@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "core/framework/singleton.h"
-#include "core/game_mode.h"
+#include "data/game_mode.h"
 #include "engine/core/per_scene.h"
+#include "framework/singleton.h"
 
 class PlayerController;
 class BaseDroneNew;

@@ -3,8 +3,8 @@
 // content tables may also name the kind ("rewardType": "GEM"). A gift whose kind is neither a known
 // number nor a known name is unreadable.
 
-#include "core/framework/save/json_members.h"
 #include "data/gift_data.h"
+#include "framework/save/json_members.h"
 
 bool ReadGift(const Master::SaveLoad::Json& value, GiftData& gift);
 /// A list of gifts; unreadable entries are skipped.

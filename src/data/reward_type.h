@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/framework/enum_loop.h"
 #include "engine/core/fields.h"
+#include "framework/enum_loop.h"
 
 enum class RewardType : int32_t {
   NONE = -10,

@@ -12,9 +12,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/level.h"
 #include "core/level/base_enemy.h"
 #include "core/unit/base_tank.h"
+#include "data/level/level.h"
 #include "engine/core/layers.h"
 
 namespace engine {

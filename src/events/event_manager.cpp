@@ -1,5 +1,10 @@
 #include "events/event_manager.h"
 
+#include <algorithm>
+#include <set>
+
+#include "data/data_hooks.h"
+#include "data/sync/data_user_infor.h"
 #include "engine/core/component_types.h"
 #include "engine/core/random.h"
 
@@ -63,3 +68,42 @@ void EventManager::AddCollectionToEvent(int32_t eventId, RewardType collectionTy
   }
   totals[collectionType] += value;
 }
+
+namespace {
+
+// The synced profile carries the collections of the running events, one entry per collection kind.
+const bool kFillsDataHooks = [] {
+  DataHooks& hooks = DataHooks::Installed();
+  hooks.packEventCollections = [](DataPlayerPrefs& prefs) {
+    EventManager* events = EventManager::Instance();
+    if (!events) return;
+    if (auto cache = events->LoadEventCache()) events->SetEventGame(*cache);
+    if (!events->IsEventAble()) return;
+    std::vector<int32_t> values, ids;
+    std::vector<RewardType> kinds;
+    std::set<RewardType> seen;
+    for (const EventData& event : events->eventGameCache.listEvent) {
+      if (event.status == EEventStatus::CLOSE_EVENT || !seen.insert(event.eventCollectionUse).second) continue;
+      kinds.push_back(event.eventCollectionUse);
+      values.push_back(events->GetAllEventCollection(event.eventCollectionUse));
+      ids.push_back(event.eventId);
+    }
+    if (!kinds.empty()) {
+      prefs.collectionValues = values;
+      prefs.collectionType = kinds;
+      prefs.idEvent = ids;
+    }
+  };
+  hooks.unpackEventCollections = [](const std::vector<int32_t>& values, const std::vector<RewardType>& kinds,
+                                    const std::vector<int32_t>& ids) {
+    EventManager* events = EventManager::Instance();
+    if (!events) return;
+    const size_t entries = std::min({values.size(), kinds.size(), ids.size()});
+    for (size_t i = 0; i < entries; ++i) {
+      if (events->HasEvent(ids[i])) events->AddCollectionToEvent(ids[i], kinds[i], values[i]);
+    }
+  };
+  return true;
+}();
+
+}  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "data/reward_type.h"
+#include "framework/singleton.h"
 
 namespace engine {
 class Random;

@@ -1,5 +1,6 @@
 #include "online/data_base_ctrl.h"
 
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/player/sdk_util.h"
@@ -19,3 +20,14 @@ void DataBaseCtrl::postDataUser(std::function<void()>, bool isCheckTime, std::fu
 }
 
 void DataBaseCtrl::GetALLDataFromSever() { postDataUser(nullptr, true, nullptr); }
+
+namespace {
+
+const bool kFillsDataHooks = [] {
+  DataHooks::Installed().postDataUser = [](std::function<void()> onSaved) {
+    DataBaseCtrl::postDataUser(std::move(onSaved), false, nullptr);
+  };
+  return true;
+}();
+
+}  // namespace

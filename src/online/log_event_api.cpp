@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/framework/save/json_members.h"
-#include "core/framework/save/persistent_data.h"
+#include "data/data_hooks.h"
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
+#include "framework/save/json_members.h"
+#include "framework/save/persistent_data.h"
+#include "platform/adjust_helper.h"
 #include "platform/game_helper.h"
 
 std::string LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
@@ -80,3 +82,18 @@ int LogEventApi::pushMemLog() {
   if (waiting > 0) engine::Log::Info("{} log lines wait for a log server; sending is off", waiting);
   return waiting;
 }
+
+namespace {
+
+// A moved resource counter goes to attribution first, then to the analytics log.
+const bool kFillsDataHooks = [] {
+  DataHooks::Installed().logResource = [](int level, bool spend, const std::string& name, int value, int before,
+                                          int after, const std::string& des) {
+    AdjustHelper::LogEvent(spend ? AdjustEventName::ResSpend : AdjustEventName::ResGet,
+                           {{"gold", std::to_string(value)}, {"des", des}});
+    LogEventApi::logResource(level, spend ? "sink" : "source", name, 1, name, value, before, after, des);
+  };
+  return true;
+}();
+
+}  // namespace

@@ -1,6 +1,6 @@
 #include "online/mail_data.h"
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 
 namespace {
 

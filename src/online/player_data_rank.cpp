@@ -1,6 +1,6 @@
 #include "online/player_data_rank.h"
 
-#include "core/framework/save/json_members.h"
+#include "framework/save/json_members.h"
 
 using Master::SaveLoad::Json;
 using Master::SaveLoad::ReadMember;

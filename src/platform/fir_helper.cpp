@@ -7,6 +7,7 @@
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
+#include "data/data_hooks.h"
 #include "data/player/sdk_util.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
@@ -650,3 +651,12 @@ void FIRhelper::logEventTroasAdrevenue(double ltv) {
   const AnalyticsParams params = {{"value", ltv}, {"currency", std::string("USD")}};
   SendToService("Daily_Ads_Revenue", &params);
 }
+
+namespace {
+
+const bool kFillsDataHooks = [] {
+  DataHooks::Installed().logEvent = [](const std::string& name) { FIRhelper::logEvent(name); };
+  return true;
+}();
+
+}  // namespace

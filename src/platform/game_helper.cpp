@@ -2,6 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "ads/ads_process_cb.h"
+#include "data/data_hooks.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
@@ -336,3 +337,16 @@ void GameAdsHelperBridge::AndroidCBOnShowCMP(const std::string& text) { CBReques
 void GameAdsHelperBridge::AndroidCBCMP(const std::string& text) {
   CBRequestGDPR.Emit(kConsentResult, FromDeviceEncoding(text));
 }
+
+namespace {
+
+// The player data reads the device's language and keeps the player's country through these.
+const bool kFillsDataHooks = [] {
+  DataHooks& hooks = DataHooks::Installed();
+  hooks.deviceLanguage = [] { return GameHelper::languageCode; };
+  hooks.countryCode = [] { return GameHelper::Instance().countryCode; };
+  hooks.setCountryCode = [](const std::string& country) { GameHelper::Instance().countryCode = country; };
+  return true;
+}();
+
+}  // namespace

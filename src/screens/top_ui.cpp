@@ -6,6 +6,7 @@
 #include "data/catalogue/item_data.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
+#include "data/quests/table_screen_requests.h"
 #include "data/roster/player_tank.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/table_screen_requests.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -47,7 +47,7 @@ void TopUI::Describe(engine::Fields& fields) {
 void TopUI::OnCreate() {
   UIBase::OnCreate();
   // The card counters are asked for by code that holds no bar; the live bar answers them.
-  onSetEvoCardText.Connect(
+  TopUICards::onSetEvoCardText.Connect(
       this, [this](int from, int to, float delay, bool anim) { Count(evoCardText, {}, from, to, delay, anim); });
   TopUICards::onSetEvoTankCardText.Connect(
       this, [this](int from, int to, float delay, bool anim) { SetEvoTankCardText(from, to, delay, anim); });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/quests/table_screen_requests.h"
 #include "engine/core/signal.h"
 #include "screens/ui_base.h"
 
@@ -33,9 +34,8 @@ class TopUI : public UIBase {
   /// Counts the shared evolution cards on the bar. The data hub calls it without a bar at hand, so
   /// it goes out as an event that the live bar follows.
   static void SetEvoCardText(int startValue, int endValue, float delayTime = 0.0f, bool showAnim = true) {
-    onSetEvoCardText.Emit(startValue, endValue, delayTime, showAnim);
+    TopUICards::SetEvoCardText(startValue, endValue, delayTime, showAnim);
   }
-  static inline engine::Signal<int, int, float, bool> onSetEvoCardText;
 
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;

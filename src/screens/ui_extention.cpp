@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "data/hub/data_manager.h"
+#include "data/lang/text_mutil.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "events/event_manager.h"
-#include "platform/text_mutil.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ void UIManager::OnCreate() {
   if (MutilLanguage::Instance()->isChangeFont())
     for (engine::Text* label : Obj().GetComponentsInChildren<engine::Text>(true)) label->font = "Alternative";
   // A notice asked for by code that holds no popup (the data hub) shows on the cached one.
-  NotificationPopup::onShow.Connect(
+  NotificationRequests::onShow.Connect(
       this, [this](const std::string& tile, const std::string& desc, std::function<void()> onHide) {
         auto* popup = GetUI<NotificationPopup>(UIName::NOTIFICATION);
         if (!popup) return;

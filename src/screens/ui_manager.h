@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "engine/core/lifetime.h"
+#include "framework/singleton.h"
 #include "screens/ui_base.h"
 #include "screens/ui_name.h"
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/flow/layer_tag_ctrl.h"
-#include "core/framework/master_helper.h"
 #include "core/unit/unit_math.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "framework/master_helper.h"
 #include "weapons/projectile.h"
 
 ENGINE_COMPONENT(HomingMissle);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/framework/pool/pool.h"
-#include "core/framework/singleton.h"
+#include "framework/pool/pool.h"
+#include "framework/singleton.h"
 #include "weapons/projectile.h"
 
 namespace pool {

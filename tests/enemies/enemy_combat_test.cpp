@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "../core/framework/save/temp_data_folder.h"
 #include "../data/tables/game_data_fixture.h"
+#include "../framework/save/temp_data_folder.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/level/level_manager.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../core/framework/save/temp_data_folder.h"
 #include "../data/tables/game_data_fixture.h"
+#include "../framework/save/temp_data_folder.h"
 #include "core/player/player_controller.h"
 #include "engine/anim/animation_state.h"
 #include "engine/core/object.h"

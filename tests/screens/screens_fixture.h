@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "core/audio/audio_manager.h"
-#include "core/framework/save/temp_data_folder.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
@@ -22,6 +21,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
 #include "engine/ui/ui_system.h"
+#include "framework/save/temp_data_folder.h"
 #include "screens/ui_manager.h"
 #include "test_assets.h"
 

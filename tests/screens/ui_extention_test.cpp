@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/lang/text_mutil.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "events/event_manager.h"
-#include "platform/text_mutil.h"
 #include "screens_fixture.h"
 
 namespace {

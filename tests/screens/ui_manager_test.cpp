@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/framework/save/temp_data_folder.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -13,6 +12,7 @@
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/selectable.h"
+#include "framework/save/temp_data_folder.h"
 #include "platform/age_confirm_popup.h"
 #include "screens/top_ui.h"
 #include "test_assets.h"

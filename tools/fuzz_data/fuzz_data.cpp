@@ -11,18 +11,18 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/framework/save/binary_cache.h"
-#include "core/framework/save/persistent_data.h"
 #include "data/hub/data_manager.h"
 #include "data/store/player_prefs_base.h"
 #include "data/sync/data_user_infor.h"
+#include "data/sync/file_cache_noti_server.h"
+#include "data/sync/gift_code_cache.h"
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/binary_string.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
-#include "events/gift_code_cache.h"
-#include "online/file_cache_noti_server.h"
+#include "framework/save/binary_cache.h"
+#include "framework/save/persistent_data.h"
 
 namespace {
 

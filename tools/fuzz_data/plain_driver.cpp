@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "core/framework/save/persistent_data.h"
+#include "framework/save/persistent_data.h"
 #include "fuzz_common/plain_fuzzer.h"
 #include "fuzz_data.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
+#include "framework/singleton.h"
 
 class AudioManager : public Singleton<AudioManager> {
  public:

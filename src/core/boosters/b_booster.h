@@ -9,9 +9,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "core/booster_type.h"
 #include "core/boosters/booster_type_fields.h"
 #include "core/unit/can_take_damage.h"
+#include "data/booster_type.h"
 #include "data/tables/basedata/b_data.h"
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/booster_type.h"
+#include "data/booster_type.h"
 #include "data/catalogue/item_data.h"
 #include "data/reward_type.h"
 

@@ -19,10 +19,10 @@
 
 #include <functional>
 
-#include "core/framework/singleton.h"
 #include "engine/core/fields.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
+#include "framework/singleton.h"
 
 namespace engine {
 class Camera;

@@ -1,10 +1,10 @@
 #include "core/drops/drop_item_enemy_ctrl.h"
 
-#include "core/framework/random_utils.h"
-#include "core/framework/sort.h"
-#include "core/level.h"
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
+#include "data/level/level.h"
+#include "framework/random_utils.h"
+#include "framework/sort.h"
 
 namespace data::item::drop {
 

@@ -1,6 +1,5 @@
 #include "core/drops/drop_item_mono.h"
 
-#include "core/framework/helper.h"
 #include "core/game_manager.h"
 #include "core/player/player_controller.h"
 #include "data/hub/data_manager.h"
@@ -11,6 +10,7 @@
 #include "engine/drawing/sprite_asset.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
+#include "framework/helper.h"
 #include "screens/battle/ui_in_game_gift.h"
 #include "screens/ui_manager.h"
 

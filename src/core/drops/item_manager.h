@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/drops/drop_item_enemy_ctrl.h"
-#include "core/framework/singleton.h"
 #include "data/gift_data.h"
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/template.h"
+#include "framework/singleton.h"
 
 struct Level;
 class GameplayUI;

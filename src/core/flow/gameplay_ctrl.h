@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/framework/singleton.h"
-#include "core/game_mode.h"
+#include "data/game_mode.h"
 #include "engine/core/routine.h"
+#include "framework/singleton.h"
 
 class GameplayCtrl : public Singleton<GameplayCtrl> {
  public:

@@ -10,7 +10,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/level.h"
+#include "data/level/level.h"
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"

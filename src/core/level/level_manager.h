@@ -15,15 +15,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/framework/singleton.h"
-#include "core/game_mode.h"
-#include "core/level.h"
 #include "core/level/scenery.h"
-#include "core/level_diff_group.h"
+#include "data/game_mode.h"
+#include "data/level/level.h"
+#include "data/level/level_diff_group.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 #include "engine/drawing/sprite_asset.h"
+#include "framework/singleton.h"
 
 class BaseEnemy;
 class BasePlane;

@@ -12,8 +12,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/level.h"
 #include "core/level/base_enemy.h"
+#include "data/level/level.h"
 #include "data/roster/tank_stats.h"
 #include "engine/core/component.h"
 #include "engine/core/layers.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/unit/can_take_damage.h"
-#include "data/roster/skill_config.h"
+#include "core/unit/skill_config.h"
 #include "engine/anim/ease.h"
 #include "engine/core/component.h"
 #include "engine/core/layers.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "ads/ads_helper.h"
 #include "data/config/band_list.h"
+#include "data/data_hooks.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/core/component_types.h"
 #include "engine/storage/prefs.h"
@@ -225,7 +225,9 @@ int ConfigStats::GetMaxLevelDroneUpgrade(Rality rality) {
 
 void ConfigStats::SetRemoveAdsInterval() {
   engine::Ref<ConfigStats> self(this);
-  AdsHelper::removeAdsWithTimeInterval(cfTimeRemoveAdsInterval(), [self](bool success) {
+  DataHooks& hooks = DataHooks::Installed();
+  if (!hooks.removeAdsWithTimeInterval) return;
+  hooks.removeAdsWithTimeInterval(cfTimeRemoveAdsInterval(), [self](bool success) {
     ConfigStats* stats = self.Get();
     if (!stats || success) return;
     stats->Invoke("SetRemoveAdsInterval", kRemoveAdsRetrySeconds, [self] {

@@ -17,10 +17,10 @@
 
 #include <vector>
 
-#include "core/framework/singleton.h"
-#include "core/level.h"
-#include "core/level_diff.h"
 #include "data/config/rality.h"
+#include "data/level/level.h"
+#include "data/level/level_diff.h"
+#include "framework/singleton.h"
 
 enum class TypeTech : int32_t;
 

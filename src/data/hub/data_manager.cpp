@@ -1,10 +1,11 @@
 #include "data/hub/data_manager.h"
 
-#include "core/framework/save/binary_cache.h"
+#include "data/hub/hub_screen_requests.h"
 #include "data/hub/hub_tables.h"
 #include "data/player/sdk_util.h"
+#include "data/quests/table_screen_requests.h"
 #include "engine/core/component_types.h"
-#include "screens/hub_screen_requests.h"
+#include "framework/save/binary_cache.h"
 
 using mygame::sdk::GameRes;
 using mygame::sdk::RES_type;
@@ -121,7 +122,7 @@ void DataManager::GrantTank(RewardType type) {
     SetCurrentTank(tanks[i].keyData);
     if (type == RewardType::TANK_2) SetSpinSpecialGiftIndex(spinSpecialGiftIndex() + 1);
     UISpin::ChangeState();
-    MainUI::ChangeCurrentTank();
+    MainUITank::ChangeCurrentTank();
     return;
   }
 }
@@ -161,7 +162,7 @@ void DataManager::ReceiveGift(bool isShowPopup, bool isShowX2, std::string_view 
     } else {
       if (type == RewardType::EVOLUTION_CARD_TANK) {
         int32_t count = GameRes::getRes(type, 0);
-        TopUI::SetEvoCardText(count, count + gift.amount, 0.0f, true);
+        TopUICards::SetEvoCardText(count, count + gift.amount, 0.0f, true);
       }
       GameRes::AddRes(type, gift.amount, where);
     }

@@ -16,15 +16,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/booster_type.h"
-#include "core/framework/singleton.h"
+#include "data/booster_type.h"
 #include "data/gift_data.h"
 #include "data/hub/data_vip.h"
 #include "data/player/game_res.h"
 #include "data/reward_type.h"
+#include "data/sync/file_cache_noti_server.h"
+#include "data/sync/gift_code_cache.h"
 #include "engine/core/signal.h"
-#include "events/gift_code_cache.h"
-#include "online/file_cache_noti_server.h"
+#include "framework/singleton.h"
 
 namespace engine {
 class Template;

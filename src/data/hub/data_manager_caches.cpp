@@ -1,8 +1,8 @@
 // Server notices and redeemed gift codes, and the subscription gifts.
-#include "core/framework/save/binary_cache.h"
 #include "data/hub/data_manager.h"
+#include "data/hub/hub_screen_requests.h"
 #include "data/store/player_prefs_base.h"
-#include "screens/hub_screen_requests.h"
+#include "framework/save/binary_cache.h"
 
 using Master::SaveLoad::S_BinaryU;
 using mygame::sdk::GameRes;

@@ -1,13 +1,13 @@
 // The login calendar (day, week, month cycle of gift days), the spin timer and the boss of the day.
 #include <algorithm>
 
-#include "core/framework/parse_string.h"
-#include "core/framework/random_utils.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/hub/plain_time.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/storage/prefs.h"
+#include "framework/parse_string.h"
+#include "framework/random_utils.h"
 
 using mygame::sdk::PlayerPrefsBase;
 

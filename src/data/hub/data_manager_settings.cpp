@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/framework/save/json_members.h"
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/hub/plain_time.h"
@@ -11,7 +11,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
 #include "engine/storage/prefs.h"
-#include "online/data_base_ctrl.h"
+#include "framework/save/json_members.h"
 
 using mygame::sdk::PlayerPrefsBase;
 
@@ -157,7 +157,8 @@ bool DataManager::IsLogin() { return !FacebookId().empty() || !GoogleId().empty(
 
 void DataManager::SaveLogin() {
   if (lastTimeSaveLogin() + HubTables::Installed().cfTimeSpanSaveLogin() >= Now()) return;
-  DataBaseCtrl::postDataUser([] { SetLastTimeSaveLogin(Now()); }, false, nullptr);
+  if (DataHooks& hooks = DataHooks::Installed(); hooks.postDataUser)
+    hooks.postDataUser([] { SetLastTimeSaveLogin(Now()); });
 }
 
 void DataManager::SaveListUseBooster() {

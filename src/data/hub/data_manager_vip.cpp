@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/framework/parse_string.h"
-#include "core/framework/random_utils.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/store/player_prefs_base.h"
+#include "framework/parse_string.h"
+#include "framework/random_utils.h"
 
 using mygame::sdk::PlayerPrefsBase;
 

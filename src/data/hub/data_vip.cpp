@@ -1,9 +1,9 @@
 #include "data/hub/data_vip.h"
 
-#include "core/framework/save/json_members.h"
 #include "data/gift_data_json.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
+#include "framework/save/json_members.h"
 
 using Master::SaveLoad::Json;
 using Master::SaveLoad::ReadMember;

@@ -6,14 +6,14 @@
 #include <memory>
 #include <optional>
 
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/letter_case.h"
+#include "data/lang/text_mutil.h"
 #include "engine/core/assets.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/text_key.h"
-#include "platform/game_helper.h"
-#include "platform/text_mutil.h"
 
 using mygame::sdk::FormatArg;
 using mygame::sdk::FormatText;
@@ -80,7 +80,10 @@ bool MutilLanguage::IsValidLanguageCode(std::string_view code) {
 
 void MutilLanguage::initRes() {
   std::string code = engine::Prefs().GetString(kLanguageSetting, langDefault);
-  if (code == langDefault) code = GameHelper::languageCode;
+  if (code == langDefault) {
+    const DataHooks& hooks = DataHooks::Installed();
+    code = hooks.deviceLanguage ? hooks.deviceLanguage() : std::string("en");
+  }
   if (!IsValidLanguageCode(code)) code = langDefault;
   languageCode4mutil_ = code;
 

@@ -1,7 +1,7 @@
 #include "data/military/military_rank.h"
 
-#include "core/level_diff_group.h"
 #include "data/lang/mutil_language.h"
+#include "data/level/level_diff_group.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/gift_fields.h"
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
 #include "data/military/military_rank.h"
+#include "data/quests/table_screen_requests.h"
 #include "engine/core/component_types.h"
-#include "platform/fir_helper.h"
-#include "screens/table_screen_requests.h"
 
 ENGINE_COMPONENT(MilitaryRank);
 
@@ -67,5 +67,5 @@ void MilitaryRank::OnClickClaim() {
   claimShown = false;
   MainUIBadges::SetNotification();
   SoundRequests::Play(SoundRequests::Sound::Upgrade);
-  FIRhelper::logEvent("get_gift_military");
+  if (const DataHooks& hooks = DataHooks::Installed(); hooks.logEvent) hooks.logEvent("get_gift_military");
 }

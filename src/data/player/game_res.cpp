@@ -6,12 +6,11 @@
 #include <map>
 #include <random>
 
+#include "data/data_hooks.h"
 #include "data/player/res_change_dispatcher.h"
 #include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/storage/prefs.h"
-#include "online/log_event_api.h"
-#include "platform/adjust_helper.h"
 
 namespace mygame::sdk {
 namespace {
@@ -205,9 +204,8 @@ bool GameRes::doAddRes(const std::string& name, int32_t value, const std::string
   if (callback) callback(old, after);
   if (isLog) {
     const bool spend = value <= 0;
-    AdjustHelper::LogEvent(spend ? AdjustEventName::ResSpend : AdjustEventName::ResGet,
-                           {{"gold", std::to_string(value)}, {"des", desUpdate}});
-    LogEventApi::logResource(LevelCommon(), spend ? "sink" : "source", name, 1, name, value, old, after, desUpdate);
+    if (const DataHooks& hooks = DataHooks::Installed(); hooks.logResource)
+      hooks.logResource(LevelCommon(), spend, name, value, old, after, desUpdate);
   }
   if (sum < 0) {
     Store().setInt(ResKey(name), 0);

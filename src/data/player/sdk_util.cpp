@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/framework/random_utils.h"
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "framework/random_utils.h"
 
 namespace mygame::sdk {
 namespace {

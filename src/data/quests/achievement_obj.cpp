@@ -6,8 +6,8 @@
 
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"
+#include "data/quests/table_screen_requests.h"
 #include "engine/core/component_types.h"
-#include "screens/table_screen_requests.h"
 
 ENGINE_COMPONENT(AchievementObj);
 

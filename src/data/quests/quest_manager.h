@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "data/gift_data.h"
 #include "data/quests/quest_types.h"
 #include "data/reward_type.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
+#include "framework/singleton.h"
 
 class QuestManager : public engine::Component {
  public:

@@ -1,11 +1,11 @@
 #include "data/rewards/reward_data.h"
 
-#include "core/framework/random_utils.h"
 #include "data/player/game_res.h"
+#include "data/rewards/gift_event.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/gift_fields.h"
 #include "engine/base/log.h"
-#include "events/gift_event.h"
+#include "framework/random_utils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/roster/drone.h"
 
-#include "core/game_manager.h"
+#include "data/data_hooks.h"
 #include "data/numbers.h"
 #include "data/roster/player_drone.h"
 #include "data/roster/player_tank.h"
@@ -14,15 +14,19 @@ namespace {
 using mygame::sdk::PlayerPrefsBase;
 
 bool InCommanderMode() {
-  GameManager* game = GameManager::Instance();
-  return game && game->gameMode == GameMode::COMMANDER;
+  const DataHooks& hooks = DataHooks::Installed();
+  return hooks.playedMode && hooks.playedMode() == GameMode::COMMANDER;
+}
+
+bool KeepsLoadedTemplates() {
+  const DataHooks& hooks = DataHooks::Installed();
+  return hooks.keepsLoadedTemplates && hooks.keepsLoadedTemplates();
 }
 
 }  // namespace
 
 std::shared_ptr<engine::Template> Drone::prefabDrone() {
-  GameManager* game = GameManager::Instance();
-  const bool keep = game && game->IsCacheLoad;
+  const bool keep = KeepsLoadedTemplates();
   if (keep && cachePrefabDrone) return cachePrefabDrone;
   std::shared_ptr<engine::Template> loaded = engine::Assets::Exists<engine::Template>(prefabDroneDir)
                                                  ? engine::Assets::Load<engine::Template>(prefabDroneDir)

@@ -1,7 +1,8 @@
 #include "data/roster/tank.h"
 
-#include "core/game_manager.h"
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
+#include "data/hub/ui_vip.h"
 #include "data/numbers.h"
 #include "data/roster/drone.h"
 #include "data/roster/player_drone.h"
@@ -9,7 +10,6 @@
 #include "data/tables/gift_fields.h"
 #include "data/tech/tech_data.h"
 #include "engine/core/template.h"
-#include "events/ui_vip.h"
 
 namespace {
 
@@ -21,8 +21,13 @@ using mygame::sdk::PlayerPrefsBase;
 constexpr float kCommanderEvolveShare = 0.2f;
 
 bool InCommanderMode() {
-  GameManager* game = GameManager::Instance();
-  return game && game->gameMode == GameMode::COMMANDER;
+  const DataHooks& hooks = DataHooks::Installed();
+  return hooks.playedMode && hooks.playedMode() == GameMode::COMMANDER;
+}
+
+bool KeepsLoadedTemplates() {
+  const DataHooks& hooks = DataHooks::Installed();
+  return hooks.keepsLoadedTemplates && hooks.keepsLoadedTemplates();
 }
 
 }  // namespace
@@ -62,8 +67,7 @@ int Tank::EvolveCost(int e) const {
 
 std::shared_ptr<engine::Template> Tank::LoadTemplate(const std::string& path,
                                                      std::shared_ptr<engine::Template>& cache) const {
-  GameManager* game = GameManager::Instance();
-  const bool keep = game && game->IsCacheLoad;
+  const bool keep = KeepsLoadedTemplates();
   if (keep && cache) return cache;
   std::shared_ptr<engine::Template> loaded =
       engine::Assets::Exists<engine::Template>(path) ? engine::Assets::Load<engine::Template>(path) : nullptr;

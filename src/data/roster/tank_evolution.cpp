@@ -4,14 +4,14 @@
 
 #include "data/catalogue/item_data.h"
 #include "data/config/config_stats.h"
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
+#include "data/hub/hub_screen_requests.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/game_res.h"
+#include "data/quests/table_screen_requests.h"
 #include "data/roster/player_tank.h"
 #include "engine/core/component_types.h"
-#include "platform/fir_helper.h"
-#include "screens/hub_screen_requests.h"
-#include "screens/table_screen_requests.h"
 
 ENGINE_COMPONENT(TankEvolution);
 
@@ -90,7 +90,7 @@ void TankEvolution::OnClickEvolve() {
   const bool firstStepOfFirstTank = tank->rewardType == RewardType::TANK_1 && e == 1;
   const int levelNeeded = kLevelsPerStep * e;
   if (!firstStepOfFirstTank && tank->level() < levelNeeded) {
-    NotificationPopup::Initialized(
+    NotificationRequests::Show(
         MutilLanguage::getStringWithKeyNormal("noti_warning", "noti_warning"),
         MutilLanguage::getStringWithKey("noti_content_evolve", mygame::sdk::StateCapText::None,
                                         mygame::sdk::FormatText::F_Int, levelNeeded, "noti_content_evolve"),
@@ -113,7 +113,7 @@ void TankEvolution::OnClickEvolve() {
     if (DataManager* hub = DataManager::Instance())
       hub->AddRes(-rest, RES_type::EVOLUTION_CARD_TANK, 0.0f, kSpendTag, true);
     TopUICards::SetEvoTankCardText(own, 0, 0.0f, true);
-    TopUI::SetEvoCardText(generic, generic - rest, 0.0f, true);
+    TopUICards::SetEvoCardText(generic, generic - rest, 0.0f, true);
   }
 
   evolution_ = StartRoutine(Evolution(e));
@@ -121,7 +121,7 @@ void TankEvolution::OnClickEvolve() {
 
   evolveTutorialShown = false;
   DataManager::SetTutorialEvolve(kEvolveTutorialDone);
-  FIRhelper::logEvent("evolve_tank_success");
+  if (const DataHooks& hooks = DataHooks::Installed(); hooks.logEvent) hooks.logEvent("evolve_tank_success");
   UpgradeUI::lockUpgradeAction = false;
   UpgradeUI::AbleSwip(true);
 }

@@ -1,9 +1,9 @@
 #include "data/sync/data_user_infor.h"
 
-#include "core/framework/parse_string.h"
-#include "core/framework/save/json_members.h"
 #include "data/gift_data_json.h"
 #include "engine/base/log.h"
+#include "framework/parse_string.h"
+#include "framework/save/json_members.h"
 
 using Master::SaveLoad::Json;
 using Master::SaveLoad::ReadMember;

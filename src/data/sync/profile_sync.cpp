@@ -2,15 +2,14 @@
 #include <algorithm>
 #include <set>
 
-#include "core/framework/enum_loop.h"
+#include "data/catalogue/adventure_map_ui.h"
+#include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/sync/data_user_infor.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
-#include "events/event_manager.h"
-#include "platform/game_helper.h"
-#include "screens/adventure_map_ui.h"
+#include "framework/enum_loop.h"
 
 using mygame::sdk::GameRes;
 using mygame::sdk::Level_type;
@@ -50,7 +49,8 @@ std::shared_ptr<engine::Template> DataManager::GetTank(const DataTankInfor& tank
 DataUserInfor DataManager::GetDataUserInfor() const {
   DataUserInfor record;
   record.userId = GameRes::PlayerId();
-  const std::string& country = GameHelper::Instance().countryCode;
+  const DataHooks& hooks = DataHooks::Installed();
+  const std::string country = hooks.countryCode ? hooks.countryCode() : std::string();
   record.country = country.empty() ? std::string(kNoCountry) : country;
   record.level = GameRes::GetLevel(Level_type::Normal);
   record.name = GameRes::PlayerName();
@@ -98,25 +98,8 @@ DataPlayerPrefs DataManager::GetDataPlayerPrefs() const {
   for (int chapter = 0; chapter < kChapters; ++chapter) chapters.push_back(AdventureMapUI::ChapterChestClaim(chapter));
   prefs.SetData(received, chapters);
 
-  if (EventManager* events = EventManager::Instance()) {
-    if (auto cache = events->LoadEventCache()) events->SetEventGame(*cache);
-    if (events->IsEventAble()) {
-      std::vector<int32_t> values, ids;
-      std::vector<RewardType> kinds;
-      std::set<RewardType> seen;
-      for (const EventData& event : events->eventGameCache.listEvent) {
-        if (event.status == EEventStatus::CLOSE_EVENT || !seen.insert(event.eventCollectionUse).second) continue;
-        kinds.push_back(event.eventCollectionUse);
-        values.push_back(events->GetAllEventCollection(event.eventCollectionUse));
-        ids.push_back(event.eventId);
-      }
-      if (!kinds.empty()) {
-        prefs.collectionValues = values;
-        prefs.collectionType = kinds;
-        prefs.idEvent = ids;
-      }
-    }
-  }
+  const DataHooks& hooks = DataHooks::Installed();
+  if (hooks.packEventCollections) hooks.packEventCollections(prefs);
 
   prefs.lastTechActive = HubTables::Installed().LastActiveTech();
   prefs.lastSpinTime = lastSpinTime();
@@ -155,13 +138,8 @@ void DataPlayerPrefs::SynData() const {
   }
   HubTables::Installed().SetLastActiveTech(lastTechActive);
   if (collectionValues && collectionType && idEvent) {
-    if (EventManager* events = EventManager::Instance()) {
-      size_t entries = std::min({collectionValues->size(), collectionType->size(), idEvent->size()});
-      for (size_t i = 0; i < entries; ++i) {
-        if (events->HasEvent((*idEvent)[i]))
-          events->AddCollectionToEvent((*idEvent)[i], (*collectionType)[i], (*collectionValues)[i]);
-      }
-    }
+    if (const DataHooks& hooks = DataHooks::Installed(); hooks.unpackEventCollections)
+      hooks.unpackEventCollections(*collectionValues, *collectionType, *idEvent);
   }
   DataManager::SetLastSpinTime(lastSpinTime);
   DataManager::SetIsClaimMilitaryInDay(isClaimMilitaryInDay);
@@ -174,7 +152,7 @@ void DataPlayerPrefs::SynData() const {
 
 void DataUserInfor::SynData() {
   if (userId) GameRes::SetPlayerId(*userId);
-  if (country) GameHelper::Instance().countryCode = *country;
+  if (const DataHooks& hooks = DataHooks::Installed(); country && hooks.setCountryCode) hooks.setCountryCode(*country);
   GameRes::SetLevel(Level_type::Normal, level);
   if (name && !name->empty()) GameRes::SetPlayerName(*name);
   DataManager::SetAvatarID(avaId);

@@ -1,7 +1,7 @@
 #include "data/tables/game_tables.h"
 
-#include "core/level_diff_group.h"
 #include "data/config/config_stats.h"
+#include "data/level/level_diff_group.h"
 #include "data/tables/gift_fields.h"
 #include "data/tables/table_reader.h"
 #include "engine/base/log.h"

@@ -23,7 +23,7 @@
 
 #include "core/level/base_enemy.h"
 #include "core/unit/can_take_damage.h"
-#include "data/roster/skill_config.h"
+#include "core/unit/skill_config.h"
 #include "enemies/single_enemy.h"
 #include "engine/core/component.h"
 #include "engine/core/layers.h"

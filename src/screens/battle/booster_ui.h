@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ads/ads_helper.h"
-#include "core/booster_type.h"
 #include "core/boosters/booster_data.h"
 #include "core/boosters/booster_type_fields.h"
+#include "data/booster_type.h"
 #include "data/catalogue/item_data.h"
 #include "engine/core/component.h"
 #include "screens/ui_base.h"

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/flow/gameplay_ctrl.h"
-#include "core/framework/random_utils.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/catalogue/item_data.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "events/event_manager.h"
+#include "framework/random_utils.h"
 #include "platform/fir_helper.h"
 #include "platform/sdk_manager.h"
 #include "screens/battle/result_screen.h"

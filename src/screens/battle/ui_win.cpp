@@ -1,6 +1,5 @@
 #include "screens/battle/ui_win.h"
 
-#include "core/framework/random_utils.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/catalogue/item_data.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "events/event_manager.h"
+#include "framework/random_utils.h"
 #include "platform/fir_helper.h"
 #include "platform/sdk_manager.h"
 #include "screens/battle/result_screen.h"

@@ -3,7 +3,7 @@
 // number, a claimed mark and a claimable mark. PoolGiftMonth pools such cells; the panel makes its
 // cells directly and does not use it.
 
-#include "core/framework/pool/pool.h"
+#include "framework/pool/pool.h"
 #include "screens/widgets/reward_list_ui.h"
 
 class GiftMonthComponent : public GiftDataMonoUI {

@@ -4,7 +4,6 @@
 
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
-#include "core/framework/ui/page_swiper.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
@@ -12,6 +11,7 @@
 #include "data/military/military_rank.h"
 #include "data/player/game_res.h"
 #include "data/quests/quest_manager.h"
+#include "data/quests/table_screen_requests.h"
 #include "data/roster/player_tank.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -21,9 +21,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/ui/page_swiper.h"
 #include "platform/fir_helper.h"
 #include "screens/settings/military_rank_info.h"
-#include "screens/table_screen_requests.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
@@ -92,7 +92,7 @@ void MainUI::Describe(engine::Fields& fields) {
 void MainUI::OnCreate() {
   UIBase::OnCreate();
   MainUIBadges::onSetNotification.Connect(this, [this] { SetNotification(); });
-  onChangeCurrentTank.Connect(this, [this] {
+  MainUITank::onChangeCurrentTank.Connect(this, [this] {
     if (!ConfigStats::cfSelectTankMain() || listTank.empty()) return;
     int page = -1;
     if (DataManager* hub = DataManager::Instance())

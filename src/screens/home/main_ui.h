@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/hub/hub_screen_requests.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
@@ -51,8 +52,7 @@ class MainUI : public UIBase {
 
   /// Pages the carousel to the current battle tank. The data hub calls it when it grants a tank,
   /// holding no screen, so it goes out as an event that the live home screen follows.
-  static void ChangeCurrentTank() { onChangeCurrentTank.Emit(); }
-  static inline engine::Signal<> onChangeCurrentTank;
+  static void ChangeCurrentTank() { MainUITank::ChangeCurrentTank(); }
 
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;

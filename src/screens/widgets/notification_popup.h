@@ -1,13 +1,13 @@
 #pragma once
 // NotificationPopup shows a title and a message, and runs a callback each time it is hidden. A
 // caller shows it (screen NOTIFICATION) and then fills it. Code that holds no popup, such as the
-// data hub, fills it through the same call: it goes out as an event that the live popup answers,
+// data hub, fills it through NotificationRequests: it goes out as an event that the live popup answers,
 // showing itself when it is hidden.
 
 #include <functional>
 #include <string>
 
-#include "engine/core/signal.h"
+#include "data/quests/table_screen_requests.h"
 #include "screens/ui_base.h"
 
 namespace engine {
@@ -18,9 +18,8 @@ class NotificationPopup : public UIBase {
  public:
   /// Sets both texts raw and keeps onHide (may be empty) until the next call.
   static void Initialized(const std::string& tile, const std::string& desc, std::function<void()> onHide) {
-    onShow.Emit(tile, desc, onHide);
+    NotificationRequests::Show(tile, desc, std::move(onHide));
   }
-  static inline engine::Signal<std::string, std::string, std::function<void()>> onShow;
 
   void Describe(engine::Fields& fields) override;
   void SetUp() override;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "data/gift_data.h"
+#include "data/rewards/gift_event.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
-#include "events/gift_event.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,5 @@
 #include "screens/widgets/tank_evolution_view.h"
 
-#include "core/framework/ui/small_components.h"
 #include "data/roster/tank_evolution.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/ui/small_components.h"
 #include "screens/ui_extention.h"
 #include "screens/widgets/skeleton_graphic.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level.h"
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
+#include "data/level/level.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 

@@ -4,8 +4,8 @@
 
 #include "../../screens/battle/battle_screens_fixture.h"
 #include "core/drops/drop_item_mono.h"
-#include "core/level.h"
 #include "core/player/player_controller.h"
+#include "data/level/level.h"
 #include "engine/physics/collider2d.h"
 #include "screens/battle/ui_in_game_gift.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "ads/ads_helper.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"

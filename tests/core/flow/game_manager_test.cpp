@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/framework/save/binary_cache.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
 #include "flow_fixture.h"
+#include "framework/save/binary_cache.h"
 #include "online/mail_data.h"
 #include "online/player_data_rank.h"
 

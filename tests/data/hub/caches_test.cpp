@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/framework/save/binary_cache.h"
+#include "data/hub/hub_screen_requests.h"
+#include "framework/save/binary_cache.h"
 #include "hub_fixture.h"
-#include "screens/hub_screen_requests.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/hub/hub_screen_requests.h"
 #include "data/store/player_prefs_base.h"
 #include "hub_fixture.h"
-#include "screens/hub_screen_requests.h"
 
 namespace {
 
@@ -71,14 +71,14 @@ TEST_F(CurrencyTest, ReceiveGiftGrantsEveryKindAndShowsTheResolvedCards) {
 TEST_F(CurrencyTest, TankGiftUnlocksItAndMakesItCurrent) {
   int refreshes = 0;
   UISpin::onChangeState.Connect(nullptr, [&] { ++refreshes; });
-  MainUI::onChangeCurrentTank.Connect(nullptr, [&] { ++refreshes; });
+  MainUITank::onChangeCurrentTank.Connect(nullptr, [&] { ++refreshes; });
   hub->ReceiveGift(false, false, "spin", nullptr, {{"", RewardType::TANK_2, 1}});
   EXPECT_TRUE(tables.tanks[1].isUnlock);
   EXPECT_EQ(hub->CurrentTank(), "Tank_2");
   EXPECT_EQ(DataManager::spinSpecialGiftIndex(), 1);
   EXPECT_EQ(refreshes, 2);
   UISpin::onChangeState.Clear();
-  MainUI::onChangeCurrentTank.Clear();
+  MainUITank::onChangeCurrentTank.Clear();
 }
 
 TEST_F(CurrencyTest, SetResourceAddsTheDifferenceThroughTheNormalPaths) {

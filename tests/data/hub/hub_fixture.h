@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "engine/core/assets.h"

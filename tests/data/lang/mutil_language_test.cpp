@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "../tables/game_data_fixture.h"
+#include "data/lang/text_mutil.h"
 #include "engine/storage/files.h"
 #include "platform/game_helper.h"
-#include "platform/text_mutil.h"
 
 namespace {
 

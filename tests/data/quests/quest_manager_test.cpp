@@ -4,8 +4,8 @@
 
 #include "../tables/game_data_fixture.h"
 #include "data/quests/achievement_obj.h"
+#include "data/quests/table_screen_requests.h"
 #include "data/store/player_prefs_base.h"
-#include "screens/table_screen_requests.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../tables/game_data_fixture.h"
-#include "core/framework/random_utils.h"
-#include "events/gift_event.h"
+#include "data/rewards/gift_event.h"
+#include "framework/random_utils.h"
 
 namespace {
 

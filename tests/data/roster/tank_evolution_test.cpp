@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../tables/game_data_fixture.h"
+#include "data/hub/hub_screen_requests.h"
+#include "data/quests/table_screen_requests.h"
 #include "data/roster/card_evolution.h"
 #include "data/roster/player_tank.h"
 #include "data/store/player_prefs_base.h"
-#include "screens/hub_screen_requests.h"
-#include "screens/table_screen_requests.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class TankEvolutionTest : public GameDataTest {
  protected:
   TankEvolutionTest() {
     panel = scene.CreateObject("Evolution")->AddComponent<TankEvolution>();
-    NotificationPopup::onShow.Connect(
+    NotificationRequests::onShow.Connect(
         panel, [this](std::string, std::string text, std::function<void()>) { notices.push_back(text); });
     MutilLanguage::Instance()->initRes();
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "../tables/game_data_fixture.h"
 #include "data/config/config_stats.h"
 #include "data/roster/player_drone.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../hub/hub_fixture.h"
+#include "data/catalogue/adventure_map_ui.h"
 #include "data/sync/data_user_infor.h"
 #include "events/event_manager.h"
 #include "platform/game_helper.h"
-#include "screens/adventure_map_ui.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/framework/random_utils.h"
 #include "engine/core/scene.h"
+#include "framework/random_utils.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "core/game_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/lang/mutil_language.h"

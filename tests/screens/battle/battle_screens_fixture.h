@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../../ads/scripted_adapter.h"
-#include "../../core/framework/save/temp_data_folder.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "ads/ads_helper.h"
 #include "ads/ads_process_cb.h"
 #include "core/audio/audio_manager.h"

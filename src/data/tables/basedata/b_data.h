@@ -19,11 +19,11 @@
 #include <numeric>
 #include <vector>
 
-#include "core/framework/random_utils.h"
-#include "core/framework/sort.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
+#include "framework/random_utils.h"
+#include "framework/sort.h"
 
 namespace master::generic::data::basedata {
 

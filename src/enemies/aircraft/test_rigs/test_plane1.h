@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/roster/skill_config.h"
+#include "core/unit/skill_config.h"
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
 #include "engine/core/lifetime.h"

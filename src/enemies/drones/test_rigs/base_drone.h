@@ -9,8 +9,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/framework/ui/ui_bases.h"
 #include "enemies/drones/drone_skill_cycle.h"
+#include "framework/ui/ui_bases.h"
 
 namespace engine {
 class Collider;

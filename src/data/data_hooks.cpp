@@ -1,0 +1,6 @@
+#include "data/data_hooks.h"
+
+DataHooks& DataHooks::Installed() {
+  static DataHooks hooks;
+  return hooks;
+}

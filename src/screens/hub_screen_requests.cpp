@@ -1,3 +1,0 @@
-#include "screens/hub_screen_requests.h"
-
-int InappHelper::periodSub(const std::string&) { return 0; }
