@@ -81,6 +81,8 @@ class T_Singleton : public engine::Component {
   /// What was registered last in the current scene, without a search: null before any object
   /// registered, and null again once that object is gone (a destroyed object is never handed out).
   static T* Instance() { return Registered<T>(); }
+  /// The same: this base never complains. Callers to whom the manager may be absent say so with it.
+  static T* TryInstance() { return Registered<T>(); }
 
   void OnCreate() override { Register(GetScene(), static_cast<T*>(this)); }
 };

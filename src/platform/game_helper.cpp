@@ -343,7 +343,7 @@ namespace {
 // The player data reads the device's language and keeps the player's country through these.
 const bool kFillsDataHooks = [] {
   DataHooks& hooks = DataHooks::Installed();
-  hooks.deviceLanguage = [] { return GameHelper::languageCode; };
+  hooks.deviceLanguage = [] { return GameHelper::languageCode.Get(); };
   hooks.countryCode = [] { return GameHelper::Instance().countryCode; };
   hooks.setCountryCode = [](const std::string& country) { GameHelper::Instance().countryCode = country; };
   return true;

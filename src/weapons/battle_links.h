@@ -21,13 +21,6 @@ class PlayerController;
 
 namespace weapons {
 
-/// The scene's manager of a kind; null, quietly, when the scene has none (a weapon or a unit tried
-/// out on its own).
-template <class T>
-T* Manager() {
-  return T::TryInstance();
-}
-
 /// The current level map's object, or null when no map is loaded.
 engine::Object* CurrentMapObject();
 bool IsCommanderMode();

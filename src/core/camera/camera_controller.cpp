@@ -43,15 +43,10 @@ constexpr float kFramingSnap = 1e-4f;  // world units
 const glm::vec2 kInterfaceReference{1280.0f, 720.0f};
 constexpr float kInterfaceMatch = 0.5f;
 
-PlayerController* PlayerTank(const engine::Scene& scene) {
-  GameManager* game = scene.FindComponent<GameManager>();
+PlayerController* PlayerTank() {
+  GameManager* game = GameManager::TryInstance();
   return game ? game->Player.Get() : nullptr;
 }
-
-GameManager* Game(const engine::Scene& scene) { return scene.FindComponent<GameManager>(); }
-
-// The battle's HUD, shown or not; there is one, placed with the screens.
-GameplayUI* Hud(const engine::Scene& scene) { return scene.FindComponent<GameplayUI>(true); }
 
 // Directions turn along the shorter arc and lengths change evenly.
 glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
@@ -161,7 +156,7 @@ void CameraController::OnStep() {
   if (!followed || isIntro) return;
   offset = Slerp(offsetDefault, offsetTarget, kOffsetSettle);
   glm::vec3 goal = followed->Position() + offset;
-  if (PlayerController* player = PlayerTank(GetScene()); player && player->isDeath)
+  if (PlayerController* player = PlayerTank(); player && player->isDeath)
     goal.y = std::clamp(goal.y, player->deadHeight - kWreckDrop, kCeiling);
   glm::vec3 position = Obj().Position();
   glm::vec3 next = SmoothDamp(position, goal, velocity, smoothTime, GetTime().fixedDeltaTime);
@@ -175,7 +170,7 @@ void CameraController::OnFrame() {
     FrameForScreen();
   if (controlsPending && GetTime().Now() >= controlsAt) {
     controlsPending = false;
-    if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
+    if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveInput(true);
   }
 }
 
@@ -205,7 +200,7 @@ engine::TweenHandle CameraController::TweenOrtho(float to, float duration, float
 void CameraController::ResetPosition() {
   engine::Tweens::Kill(orthoTween);
   SetOrtho(cameraMain.Get(), orthographicSizeNormal);
-  if (GameManager* game = Game(GetScene())) game->subState = SubState::NONE;
+  if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::NONE;
   offsetDefault = offsetTarget = offset = kFollowOffset;
   smoothTime = kFollowSmoothTime;
   velocity = glm::vec3(0.0f);
@@ -217,11 +212,11 @@ void CameraController::ResetPosition() {
 }
 
 void CameraController::IntroBoss(engine::Object* bossTarget, float orthoSize, float duration, float introDuration) {
-  if (GameManager* game = Game(GetScene())) game->subState = SubState::INTROBOSS;
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(false);
+  if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::INTROBOSS;
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveInput(false);
   controlsPending = false;
-  if (AudioManager* sound = GetScene().FindComponent<AudioManager>()) sound->PlaySFX(sound->BossWarning);
-  PlayerController* player = PlayerTank(GetScene());
+  if (AudioManager* sound = AudioManager::TryInstance()) sound->PlaySFX(sound->BossWarning);
+  PlayerController* player = PlayerTank();
   if (!player || !player->Obj().ActiveInHierarchy()) return;
   introBoss.Reset(bossTarget);
   introRoutine = player->StartRoutine(IntroRoutine(orthoSize * ipadScaleRate, duration, introDuration));
@@ -249,14 +244,14 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   afterSwing = false;
   IntroCloser closer{self, &introClosed};
 
-  if (PlayerController* player = PlayerTank(GetScene())) player->FreezeMove();
+  if (PlayerController* player = PlayerTank()) player->FreezeMove();
   glm::vec3 home = Obj().Position();
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(true);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveWarning(true);
   co_await engine::Seconds(kWarningSeconds);
   if (!self) co_return;
 
   TweenOrtho(orthoSize, duration / 2.0f, duration / 2.0f);
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(false);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveWarning(false);
   offsetTarget = offsetDefault = kBossOffset;
   smoothTime = duration / kBossSmoothDivisor;
   target = introBoss;
@@ -272,14 +267,14 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   moveTween = engine::Tweens::Move(&Obj(), glm::vec3(home.x, home.y, Obj().Position().z), duration)
                   .Ease(engine::EaseKind::InOutQuad);
   TweenOrtho(orthoDefault, duration, 0.0f);
-  if (GameManager* game = Game(GetScene())) game->subState = SubState::NONE;
+  if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::NONE;
   co_await engine::Seconds(duration);
   if (!self) co_return;
 
   FinishIntro(false);
   co_await engine::Seconds(kControlsDelay);
   if (!self) co_return;
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveInput(true);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveInput(true);
   introRunning = false;
   introClosed = true;
   afterSwing = false;
@@ -292,9 +287,9 @@ void CameraController::FinishIntro(bool cutShort) {
     if (!afterSwing) {
       engine::Tweens::Kill(moveTween);
       TweenOrtho(orthoDefault, kCutShortZoomSeconds, 0.0f);
-      if (GameManager* game = Game(GetScene()))
+      if (GameManager* game = GameManager::TryInstance())
         if (game->subState == SubState::INTROBOSS) game->subState = SubState::NONE;
-      if (GameplayUI* hud = Hud(GetScene())) hud->ActiveWarning(false);
+      if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveWarning(false);
     }
     // The controls come back a moment after the boss bar, as at the intro's own end.
     controlsPending = true;
@@ -308,10 +303,10 @@ void CameraController::FinishIntro(bool cutShort) {
   offsetDefault = kFollowOffset;
   offsetTarget = offset;
   smoothTime = kFollowSmoothTime;
-  PlayerController* player = PlayerTank(GetScene());
+  PlayerController* player = PlayerTank();
   target.Reset(player ? &player->Obj() : nullptr);
   if (player) player->UnFreezeMove();
-  if (GameplayUI* hud = Hud(GetScene())) hud->ActiveHpBoss(true);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveHpBoss(true);
   isIntro = false;
 }
 
@@ -332,8 +327,8 @@ void CameraController::ShakeCamera(float dur, float stre, int32_t vib, int32_t r
 bool CameraController::IsOutOfScreen(float dx, float offsetLeft, float offsetRight) {
   engine::Scene* scene = engine::Scene::Current();
   if (!scene) return false;
-  if (GameManager* game = Game(*scene); game && game->gameMode == GameMode::COMMANDER) return false;
-  CameraController* rig = scene->FindComponent<CameraController>();
+  if (GameManager* game = GameManager::TryInstance(); game && game->gameMode == GameMode::COMMANDER) return false;
+  CameraController* rig = CameraController::TryInstance();
   engine::Camera* main = rig ? rig->cameraMain.Get() : engine::Camera::Main(*scene);
   if (!main) return false;
   glm::ivec2 screen = scene->System<engine::RenderSystem>().ScreenSize();

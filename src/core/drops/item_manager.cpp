@@ -50,11 +50,6 @@ engine::Object* MapRoot() {
   return map ? &map->Obj() : nullptr;
 }
 
-GameplayUI* Hud() {
-  UIManager* ui = UIManager::Instance();
-  return ui ? ui->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
-}
-
 bool PlayerAlive() {
   GameManager* game = GameManager::Instance();
   PlayerController* player = game ? game->Player.Get() : nullptr;
@@ -207,7 +202,7 @@ void ItemManager::SpawnEventItem(const GiftData& giftData, glm::vec3 position) {
   if (EventManager* events = EventManager::Instance())
     events->AddEventCollection(giftData.rewardType, giftData.amount, counted);
   if (!PlayerAlive()) return;
-  GameplayUI* hud = Hud();
+  GameplayUI* hud = GameplayUI::TryInstance();
   if (hud && hud->dicIconCollection.contains(giftData.rewardType))
     StartRoutine(MoveItem(engine::Ref<DropItemMono>(item), durationMove, shown));
 }
@@ -219,7 +214,7 @@ engine::Routine ItemManager::MoveItem(engine::Ref<DropItemMono> item, float dura
   bool shrinking = false;
   while (true) {
     DropItemMono* flying = item.Get();
-    GameplayUI* hud = Hud();
+    GameplayUI* hud = GameplayUI::TryInstance();
     if (!flying || !hud) co_return;
     auto cell = hud->dicIconCollection.find(gift.rewardType);
     if (cell == hud->dicIconCollection.end() || !cell->second.Get()) co_return;

@@ -114,7 +114,7 @@ void KeyBoardControl::OnFrame() {
 void KeyBoardControl::PressPause() {
   engine::Button* button = pauseButton.Get();
   if (!button) {
-    if (GameplayUI* hud = GetScene().FindComponent<GameplayUI>()) button = hud->ButtonPause.Get();
+    if (GameplayUI* hud = GameplayUI::TryInstance()) button = hud->ButtonPause.Get();
   }
   if (!button || !button->Obj().ActiveInHierarchy() || !button->IsInteractable()) return;
   // As a finger would: not through a popup that covers the button.

@@ -38,11 +38,6 @@ constexpr float kHideBarDelay = 0.5f;    // seconds after death
 constexpr float kSlowDrive = 0.75f;      // drive share during the warm-up
 constexpr int kRedraws = 10;             // draws that may still repeat the last skill
 
-GameplayUI* Hud() {
-  UIManager* screens = weapons::Manager<UIManager>();
-  return screens ? screens->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
-}
-
 }  // namespace
 
 void BossBase::Describe(engine::Fields& fields) {
@@ -176,7 +171,7 @@ void BossBase::InitializedStarts(int hp, int dmg) {
   currentHealth = hp;
   maxHealth = hp;
   damage = dmg;
-  if (GameplayUI* hud = Hud()) hud->UpdateHpBoss(false, currentHealth, maxHealth);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->UpdateHpBoss(false, currentHealth, maxHealth);
   Player();
 }
 
@@ -193,11 +188,11 @@ void BossBase::UpdateHealth(int _damage, float _t1, float t2) {
 
 void BossBase::HealthBar(int _damage, float _duration) {
   BaseTank::HealthBar(_damage, _duration);
-  if (GameplayUI* hud = Hud()) hud->UpdateHpBoss(true, currentHealth, maxHealth);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->UpdateHpBoss(true, currentHealth, maxHealth);
 }
 
 void BossBase::HideHealthBar() {
-  if (GameplayUI* hud = Hud()) hud->ActiveHpBoss(false);
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveHpBoss(false);
 }
 
 void BossBase::DropItem() {
@@ -236,7 +231,7 @@ void BossBase::Revive() {
   // where it stood and in the form it had.
   ++turn;
   if (LevelManager* levels = LevelManager::Instance()) levels->chestAmount += 1;
-  if (GameplayUI* hud = Hud()) hud->UpdateBossChest();
+  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->UpdateBossChest();
   const TankStats next = ConfigStats::CalculatorStatsBossMode(turn + 1);
   InitializedStarts(next.tankHp, next.tankDmg);
   ResetHealthBar();

@@ -33,6 +33,10 @@ class GameplayUI : public UIBase {
  public:
   static constexpr float kBossFightSeconds = 90.0f;
 
+  /// The battle's HUD of the current scene, shown or not; null, quietly, when the scene has none
+  /// (a unit or a weapon tried out on its own).
+  static GameplayUI* TryInstance();
+
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
   void OnFrame() override;
