@@ -14,6 +14,7 @@
 
 #include "core/level/base_enemy.h"
 #include "core/unit/base_tank.h"
+#include "core/unit/enemy_faces.h"
 #include "data/level/level.h"
 #include "engine/core/layers.h"
 
@@ -28,7 +29,7 @@ class IDropItem {
   virtual void DropItem() = 0;
 };
 
-class SingleEnemy : public BaseTank, public BaseEnemy, public IDropItem {
+class SingleEnemy : public BaseTank, public BaseEnemy, public IDropItem, public WaveTankFace {
  public:
   void Describe(engine::Fields& fields) override;
   void OnEnable() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/unit/base_tank.h"
-#include "enemies/bosses/boss_base.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"

@@ -28,7 +28,7 @@ class Object;
 class ParticleSystem;
 }  // namespace engine
 
-class BossBase;
+class BaseTank;
 class Projectile;
 
 /// The owner's hit report: (true, point) per target that took damage, (false, point) per struck
@@ -78,7 +78,7 @@ class BaseAttack : public engine::Component {
   /// flight once the gun and its owner are gone reports to nobody. Empty without a report.
   ProjectileReport ReportForBullets();
 
-  engine::Ref<BossBase> bossBase;
+  engine::Ref<BaseTank> bossBase;                           // the boss whose skill this is
   engine::Ref<engine::Object> bullet;                       // the bullet template fired now
   std::vector<engine::Ref<engine::Object>> PrebBulletEvol;  // bullet template per evolution level
   int evLevel = 0;

@@ -2,8 +2,7 @@
 
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/unit/base_tank.h"
-#include "enemies/aircraft/base_plane.h"
-#include "enemies/minions/base_summoner_unit.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/base/numbers.h"
 #include "engine/core/color.h"
 #include "engine/core/component_types.h"
@@ -126,7 +125,7 @@ void Mine::OnTriggerEnter(engine::Collider& col) {
   if (canDelay || activeMine || !layerExplosion.Contains(other.Layer())) return;
   // Wrecks and downed aircraft do not set it off.
   if (const BaseTank* tank = other.GetComponentInParent<BaseTank>(); tank && tank->isDeath) return;
-  if (const BasePlane* plane = other.GetComponentInParent<BasePlane>(); plane && plane->isDeath) return;
+  if (const AircraftFace* plane = other.GetComponentInParent<AircraftFace>(); plane && plane->IsShotDown()) return;
   active = false;
   if (engine::Collider* own = Obj().GetComponent<engine::Collider>()) own->SetEnabled(false);
   HaltBody(*this, engine::RigidbodyType2D::Kinematic);
@@ -234,11 +233,10 @@ void SummonBullet::SpawnSummonUnit() {
   const glm::vec3 at = Obj().Position() + glm::vec3(0.0f, kSummonRaise, 0.0f);
   engine::Object* unit = engine::Instantiate(*prototype, at, 0.0f, weapons::CurrentMapObject());
   unit->SetActive(true);
-  if (auto* summoned = unit->GetComponent<BaseSummonerUnit>()) {
+  if (auto* summoned = unit->GetComponent<SummonedFace>()) {
     // The unit that fired the shell is the summoner: the units take shares of its health and
     // damage and its targets, so they grow with the boss. A shell that no unit fired lets out
     // units with their template's numbers.
-    summoned->Summoner.Reset(shooter.Get());
-    summoned->Initialized();
+    summoned->SummonedBy(shooter.Get());
   }
 }

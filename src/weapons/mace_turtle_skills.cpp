@@ -9,7 +9,7 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
-#include "enemies/bosses/boss_base.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -77,7 +77,7 @@ void StopAll(engine::Object* effect) {
 }
 
 BaseTank* BossOf(const BaseAttack& attack) {
-  if (BossBase* boss = attack.bossBase.Get()) return boss;
+  if (BaseTank* boss = attack.bossBase.Get()) return boss;
   return attack.Obj().GetComponentInParent<BaseTank>();
 }
 

@@ -7,8 +7,7 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
-#include "enemies/aircraft/base_plane.h"
-#include "enemies/bosses/boss_base.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -50,7 +49,7 @@ constexpr float kRamCooldown = 0.35f;  // seconds
 
 /// The boss that owns a boss skill: the one named on the template, else the tank it sits on.
 BaseTank* OwnerOf(const BaseAttack& attack) {
-  if (BossBase* boss = attack.bossBase.Get()) return boss;
+  if (BaseTank* boss = attack.bossBase.Get()) return boss;
   return attack.Obj().GetComponentInParent<BaseTank>();
 }
 
@@ -286,7 +285,7 @@ engine::Collider* ScythesAttack::Hit(glm::vec3 centre, float radius) const {
 
 bool ScythesAttack::targetIsDeath(engine::Collider& collider) const {
   if (const BaseTank* tank = collider.Obj().GetComponentInParent<BaseTank>()) return tank->isDeath;
-  if (const BasePlane* plane = collider.Obj().GetComponentInParent<BasePlane>()) return plane->isDeath;
+  if (const AircraftFace* plane = collider.Obj().GetComponentInParent<AircraftFace>()) return plane->IsShotDown();
   return true;
 }
 
@@ -512,7 +511,7 @@ void Countersink::Ram(engine::Collider& other, bool knockBack) {
   }
   invokeCbResult1(true, point);
   // A boss stands its ground.
-  const bool boss = other.Obj().GetComponentInParent<BossBase>() != nullptr;
+  const bool boss = other.Obj().GetComponentInParent<BossFace>() != nullptr;
   target->TakeDamage(kRamDamage, glm::vec2(0.0f), knockBack && !boss ? kRamKnockBack : 0.0f);
   lastTimeAttack = now;
 }

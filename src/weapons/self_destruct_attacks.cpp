@@ -7,11 +7,7 @@
 #include "core/level/base_enemy.h"
 #include "core/player/player_controller.h"
 #include "core/unit/base_tank.h"
-#include "enemies/aircraft/base_plane.h"
-#include "enemies/bosses/boss_base.h"
-#include "enemies/minions/base_summoner_unit.h"
-#include "enemies/minions/tank_suicide.h"
-#include "enemies/single_enemy.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/base/numbers.h"
 #include "engine/core/color.h"
 #include "engine/core/component_types.h"
@@ -62,7 +58,7 @@ void SelfDestructAttack::Describe(engine::Fields& fields) {
 void SelfDestructAttack::OnStart() {
   // The owner: an enemy tank in its self-destruct mode, else any unit this skill sits on (the
   // bosses' mini-tanks and summoned units).
-  if (SingleEnemy* enemy = Obj().GetComponentInParent<SingleEnemy>()) {
+  if (auto* enemy = dynamic_cast<BaseTank*>(Obj().GetComponentInParent<WaveTankFace>())) {
     thisTank.Reset(enemy);
     ownerTank.Reset(enemy);
     for (const auto& part : enemy->sprParts) ListSprTank.push_back(part);
@@ -140,8 +136,8 @@ void SelfDestructAttack::StopMove() {
   }
   owner->isStun = true;
   // A summoned unit crouches for the jump, and its life time waits for it.
-  if (auto* unit = dynamic_cast<BaseSummonerUnit*>(owner)) {
-    unit->stopCD = true;
+  if (auto* unit = dynamic_cast<SummonedFace*>(owner)) {
+    unit->HoldLifeTime(true);
     unit->PlayAnimWithName(kCrouchClip, true, 1.0f, 0, false);
   }
 }
@@ -178,9 +174,9 @@ void SelfDestructAttack::JumpToTarget(int _damage, engine::LayerMask _layerTarge
     return;
   }
   // A summoned unit leaps, and blows up if it lands on the tank before the blast.
-  if (auto* unit = dynamic_cast<BaseSummonerUnit*>(owner)) {
+  if (auto* unit = dynamic_cast<SummonedFace*>(owner)) {
     unit->PlayAnimWithName(kLeapClip, false, 1.0f, 0, false);
-    unit->activeCollision = true;
+    unit->ActiveCollison(true);
   }
   sq_Jump = engine::Tweens::Jump(&owner->Obj(), targetJump, kJumpHeight, 1, delayDeath)
                 .Ease(engine::EaseKind::InSine)
@@ -264,7 +260,7 @@ engine::Routine SuicideTankAttack::CloseGate(float seconds) {
 
 bool SuicideTankAttack::CheckOwnerIsDeath() const {
   if (const BaseTank* tank = Obj().GetComponentInParent<BaseTank>()) return tank->isDeath;
-  if (const BasePlane* plane = Obj().GetComponentInParent<BasePlane>()) return plane->isDeath;
+  if (const AircraftFace* plane = Obj().GetComponentInParent<AircraftFace>()) return plane->IsShotDown();
   return false;
 }
 
@@ -285,8 +281,8 @@ void SuicideTankAttack::SpawnTank() {
       bossBase.Get() ? static_cast<const BaseTank*>(bossBase.Get()) : Obj().GetComponentInParent<BaseTank>();
   const int hp = boss ? engine::TruncToInt(hpRate * static_cast<float>(boss->maxHealth)) : mini->maxHealth;
   const int dmg = boss ? ShotDamage(boss->damage) : mini->damage;
-  if (auto* suicide = dynamic_cast<TankSuicide*>(mini)) {
-    suicide->InitSuicide(this, hp, dmg);
+  if (auto* suicide = dynamic_cast<SuicideFace*>(mini)) {
+    suicide->InitSuicideFrom(this, hp, dmg);
   } else {
     if (BaseEnemy* enemy = dynamic_cast<BaseEnemy*>(mini)) enemy->InitializedStarts(hp, dmg);
     mini->maxHealth = hp;

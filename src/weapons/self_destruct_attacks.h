@@ -20,7 +20,6 @@
 #include "weapons/base_attack.h"
 
 class BaseTank;
-class SingleEnemy;
 
 namespace engine {
 class SpriteRenderer;
@@ -53,7 +52,7 @@ class SelfDestructAttack : public BaseAttack {
   float delayDeath = 0.25f;  // seconds of the jump, and from blast or jump to the death
   bool playFXFirst = false;
   bool warningFlick = false;
-  engine::Ref<SingleEnemy> thisTank;
+  engine::Ref<BaseTank> thisTank;
   std::vector<engine::Ref<engine::SpriteRenderer>> ListSprTank;
   std::vector<engine::Ref<engine::SpriteRenderer>> ListCurrentSpr;
   bool isJump = false;

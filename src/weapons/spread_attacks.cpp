@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "enemies/bosses/boss_base.h"
+#include "core/unit/base_tank.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -280,7 +281,7 @@ glm::vec3 DartAttack::RandomDir() {
 
 void DartAttack::StopSubVFX() {
   // A tank's darts have no boss: their effect simply stops with the burst.
-  if (const BossBase* boss = bossBase.Get(); boss && boss->indexAttack == kBossSkillKeepingDartFx) return;
+  if (const BaseTank* boss = bossBase.Get(); boss && boss->indexAttack == kBossSkillKeepingDartFx) return;
   weapons::StopEffect(subFX.Get());
 }
 

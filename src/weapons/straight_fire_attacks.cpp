@@ -1,7 +1,7 @@
 #include "weapons/straight_fire_attacks.h"
 
 #include "core/unit/base_tank.h"
-#include "enemies/aircraft/base_plane.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -126,7 +126,7 @@ void RapirFireAttack::Describe(engine::Fields& fields) {
 
 bool RapirFireAttack::CheckOwnerIsDeath() const {
   if (BaseTank* tank = Obj().GetComponentInParent<BaseTank>()) return tank->isDeath;
-  if (BasePlane* plane = Obj().GetComponentInParent<BasePlane>()) return plane->isDeath;
+  if (const AircraftFace* plane = Obj().GetComponentInParent<AircraftFace>()) return plane->IsShotDown();
   return false;
 }
 

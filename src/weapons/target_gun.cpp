@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "core/player/player_controller.h"
+#include "core/unit/base_tank.h"
+#include "core/unit/enemy_faces.h"
 #include "core/unit/unit_math.h"
-#include "enemies/drones/base_drone_new.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -108,7 +109,7 @@ void TargetGun::Initialized() {
     speed = attack->speed;
     rbBullet.Reset(BulletBody(attack));
   }
-  if (BaseDroneNew* drone = Obj().GetComponentInParent<BaseDroneNew>()) layerDetect = drone->layerDetect;
+  if (const DroneFace* drone = Obj().GetComponentInParent<DroneFace>()) layerDetect = drone->DetectLayers();
   FindingTarget();
   g = std::abs(engine::Physics2D::World().Gravity().y);
 }

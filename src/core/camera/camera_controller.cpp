@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
+#include "core/flow/battle_hud.h"
 #include "core/game_manager.h"
 #include "core/player/player_controller.h"
 #include "data/player/sdk_util.h"
@@ -17,7 +18,6 @@
 #include "engine/drawing/render_system.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
-#include "screens/battle/gameplay_ui.h"
 
 ENGINE_COMPONENT(CameraController);
 ENGINE_COMPONENT(ScaleInIpad);
@@ -170,7 +170,7 @@ void CameraController::OnFrame() {
     FrameForScreen();
   if (controlsPending && GetTime().Now() >= controlsAt) {
     controlsPending = false;
-    if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveInput(true);
+    if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(true);
   }
 }
 
@@ -213,7 +213,7 @@ void CameraController::ResetPosition() {
 
 void CameraController::IntroBoss(engine::Object* bossTarget, float orthoSize, float duration, float introDuration) {
   if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::INTROBOSS;
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveInput(false);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(false);
   controlsPending = false;
   if (AudioManager* sound = AudioManager::TryInstance()) sound->PlaySFX(sound->BossWarning);
   PlayerController* player = PlayerTank();
@@ -246,12 +246,12 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
 
   if (PlayerController* player = PlayerTank()) player->FreezeMove();
   glm::vec3 home = Obj().Position();
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveWarning(true);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(true);
   co_await engine::Seconds(kWarningSeconds);
   if (!self) co_return;
 
   TweenOrtho(orthoSize, duration / 2.0f, duration / 2.0f);
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveWarning(false);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(false);
   offsetTarget = offsetDefault = kBossOffset;
   smoothTime = duration / kBossSmoothDivisor;
   target = introBoss;
@@ -274,7 +274,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   FinishIntro(false);
   co_await engine::Seconds(kControlsDelay);
   if (!self) co_return;
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveInput(true);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(true);
   introRunning = false;
   introClosed = true;
   afterSwing = false;
@@ -289,7 +289,7 @@ void CameraController::FinishIntro(bool cutShort) {
       TweenOrtho(orthoDefault, kCutShortZoomSeconds, 0.0f);
       if (GameManager* game = GameManager::TryInstance())
         if (game->subState == SubState::INTROBOSS) game->subState = SubState::NONE;
-      if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveWarning(false);
+      if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(false);
     }
     // The controls come back a moment after the boss bar, as at the intro's own end.
     controlsPending = true;
@@ -306,7 +306,7 @@ void CameraController::FinishIntro(bool cutShort) {
   PlayerController* player = PlayerTank();
   target.Reset(player ? &player->Obj() : nullptr);
   if (player) player->UnFreezeMove();
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveHpBoss(true);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveHpBoss(true);
   isIntro = false;
 }
 

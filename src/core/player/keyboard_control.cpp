@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/flow/battle_hud.h"
 #include "core/player/controller.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
-#include "screens/battle/gameplay_ui.h"
 
 ENGINE_COMPONENT(KeyBoardControl);
 
@@ -114,7 +114,7 @@ void KeyBoardControl::OnFrame() {
 void KeyBoardControl::PressPause() {
   engine::Button* button = pauseButton.Get();
   if (!button) {
-    if (GameplayUI* hud = GameplayUI::TryInstance()) button = hud->ButtonPause.Get();
+    if (BattleHud* hud = BattleHud::Of(GetScene(), false)) button = hud->PauseButton();
   }
   if (!button || !button->Obj().ActiveInHierarchy() || !button->IsInteractable()) return;
   // As a finger would: not through a popup that covers the button.

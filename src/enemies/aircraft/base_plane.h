@@ -23,6 +23,7 @@
 
 #include "core/level/base_enemy.h"
 #include "core/unit/can_take_damage.h"
+#include "core/unit/enemy_faces.h"
 #include "core/unit/skill_config.h"
 #include "enemies/single_enemy.h"
 #include "engine/core/component.h"
@@ -54,7 +55,11 @@ class WarningEnemyFly : public engine::Component {
   engine::Ref<Warning> warning;    // the marker made from it
 };
 
-class BasePlane : public engine::Component, public BaseEnemy, public CanTakeDamage, public IDropItem {
+class BasePlane : public engine::Component,
+                  public BaseEnemy,
+                  public CanTakeDamage,
+                  public IDropItem,
+                  public AircraftFace {
  public:
   void Describe(engine::Fields& fields) override;
 
@@ -105,6 +110,7 @@ class BasePlane : public engine::Component, public BaseEnemy, public CanTakeDama
   glm::vec3 vel{0.0f};
   float moveSpeed = 20.0f;
   bool active = false;  // set up at least once
+  bool IsShotDown() const override { return isDeath; }
   bool isDeath = false;
 
   // Look.

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/drops/item_manager.h"
+#include "core/flow/battle_hud.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
@@ -22,8 +23,6 @@
 #include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "screens/battle/gameplay_ui.h"
-#include "screens/ui_manager.h"
 #include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(BossBase);
@@ -171,7 +170,7 @@ void BossBase::InitializedStarts(int hp, int dmg) {
   currentHealth = hp;
   maxHealth = hp;
   damage = dmg;
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->UpdateHpBoss(false, currentHealth, maxHealth);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->UpdateHpBoss(false, currentHealth, maxHealth);
   Player();
 }
 
@@ -188,11 +187,11 @@ void BossBase::UpdateHealth(int _damage, float _t1, float t2) {
 
 void BossBase::HealthBar(int _damage, float _duration) {
   BaseTank::HealthBar(_damage, _duration);
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->UpdateHpBoss(true, currentHealth, maxHealth);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->UpdateHpBoss(true, currentHealth, maxHealth);
 }
 
 void BossBase::HideHealthBar() {
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->ActiveHpBoss(false);
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveHpBoss(false);
 }
 
 void BossBase::DropItem() {
@@ -231,7 +230,7 @@ void BossBase::Revive() {
   // where it stood and in the form it had.
   ++turn;
   if (LevelManager* levels = LevelManager::Instance()) levels->chestAmount += 1;
-  if (GameplayUI* hud = GameplayUI::TryInstance()) hud->UpdateBossChest();
+  if (BattleHud* hud = BattleHud::Of(GetScene())) hud->UpdateBossChest();
   const TankStats next = ConfigStats::CalculatorStatsBossMode(turn + 1);
   InitializedStarts(next.tankHp, next.tankDmg);
   ResetHealthBar();

@@ -18,11 +18,12 @@
 
 #include "core/level/base_enemy.h"
 #include "core/unit/base_tank.h"
+#include "core/unit/enemy_faces.h"
 #include "enemies/single_enemy.h"
 
 class PlayerController;
 
-class BossBase : public BaseTank, public BaseEnemy, public IDropItem {
+class BossBase : public BaseTank, public BaseEnemy, public IDropItem, public BossFace {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/unit/enemy_faces.h"
 #include "enemies/drones/drone_skill_cycle.h"
 #include "engine/core/routine.h"
 
@@ -20,7 +21,7 @@ class BasePlane;
 class BaseTank;
 class PlayerController;
 
-class BaseDroneNew : public DroneSkillCycle {
+class BaseDroneNew : public DroneSkillCycle, public DroneFace {
  public:
   void Describe(engine::Fields& fields) override;
   void OnFrame() override;
@@ -39,6 +40,7 @@ class BaseDroneNew : public DroneSkillCycle {
   engine::Ref<PlayerController> player;
   engine::Ref<engine::Rigidbody2D> RbFollow;
   engine::Ref<engine::Object> TransEngine;  // kept level against the body's tilt
+  engine::LayerMask DetectLayers() const override { return layerDetect; }
   engine::LayerMask layerDetect;            // what the drone looks for
   glm::vec3 moveArea{3.0f, 1.5f, 0.0f};     // the centre box: size
   glm::vec3 offsetArea{-1.0f, 4.5f, 0.0f};  // and its centre from the tank

@@ -152,3 +152,8 @@ void BaseSummonerUnit::Death(bool destroyOndeath) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayDeadFx(false);
   if (PlayerDeath* wreck = tankDeath.Get()) wreck->OnExplosion();
 }
+
+void BaseSummonerUnit::SummonedBy(BaseTank* summoner) {
+  Summoner.Reset(summoner);
+  Initialized();
+}

@@ -17,7 +17,7 @@ class SpriteRenderer;
 struct Collision;
 }  // namespace engine
 
-class BaseSummonerUnit : public SingleEnemy {
+class BaseSummonerUnit : public SingleEnemy, public SummonedFace {
  public:
   BaseSummonerUnit();
 
@@ -37,8 +37,10 @@ class BaseSummonerUnit : public SingleEnemy {
   void Death(bool destroyOndeath) override;
 
   engine::TrackEntry* PlayAnimWithName(std::string_view _name, bool _loop, float _timeScale, int _track,
-                                       bool _playAfter);
-  void ActiveCollison(bool _value) { activeCollision = _value; }
+                                       bool _playAfter) override;
+  void ActiveCollison(bool _value) override { activeCollision = _value; }
+  void SummonedBy(BaseTank* summoner) override;
+  void HoldLifeTime(bool hold) override { stopCD = hold; }
 
   engine::Ref<BaseTank> Summoner;  // the tank whose stats it takes shares of; none by default
   float hpRate = 1.0f;

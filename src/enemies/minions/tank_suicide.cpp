@@ -38,6 +38,10 @@ bool Overlaps(engine::Object& one, engine::Object& other) {
 
 }  // namespace
 
+void TankSuicide::InitSuicideFrom(BaseAttack* skill, int _hp, int _dmg) {
+  InitSuicide(dynamic_cast<SuicideTankAttack*>(skill), _hp, _dmg);
+}
+
 void TankSuicide::InitSuicide(SuicideTankAttack* _suicideTank, int _hp, int _dmg) {
   suicideTank.Reset(_suicideTank);
   currentHealth = _hp;

@@ -13,12 +13,13 @@
 
 class SuicideTankAttack;
 
-class TankSuicide : public SingleEnemy {
+class TankSuicide : public SingleEnemy, public SuicideFace {
  public:
   TankSuicide() { isSuicide = true; }
 
   /// What the spawning skill gives a new tank: itself, health and damage, a second to grow.
   void InitSuicide(SuicideTankAttack* _suicideTank, int _hp, int _dmg);
+  void InitSuicideFrom(BaseAttack* skill, int _hp, int _dmg) override;
   void OnStep() override;
 
   /// Still inside the boss that sent it.

@@ -1,7 +1,5 @@
 #include "screens/battle/gameplay_ui.h"
 
-#include "framework/singleton.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -69,10 +67,7 @@ void GameplayUI::Describe(engine::Fields& fields) {
   fields("cellCollection", cellCollection)("rootCollection", rootCollection);
 }
 
-GameplayUI* GameplayUI::TryInstance() { return Master::SingletonPattern::Registered<GameplayUI>(); }
-
 void GameplayUI::OnCreate() {
-  Master::SingletonPattern::Register(GetScene(), this);
   if (engine::Button* pause = ButtonPause.Get()) pause->onClick.AddListener(*this, [this] { ClickButtonPause(); });
 }
 
@@ -239,3 +234,5 @@ int GameplayUI::ChestSpriteIndex(int chestAmount, int spriteCount) {
   if (spriteCount <= 0) return -1;
   return std::clamp(chestAmount / kChestsPerSprite, 0, spriteCount - 1);
 }
+
+engine::Button* GameplayUI::PauseButton() const { return ButtonPause.Get(); }

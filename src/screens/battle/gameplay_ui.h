@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/battle_hud.h"
 #include "data/reward_type.h"
 #include "engine/tween/tween.h"
 #include "screens/ui_base.h"
@@ -29,29 +30,26 @@ class GiftDataMonoUI;
 class GameplayCtrl;
 class GameManager;
 
-class GameplayUI : public UIBase {
+class GameplayUI : public UIBase, public BattleHud {
  public:
   static constexpr float kBossFightSeconds = 90.0f;
-
-  /// The battle's HUD of the current scene, shown or not; null, quietly, when the scene has none
-  /// (a unit or a weapon tried out on its own).
-  static GameplayUI* TryInstance();
 
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
   void OnFrame() override;
   void Show() override;
 
-  void ActiveHpBoss(bool isActive);
-  void ActiveInput(bool isActive);
-  void ActiveWarning(bool isActive);
+  void ActiveHpBoss(bool isActive) override;
+  void ActiveInput(bool isActive) override;
+  void ActiveWarning(bool isActive) override;
   /// Brings the HUD back after a revive; the counters and the timer carry on.
   void ContinueGame();
   /// Adds to the battle's count of a collection item; ignored for an item without a counter.
   void SetTextCollection(RewardType type, int value);
   /// Redraws the boss bar: health left, or in a boss fight the damage dealt to this boss.
-  void UpdateHpBoss(bool isLerp, int currentHealth, int maxHealth);
-  void UpdateBossChest();
+  void UpdateHpBoss(bool isLerp, int currentHealth, int maxHealth) override;
+  void UpdateBossChest() override;
+  engine::Button* PauseButton() const override;
   void ClickButtonPause();
   void initCollectionValue();
 

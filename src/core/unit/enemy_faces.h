@@ -1,0 +1,63 @@
+#pragma once
+// What the weapons ask of the enemy units, which stand above them: each enemy class that a weapon
+// treats in its own way shows one of these faces, and a weapon finds it on a unit as a component of
+// that kind (GetComponentInParent, or a cast from the unit's BaseTank), exactly where it would find
+// the class itself.
+
+#include <string_view>
+
+#include "engine/core/layers.h"
+
+namespace engine {
+class TrackEntry;
+}
+class BaseAttack;
+class BaseTank;
+
+/// An aircraft (BasePlane): going down once shot down.
+class AircraftFace {
+ public:
+  virtual ~AircraftFace() = default;
+  virtual bool IsShotDown() const = 0;
+};
+
+/// A boss (BossBase), which stands its ground against a ram.
+class BossFace {
+ public:
+  virtual ~BossFace() = default;
+};
+
+/// An enemy tank of the waves and the units made from it (SingleEnemy).
+class WaveTankFace {
+ public:
+  virtual ~WaveTankFace() = default;
+};
+
+/// A unit let out by a summoning shell, which takes shares of its summoner's numbers and leaps at
+/// the player's tank (BaseSummonerUnit).
+class SummonedFace {
+ public:
+  virtual ~SummonedFace() = default;
+  /// Takes its shares of the summoner (none: its template's numbers) and sets out.
+  virtual void SummonedBy(BaseTank* summoner) = 0;
+  /// The life time stands still while the unit waits to jump.
+  virtual void HoldLifeTime(bool hold) = 0;
+  virtual void ActiveCollison(bool _value) = 0;
+  virtual engine::TrackEntry* PlayAnimWithName(std::string_view _name, bool _loop, float _timeScale, int _track,
+                                               bool _playAfter) = 0;
+};
+
+/// The little suicide tank that a boss skill sends out (TankSuicide).
+class SuicideFace {
+ public:
+  virtual ~SuicideFace() = default;
+  /// The sending skill (a SuicideTankAttack), health and damage.
+  virtual void InitSuicideFrom(BaseAttack* skill, int _hp, int _dmg) = 0;
+};
+
+/// A support drone (BaseDroneNew): what its guns look for.
+class DroneFace {
+ public:
+  virtual ~DroneFace() = default;
+  virtual engine::LayerMask DetectLayers() const = 0;
+};
