@@ -5,18 +5,16 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/component.h"
+#include "core/player/autopilot.h"
 
-class PlayerController;
-
-class AICharacter : public engine::Component {
+class AICharacter : public Autopilot {
  public:
   /// Takes the unit and starts it moving forward from where it stands.
-  void InitAI(PlayerController& p);
+  void InitAI(PlayerController& p) override;
   /// One physics step of the unit.
-  void ActionAIFixupdate();
+  void ActionAIFixupdate() override;
   /// The unit's shot feedback, while hit detection is on.
-  void OnCbProjectile(bool isTarget, glm::vec3 tf);
+  void OnCbProjectile(bool isTarget, glm::vec3 tf) override;
 
   engine::Ref<PlayerController> unit;
   glm::vec3 spawnPoint{0.0f};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/level/replay_source.h"
 #include "data/sync/data_user_infor.h"
 #include "framework/singleton.h"
 
@@ -20,7 +21,7 @@ class DataUserModeCommander {
   bool FromJsonText(std::string_view text);
 };
 
-class DataMG_ModeCommander : public Master::SingletonPattern::T_Singleton<DataMG_ModeCommander> {
+class DataMG_ModeCommander : public Master::SingletonPattern::T_Singleton<DataMG_ModeCommander>, public ReplaySource {
  public:
   /// The match being played or replayed; a replay repeats its battle from this seed.
   struct RecordMatch {
@@ -28,6 +29,12 @@ class DataMG_ModeCommander : public Master::SingletonPattern::T_Singleton<DataMG
   };
 
   DataUserModeCommander m_dataUserCommander;  // the cached opponents
+  /// A replay repeats its battle from the record's seed.
+  std::optional<int32_t> ReplaySeed() const override {
+    if (isPlayGame) return std::nullopt;
+    return m_curRecord.m_randSeed;
+  }
+
   /// True during a live match, false while a recorded match is replayed.
   bool isPlayGame = true;
   RecordMatch m_curRecord;

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "ads/ads_helper.h"
-#include "commander/fac_ai_character.h"
 #include "core/boosters/booster_data.h"
+#include "core/fac_ai_character.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/level/level_manager.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "commander/data_user_mode_commander.h"
 #include "core/drops/item_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
+#include "core/level/replay_source.h"
 #include "core/level/spawn_enemy_ctl.h"
 #include "data/config/config_stats.h"
 #include "enemies/single_enemy.h"
@@ -190,10 +190,10 @@ void LevelManager::InitBattle(int32_t lvl, const std::function<Level()>& buildPl
 void LevelManager::InitModeCommander() {
   level.reset();
   int32_t seed = 0;
-  const DataMG_ModeCommander* commander = DataMG_ModeCommander::Instance();
-  if (commander && !commander->isPlayGame) {
+  const ReplaySource* replay = GetScene().FindComponent<ReplaySource>(true);
+  if (const std::optional<int32_t> replaySeed = replay ? replay->ReplaySeed() : std::nullopt) {
     // A replay repeats its battle from the record's seed.
-    seed = commander->m_curRecord.m_randSeed;
+    seed = *replaySeed;
     Rng().Seed(static_cast<uint32_t>(seed));
   } else {
     seed = SeedBattle();

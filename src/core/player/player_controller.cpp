@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "commander/ai_character.h"
 #include "core/audio/audio_manager.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
+#include "core/player/autopilot.h"
 #include "core/player/flame_gun_attack.h"
 #include "core/player/helper_skills.h"
 #include "core/player/thunder_attack.h"
@@ -254,11 +254,12 @@ void PlayerController::SetTextLevel() {
 }
 
 void PlayerController::initAI(bool useAI) {
-  if (AICharacter* old = m_aiCharacter.Get()) GetScene().Destroy(&old->Obj());
+  if (Autopilot* old = m_aiCharacter.Get()) GetScene().Destroy(&old->Obj());
   m_aiCharacter.Reset();
   if (!useAI) return;
   engine::Object* holder = GetScene().CreateObject("AI Player", &Obj());
-  AICharacter* ai = holder->AddComponent<AICharacter>();
+  auto* ai = dynamic_cast<Autopilot*>(holder->AddComponentByName(Autopilot::kComponentName));
+  if (!ai) return;
   m_aiCharacter.Reset(ai);
   ai->InitAI(*this);
 }
@@ -284,7 +285,7 @@ void PlayerController::OnFrame() {
 
 void PlayerController::OnStep() {
   if (isDeath || isStun) return;
-  if (AICharacter* ai = m_aiCharacter.Get()) {
+  if (Autopilot* ai = m_aiCharacter.Get()) {
     if (spawnCD > 0.0f)
       spawnCD -= GetTime().fixedDeltaTime;
     else
@@ -454,7 +455,7 @@ float PlayerController::TotalDame() const {
 }
 
 void PlayerController::OnCBProjectile(bool rs, glm::vec3 pos) {
-  if (AICharacter* ai = m_aiCharacter.Get()) ai->OnCbProjectile(rs, pos);
+  if (Autopilot* ai = m_aiCharacter.Get()) ai->OnCbProjectile(rs, pos);
 }
 
 void PlayerController::GunRecoil() {
@@ -550,7 +551,7 @@ void PlayerController::Death(bool /*_destroyOndeath*/) {
   BaseTank::Death(commander);
   if (commander) {
     DropMana();
-    if (AICharacter* ai = m_aiCharacter.Get()) ai->Obj().SetActive(false);
+    if (Autopilot* ai = m_aiCharacter.Get()) ai->Obj().SetActive(false);
     if (ThunderAttack* lightning = thunder.Get()) lightning->Obj().SetActive(false);
     if (FlameGunAttack* flame = flameGun.Get()) flame->Obj().SetActive(false);
   }

@@ -23,7 +23,7 @@ class WorldText;
 class Collider;
 }  // namespace engine
 class HelperSkills;
-class AICharacter;
+class Autopilot;
 class Tank;
 
 class PlayerController : public BaseTank {
@@ -131,7 +131,7 @@ class PlayerController : public BaseTank {
   glm::vec3 m_boundDetect{0.0f};
   int teamId = 0;
   DataTankInfor tankInfor;
-  engine::Ref<AICharacter> m_aiCharacter;
+  engine::Ref<Autopilot> m_aiCharacter;
   engine::Ref<engine::WorldText> tmpLevelTank;  // the "Lv." label over commander units
   std::optional<SkillConfig> currentSpecialSkill;
   float lastTimeSkill = 0.0f;
