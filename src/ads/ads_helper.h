@@ -19,6 +19,7 @@
 #include "ads/ads_base.h"
 #include "ads/object_ads_cf.h"
 #include "engine/core/component.h"
+#include "engine/core/per_scene.h"
 #include "engine/core/signal.h"
 
 class AdsHelper : public engine::Component {
@@ -212,5 +213,6 @@ class AdsHelper : public engine::Component {
   void initMyBanner();
   void HideBannersOf(int32_t type, bool destroy);
 
-  static inline AdsHelper* instance_ = nullptr;
+  // Registered in the scene that holds it, so that another scene starts without one.
+  static inline engine::PerScene<AdsHelper*> instance_{nullptr};
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_scene.h"
 
 /// One queued action: run once `timeDelay` ms have passed since `tAddCb`.
 struct AdsCBPro {
@@ -38,7 +39,8 @@ class AdsProcessCB : public engine::Component {
  private:
   static inline std::recursive_mutex queueLock;
   static inline std::vector<AdsCBPro> _executionQueue;
-  static inline AdsProcessCB* _instance = nullptr;
+  // Registered in the scene that holds it, so that another scene starts without one.
+  static inline engine::PerScene<AdsProcessCB*> _instance{nullptr};
   int64_t timecall = 0;
   int64_t tcurr = 0;
 };

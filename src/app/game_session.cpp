@@ -143,17 +143,24 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   return session;
 }
 
+// Everything that Start installed for the process goes with the session, so that the next one in
+// the same process (a test, a second game) starts as the first did.
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
   adNetwork_.reset();
   platform::OutsideServices::Install({});
   platform::DeviceService::Install(nullptr);
   data::tables::GameTables::Use(nullptr);
+  MutilLanguage::Reset();
   engine::Texts::SetLookup({});
   SaveAtExit();
+  engine::Assets::SetRoots({});
+  mygame::sdk::SdkUtil::SetDeviceFacts({});
+  Master::SaveLoad::PersistentData::SetFolder({});
   engine::InstallPrefs(nullptr);
   engine::InstallInput(nullptr);
   engine::Audio::Close();
+  engine::Audio::SetRoots({});
   engine::Log::SetFile({});
 }
 

@@ -10,7 +10,6 @@
 #include "core/fac_ai_character.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
-#include "core/flow/scene_lookup.h"
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
 #include "data/data_hooks.h"
@@ -207,7 +206,7 @@ void GameManager::TakeBoostersForBattle() {
 void GameManager::StartGame() { gameState = GameState::PLAYING; }
 
 void GameManager::GameWin(int32_t) {
-  LevelManager* levels = FindManager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
   const bool firstDifficulty = levels->PassLevelDiff();
   bool newLevel = false;
@@ -217,7 +216,7 @@ void GameManager::GameWin(int32_t) {
     newLevel = true;
   }
   const ELevelDiff diff = levels->currentLeveDiff ? levels->currentLeveDiff->dataType : ELevelDiff::EASY;
-  if (UIManager* ui = FindManager<UIManager>()) {
+  if (UIManager* ui = UIManager::TryInstance()) {
     if (auto* win = ui->ShowUI<UIWin>(UIName::WIN)) {
       win->SetCoinEarn(ConfigStats::GetGoldPassLevel(levels->levelIndex, diff),
                        ConfigStats::GetGemPassLevel(levels->levelIndex),
@@ -231,9 +230,9 @@ void GameManager::GameWin(int32_t) {
 }
 
 void GameManager::EndBossMode() {
-  LevelManager* levels = FindManager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
-  UIManager* ui = FindManager<UIManager>();
+  UIManager* ui = UIManager::TryInstance();
   auto* screen = ui ? ui->ShowUI<UIEndBossFight>(UIName::BOSSMODE) : nullptr;
   DataManager::AddCountKillBossInDay(BossMapUI::curBoss + 1);
   if (screen)
@@ -246,9 +245,9 @@ void GameManager::EndBossMode() {
 }
 
 void GameManager::EndSurvival() {
-  LevelManager* levels = FindManager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
-  UIManager* ui = FindManager<UIManager>();
+  UIManager* ui = UIManager::TryInstance();
   auto* screen = ui ? ui->ShowUI<UIEndSurvival>(UIName::ENDSURVIVAl) : nullptr;
   const int32_t waves = levels->GetWaveCount();
   if (screen) screen->SetCoinEarn(ConfigStats::GetGoldPassSurvival(waves), ConfigStats::GetGemPassSurvival(waves));
@@ -258,13 +257,13 @@ void GameManager::EndSurvival() {
 }
 
 void GameManager::GameLose() {
-  const int32_t levelIndex = FindManager<LevelManager>() ? FindManager<LevelManager>()->levelIndex : 0;
+  const int32_t levelIndex = LevelManager::TryInstance() ? LevelManager::TryInstance()->levelIndex : 0;
   // The lose screen comes once, after the interstitial; also when the network never reports the
   // end of it, so that a silent network cannot leave the player without a way on.
   auto shownLose = std::make_shared<bool>(false);
   auto showLose = [shownLose] {
     if (std::exchange(*shownLose, true)) return;
-    if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::LOSE);
+    if (UIManager* ui = UIManager::TryInstance()) ui->ShowUI(UIName::LOSE);
   };
   const bool shown = AdsHelper::showFull(
       false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level", false, true,
@@ -285,18 +284,18 @@ void GameManager::ShowFullWin() {
 void GameManager::ShowRevive() {
   if (gameState == GameState::GAMEOVER) return;
   AdsHelper::hideBanner(0);
-  if (UIManager* ui = FindManager<UIManager>()) ui->ShowUI(UIName::SECOND_CHANCE);
+  if (UIManager* ui = UIManager::TryInstance()) ui->ShowUI(UIName::SECOND_CHANCE);
 }
 
 void GameManager::NextLevel() { PlayGame(CurrLevel(), false); }
 
 void GameManager::Retry() {
-  if (LevelManager* levels = FindManager<LevelManager>()) PlayGame(levels->levelIndex, true);
+  if (LevelManager* levels = LevelManager::TryInstance()) PlayGame(levels->levelIndex, true);
 }
 
 void GameManager::BackMenu(bool isShowAds) {
   gameState = GameState::MENU;
-  UIManager* ui = FindManager<UIManager>();
+  UIManager* ui = UIManager::TryInstance();
   if (ui) {
     if (UIBase* gameplay = ui->GetUI(UIName::GAMEPLAY)) gameplay->Hide(false);
   }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/game_mode.h"
+#include "engine/core/per_scene.h"
 #include "framework/singleton.h"
 
 class PlayerController;
@@ -70,13 +71,13 @@ class GameManager : public Singleton<GameManager> {
   std::unique_ptr<PlayerDataRank> rankSurvival;
   Fac_AICharacter& fac_AICharacter() { return *m_fac_character; }
 
-  // --- Process-wide time ----------------------------------------------------------------------
+  // --- The game's time (kept by the scene) -----------------------------------------------------
   /// Milliseconds since the Unix epoch of the online time; -1 until known.
-  static inline int64_t loginServerTime = -1;
+  static inline engine::PerScene<int64_t> loginServerTime{-1};
   /// The device's UTC milliseconds when the online time arrived.
-  static inline int64_t loginClientTime = 0;
+  static inline engine::PerScene<int64_t> loginClientTime{0};
   /// Set once the clock check has fired.
-  static inline bool isFakeTime = false;
+  static inline engine::PerScene<bool> isFakeTime{false};
 
   static int64_t GetCurrentUtcTime();
   /// Calendar ticks (100 ns since 0001-01-01) to milliseconds since the Unix epoch.

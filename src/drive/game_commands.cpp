@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/flow/gameplay_ctrl.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
@@ -124,25 +128,15 @@ void Battle(Driver&, const std::vector<std::string>& args, Json& answer) {
 
 // --- state: gameState and events ------------------------------------------------------------------
 
-// Analytics events as they are sent, with the scene they were sent in, so that a driver reports
-// only its own game's.
-struct SentEvent {
-  const engine::Scene* scene;
-  std::string name;
+// Analytics events as they are sent, kept by the scene they were sent in, so that a driver reports
+// only its own game's and they go with the scene.
+struct SentEvents {
+  std::vector<std::string> names;
 };
-std::vector<SentEvent>& SentEvents() {
-  static std::vector<SentEvent> events;
-  return events;
-}
 
 void EventsField(Driver& driver, Json& state) {
   Json list = Json::array();
-  auto& sent = SentEvents();
-  std::erase_if(sent, [&](const SentEvent& event) {
-    if (event.scene != &driver.GetScene()) return false;
-    list.push_back(event.name);
-    return true;
-  });
+  for (std::string& name : std::exchange(driver.GetScene().Own<SentEvents>().names, {})) list.push_back(name);
   state["events"] = list;
 }
 
@@ -174,7 +168,7 @@ void GameStateField(Driver& driver, Json& state) {
 
 const bool registered = [] {
   FIRhelper::onEvent.Connect(nullptr, [](const std::string& name) {
-    SentEvents().push_back({engine::Scene::Current(), name});
+    if (engine::Scene* scene = engine::Scene::Current()) scene->Own<SentEvents>().names.push_back(name);
   });
   Driver::AddCommand("tank", ChooseTank);
   Driver::AddCommand("drone", EquipDrone);

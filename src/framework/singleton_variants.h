@@ -2,6 +2,7 @@
 // The framework's other singleton bases, kept with the two of singleton.h although nothing of the
 // game derives from them yet: a manager that survives scene reloads (first copy wins), one made on
 // demand, one that is a data asset, and a component that equips its children with a component.
+// The first two register in their scene, as the bases of singleton.h do.
 
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "framework/singleton.h"
 
 namespace Master::SingletonPattern {
 
@@ -19,20 +21,17 @@ namespace Master::SingletonPattern {
 template <class T>
 class T_SingletonDDOL : public engine::Component {
  public:
-  static T* Instance() { return instance.Get(); }
+  static T* Instance() { return Registered<T>(); }
 
   void OnCreate() override {
-    if (instance.Get()) {
+    if (GetScene().ManagerSlot(ManagerSlotOf<T>()).Get()) {
       GetScene().Destroy(&Obj());
       return;
     }
-    instance.Reset(static_cast<T*>(this));
+    Register(GetScene(), static_cast<T*>(this));
     // Only a root object is kept: a child would be torn from its parent otherwise.
     if (Obj().Parent() == nullptr) Obj().SetKeepOnReload(true);
   }
-
- protected:
-  static inline engine::Ref<T> instance;
 };
 
 /// A manager made on first use, on an object of its own named after the class + "DDOL", kept across
@@ -41,21 +40,20 @@ template <class T>
 class TC_SingletonDDOL : public engine::Component {
  public:
   static T* Instance() {
-    if (!instance.Get()) Setup();
-    return instance.Get();
+    if (!Registered<T>()) Setup();
+    return Registered<T>();
   }
-  static void SetInstance(T* value) { instance.Reset(value); }
+  static void SetInstance(T* value) {
+    if (engine::Scene* scene = engine::Scene::Current()) Register(*scene, value);
+  }
 
   static void Setup() {
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return;
     engine::Object* holder = scene->CreateObject(engine::ComponentTypes::Of<T>().name + "DDOL");
-    instance.Reset(holder->AddComponent<T>());
+    Register(*scene, holder->AddComponent<T>());
     holder->SetKeepOnReload(true);
   }
-
- protected:
-  static inline engine::Ref<T> instance;
 };
 
 /// A data asset loaded once by the class's own name as its resource path. T needs an

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/per_scene.h"
 
 class AnalyticCommonParam : public engine::Component {
  public:
@@ -30,5 +31,6 @@ class AnalyticCommonParam : public engine::Component {
   int32_t totalSpendMoney() const { return spendMoneyBuyGun(); }
 
  private:
-  static inline AnalyticCommonParam* instance_ = nullptr;
+  // Registered in the scene that holds it, so that another scene starts without one.
+  static inline engine::PerScene<AnalyticCommonParam*> instance_{nullptr};
 };

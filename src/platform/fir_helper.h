@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_scene.h"
 #include "engine/core/signal.h"
 #include "platform/outside_services.h"
 
@@ -84,7 +85,7 @@ class FIRhelper : public engine::Component {
   static inline std::vector<QueueLogFir> listWaitLog;
 
  private:
-  static bool Ready() { return instance_ && instance_->statusInitFir == 1; }
+  static bool Ready() { return instance_ && instance_.Get()->statusInitFir == 1; }
   static void Mirror(const std::string& name, const AnalyticsParams& params);
   static void SendToService(const std::string& name, const AnalyticsParams* params);
   static void LogMediationPaid(bool max, const std::string& adunitId, const std::string& unitName,
@@ -95,5 +96,6 @@ class FIRhelper : public engine::Component {
   void checkCoty();
   void flushWaitLog();
 
-  static inline FIRhelper* instance_ = nullptr;
+  // Registered in the scene that holds it, so that another scene starts without one.
+  static inline engine::PerScene<FIRhelper*> instance_{nullptr};
 };

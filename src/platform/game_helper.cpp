@@ -86,7 +86,7 @@ void GameHelper::Create() {
   isAlowShowOpen = true;
   getLanguageCode();
   // A device without a language leaves the choice to the localisation; its empty answer stays stored.
-  if (languageCode.empty()) languageCode = kLanguageDefault;
+  if (languageCode.Get().empty()) languageCode = kLanguageDefault;
 }
 
 void GameHelper::Start() {
@@ -104,7 +104,7 @@ void GameHelper::getLanguageCode() {
     return;
   }
   languageCode = Lower(*language);
-  engine::Prefs().SetString("mem_languageCode", languageCode);
+  engine::Prefs().SetString("mem_languageCode", languageCode.Get());
 }
 
 void GameHelper::getCountryCode() {
@@ -343,7 +343,7 @@ namespace {
 // The player data reads the device's language and keeps the player's country through these.
 const bool kFillsDataHooks = [] {
   DataHooks& hooks = DataHooks::Installed();
-  hooks.deviceLanguage = [] { return GameHelper::languageCode; };
+  hooks.deviceLanguage = [] { return GameHelper::languageCode.Get(); };
   hooks.countryCode = [] { return GameHelper::Instance().countryCode; };
   hooks.setCountryCode = [](const std::string& country) { GameHelper::Instance().countryCode = country; };
   return true;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/per_scene.h"
 #include "engine/core/signal.h"
 
 /// Kinds of vibration, each with its own strength and length.
@@ -99,8 +100,8 @@ class GameHelper {
   std::string countryCode;  // lower case; empty while the device gave none
   std::string AdsIdentify;  // empty while unknown
   /// Lower case; "default" when the device has none, which leaves the choice to the localisation.
-  /// English until the helper is made.
-  static inline std::string languageCode = "en";
+  /// English until the helper is made. What the device said in one game: the scene keeps it.
+  static inline engine::PerScene<std::string> languageCode{"en"};
   static inline bool isShowCMP = false;
 };
 

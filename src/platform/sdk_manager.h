@@ -24,6 +24,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/per_scene.h"
 #include "engine/core/signal.h"
 
 /// One other game of the maker, from remote configuration's more-games list.
@@ -168,6 +169,7 @@ class SDKManager : public engine::Component {
   /// The per-frame poll for the first app-open ad; false when the frame's work ends here.
   bool PollFirstAd(float frameTime);
 
-  static inline SDKManager* instance_ = nullptr;
+  // Registered in the scene that holds it, so that another scene starts without one.
+  static inline engine::PerScene<SDKManager*> instance_{nullptr};
   bool splashDone_ = false;
 };

@@ -28,33 +28,33 @@ constexpr int kShakeRandomness = 90;
 }  // namespace
 
 engine::Object* CurrentMapObject() {
-  LevelManager* levels = Manager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   return map ? &map->Obj() : nullptr;
 }
 
 bool IsCommanderMode() {
-  GameManager* game = Manager<GameManager>();
+  GameManager* game = GameManager::TryInstance();
   return game && game->gameMode == GameMode::COMMANDER;
 }
 
 bool IsPlaying() {
-  GameManager* game = Manager<GameManager>();
+  GameManager* game = GameManager::TryInstance();
   return game && game->gameState == GameState::PLAYING;
 }
 
 bool IsOutOfScreen(float x) {
-  if (!Manager<CameraController>()) return false;
+  if (!CameraController::TryInstance()) return false;
   return CameraController::IsOutOfScreen(x, kScreenMarginLeft, kScreenMarginRight);
 }
 
 bool IsOutOfScreen(float x, float left, float right) {
-  if (!Manager<CameraController>()) return false;
+  if (!CameraController::TryInstance()) return false;
   return CameraController::IsOutOfScreen(x, left, right);
 }
 
 PlayerController* Player() {
-  GameManager* game = Manager<GameManager>();
+  GameManager* game = GameManager::TryInstance();
   return game ? game->Player.Get() : nullptr;
 }
 
@@ -64,31 +64,31 @@ int DamageByDistance(int damage, float distance) {
 }
 
 void ShakeCamera(float duration, float strength) {
-  if (CameraController* camera = Manager<CameraController>()) {
+  if (CameraController* camera = CameraController::TryInstance()) {
     camera->ShakeCamera(duration, strength, kShakeVibrato, kShakeRandomness, true);
   }
 }
 
-bool SoundEnabled() { return Manager<AudioManager>() && AudioManager::soundEnable(); }
+bool SoundEnabled() { return AudioManager::TryInstance() && AudioManager::soundEnable(); }
 
 void PlayShootFx(int index) {
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlayShootFx(index);
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayShootFx(index);
 }
 
 void PlayImpact(const std::vector<int>& choices) {
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlayImpact(choices.empty() ? nullptr : &choices);
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayImpact(choices.empty() ? nullptr : &choices);
 }
 
 void PlayImpactRifleLand() {
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlayImpactRifleLand();
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayImpactRifleLand();
 }
 
 void PlayImpactRifleMetal() {
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlayImpactRifleMetal();
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayImpactRifleMetal();
 }
 
 void PlaySFX(const engine::SoundClip& clip) {
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlaySFX(clip);
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlaySFX(clip);
 }
 
 void HeldTarget::Reset(CanTakeDamage* value) {

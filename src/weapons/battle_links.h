@@ -21,17 +21,6 @@ class PlayerController;
 
 namespace weapons {
 
-/// The scene's manager of a kind, found once and kept; null, quietly, when the scene has none (a
-/// weapon or a unit tried out on its own).
-template <class T>
-T* Manager() {
-  static engine::Ref<T> cached;
-  if (T* live = cached.Get()) return live;
-  engine::Scene* scene = engine::Scene::Current();
-  cached.Reset(scene ? scene->FindComponent<T>() : nullptr);
-  return cached.Get();
-}
-
 /// The current level map's object, or null when no map is loaded.
 engine::Object* CurrentMapObject();
 bool IsCommanderMode();

@@ -83,7 +83,7 @@ void FlameAttack::OnFlame(int _damage) {
 }
 
 void FlameAttack::OnFrame() {
-  GameManager* game = weapons::Manager<GameManager>();
+  GameManager* game = GameManager::TryInstance();
   if (game) {
     if (PlayerController* player = game->Player.Get(); player && player->isDeath) {
       StopFire();

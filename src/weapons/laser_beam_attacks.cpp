@@ -90,7 +90,7 @@ void LaserBeamAttack1::Describe(engine::Fields& fields) {
 void LaserBeamAttack1::OnStart() {
   if (widens) {
     // The beam grows with the evolution of the player's current tank, whoever carries it.
-    if (weapons::Manager<DataManager>()) {
+    if (DataManager::TryInstance()) {
       if (const Tank* tank = PlayerTank::GetCurrentTank()) {
         if (engine::LineRenderer* line = lineRenderer.Get()) {
           const float grow = static_cast<float>(tank->evolveLevel() - 1) * kWidthPerLevel;
@@ -194,7 +194,7 @@ void LaserBeamAttack1::DeactiveLaser() {
 
 void LaserBeamAttack1::PlaySfx() {
   if (!weapons::SoundEnabled()) return;
-  AudioManager* audio = weapons::Manager<AudioManager>();
+  AudioManager* audio = AudioManager::TryInstance();
   if (!audio || audio->laserLoop.IsNone()) return;
   StopSfx();
   soundFx = std::make_shared<engine::SoundLoop>(engine::Audio::StartLoop(audio->laserLoop));
@@ -241,7 +241,7 @@ engine::Routine LaserBeamAttack::OnShootRoutine(int _damage, float, bool, engine
 void LaserBeamAttack::InitLaser(int _damage) {
   damage = _damage;
   // The player's tank is fetched anew: a revive replaces it.
-  GameManager* game = weapons::Manager<GameManager>();
+  GameManager* game = GameManager::TryInstance();
   player = game ? game->Player : engine::Ref<PlayerController>();
   engine::Object* centre = CurrentTargetLaser.Get();
   engine::Object* aim = TargetLaser.Get();

@@ -216,7 +216,7 @@ void Electrical_ImpulsesAttack::ChangeLvImplse() {
 
 void Electrical_ImpulsesAttack::PlaySoundFX() {
   if (!isPlaySound) return;
-  AudioManager* audio = weapons::Manager<AudioManager>();
+  AudioManager* audio = AudioManager::TryInstance();
   if (!audio || shootFx < 0 || shootFx >= static_cast<int>(audio->tankShoot.size())) return;
   weapons::PlaySFX(audio->tankShoot[static_cast<size_t>(shootFx)]);
 }

@@ -93,7 +93,7 @@ expect "the real list holds only package names" "" "$bad_names"
 "$root/test" --help >"$scratch/out.txt" 2>&1
 expect "./test --help" 0 $?
 grep -q -- '--sanitize' "$scratch/out.txt" || expect "./test --help lists --sanitize" "--sanitize" "$(cat "$scratch/out.txt")"
-for wrong in "--bogus" "--filter"; do
+for wrong in "--bogus" "--filter" "--whole --filter x" "--seed 7" "--whole --seed x"; do
   "$root/test" $wrong >"$scratch/out.txt" 2>&1
   expect "./test $wrong exits 2" 2 $?
 done

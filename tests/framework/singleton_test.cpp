@@ -57,6 +57,34 @@ TEST_F(SingletonTest, FrameworkSingletonNeverSearchesNorLogs) {
   EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+TEST_F(SingletonTest, EachSceneHasItsOwnManagers) {
+  Manager* first = scene.CreateObject("manager")->AddComponent<Manager>();
+  Framework* framework = scene.CreateObject("framework")->AddComponent<Framework>();
+  {
+    // A second scene (a replay, the next test) starts with none, while the first still lives.
+    engine::Scene second;
+    second.MakeCurrent();
+    EXPECT_EQ(Manager::TryInstance(), nullptr);
+    EXPECT_EQ(Framework::Instance(), nullptr);
+    Manager* own = second.CreateObject("manager")->AddComponent<Manager>();
+    EXPECT_EQ(Manager::Instance(), own);
+    scene.MakeCurrent();
+    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_EQ(Framework::Instance(), framework);
+  }
+  scene.MakeCurrent();
+  EXPECT_EQ(Manager::Instance(), first);
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(SingletonTest, TryInstanceIsQuietWithoutAManager) {
+  EXPECT_EQ(Manager::TryInstance(), nullptr);
+  EXPECT_EQ(Manager::TryInstance(), nullptr);
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+  Manager* made = scene.CreateObject("manager")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::TryInstance(), made);
+}
+
 TEST_F(SingletonTest, SecondKeptCopyDestroysItsOwnObject) {
   engine::Object* firstHolder = scene.CreateObject("kept");
   Kept* first = firstHolder->AddComponent<Kept>();

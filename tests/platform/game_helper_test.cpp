@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 #include "host/desktop_device.h"
+#include "kept_settings.h"
 #include "platform/app_config.h"
 #include "platform/device_service.h"
 #include "platform/sdk_manager.h"
@@ -24,6 +25,8 @@ namespace {
 
 class GameHelperTest : public ::testing::Test {
  protected:
+  KeptSettings settings;  // a launch finds what the last one left, as on disk
+
   GameHelperTest() {
     engine::Prefs().DeleteAll();
     device.linkHandler = [this](const std::string& url) { opened.push_back(url); };
@@ -150,7 +153,7 @@ TEST_F(GameHelperTest, StartAsksTheDeviceOnlyForWhatIsMissing) {
   helper.Create();
   EXPECT_FALSE(helper.deviceid.empty());
   EXPECT_EQ(helper.deviceid, recording.DeviceId());
-  EXPECT_EQ(helper.languageCode, "vi");
+  EXPECT_EQ(helper.languageCode.Get(), "vi");
   EXPECT_EQ(engine::Prefs().GetString("mem_languageCode", ""), "vi");
   helper.Start();
   EXPECT_EQ(recording.languageRequests, 1);
@@ -188,12 +191,12 @@ TEST_F(GameHelperTest, ALanguageTheDeviceCannotTellLeavesTheLastOneOrTheLocalisa
   engine::Prefs().SetString("mem_languageCode", "es");
   device.SetBehaviour(host::DesktopDevice::Behaviour::Fail);
   helper.Create();
-  EXPECT_EQ(helper.languageCode, "es");
+  EXPECT_EQ(helper.languageCode.Get(), "es");
   // A device without a language: the localisation chooses, and the empty answer is kept.
   host::DesktopDevice plain("C");
   platform::DeviceService::Install(&plain);
   helper.Create();
-  EXPECT_EQ(helper.languageCode, GameHelper::kLanguageDefault);
+  EXPECT_EQ(helper.languageCode.Get(), std::string(GameHelper::kLanguageDefault));
   EXPECT_EQ(engine::Prefs().GetString("mem_languageCode", "?"), "");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/text/text_key.h"
 #include "engine/ui/canvas.h"
 #include "host/desktop_device.h"
+#include "kept_settings.h"
 #include "online/log_event_api.h"
 #include "platform/adjust_helper.h"
 #include "platform/device_service.h"
@@ -22,6 +23,8 @@ namespace {
 
 class SDKManagerTest : public ::testing::Test {
  protected:
+  KeptSettings settings;  // a launch finds what the last one left, as on disk
+
   SDKManagerTest() {
     engine::Prefs().DeleteAll();
     SDKManager::listMoreGame.clear();

@@ -15,6 +15,7 @@
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "host/desktop_device.h"
+#include "kept_settings.h"
 #include "platform/device_service.h"
 #include "platform/game_helper.h"
 #include "platform/sdk_manager.h"
@@ -23,6 +24,8 @@ namespace {
 
 class StartUpAdTest : public ::testing::Test {
  protected:
+  KeptSettings settings;  // a launch finds what the last one left, as on disk
+
   StartUpAdTest() {
     engine::Prefs().DeleteAll();
     platform::DeviceService::Install(&device);

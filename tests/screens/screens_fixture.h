@@ -31,7 +31,6 @@ class ScreensTest : public ::testing::Test {
 
   ScreensTest() {
     engine::Prefs().DeleteAll();
-    mygame::sdk::GameRes::lvCommon = -1;
     engine::Assets::SetRoots(test_assets::FixtureRoots());
     std::vector<std::string> errors;
     data::tables::GameTables::Use(data::tables::GameTables::Load(errors));

@@ -43,12 +43,10 @@ constexpr float kFramingSnap = 1e-4f;  // world units
 const glm::vec2 kInterfaceReference{1280.0f, 720.0f};
 constexpr float kInterfaceMatch = 0.5f;
 
-PlayerController* PlayerTank(const engine::Scene& scene) {
-  GameManager* game = scene.FindComponent<GameManager>();
+PlayerController* PlayerTank() {
+  GameManager* game = GameManager::TryInstance();
   return game ? game->Player.Get() : nullptr;
 }
-
-GameManager* Game(const engine::Scene& scene) { return scene.FindComponent<GameManager>(); }
 
 // Directions turn along the shorter arc and lengths change evenly.
 glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
@@ -158,7 +156,7 @@ void CameraController::OnStep() {
   if (!followed || isIntro) return;
   offset = Slerp(offsetDefault, offsetTarget, kOffsetSettle);
   glm::vec3 goal = followed->Position() + offset;
-  if (PlayerController* player = PlayerTank(GetScene()); player && player->isDeath)
+  if (PlayerController* player = PlayerTank(); player && player->isDeath)
     goal.y = std::clamp(goal.y, player->deadHeight - kWreckDrop, kCeiling);
   glm::vec3 position = Obj().Position();
   glm::vec3 next = SmoothDamp(position, goal, velocity, smoothTime, GetTime().fixedDeltaTime);
@@ -202,7 +200,7 @@ engine::TweenHandle CameraController::TweenOrtho(float to, float duration, float
 void CameraController::ResetPosition() {
   engine::Tweens::Kill(orthoTween);
   SetOrtho(cameraMain.Get(), orthographicSizeNormal);
-  if (GameManager* game = Game(GetScene())) game->subState = SubState::NONE;
+  if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::NONE;
   offsetDefault = offsetTarget = offset = kFollowOffset;
   smoothTime = kFollowSmoothTime;
   velocity = glm::vec3(0.0f);
@@ -214,11 +212,11 @@ void CameraController::ResetPosition() {
 }
 
 void CameraController::IntroBoss(engine::Object* bossTarget, float orthoSize, float duration, float introDuration) {
-  if (GameManager* game = Game(GetScene())) game->subState = SubState::INTROBOSS;
+  if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::INTROBOSS;
   if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveInput(false);
   controlsPending = false;
-  if (AudioManager* sound = GetScene().FindComponent<AudioManager>()) sound->PlaySFX(sound->BossWarning);
-  PlayerController* player = PlayerTank(GetScene());
+  if (AudioManager* sound = AudioManager::TryInstance()) sound->PlaySFX(sound->BossWarning);
+  PlayerController* player = PlayerTank();
   if (!player || !player->Obj().ActiveInHierarchy()) return;
   introBoss.Reset(bossTarget);
   introRoutine = player->StartRoutine(IntroRoutine(orthoSize * ipadScaleRate, duration, introDuration));
@@ -246,7 +244,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   afterSwing = false;
   IntroCloser closer{self, &introClosed};
 
-  if (PlayerController* player = PlayerTank(GetScene())) player->FreezeMove();
+  if (PlayerController* player = PlayerTank()) player->FreezeMove();
   glm::vec3 home = Obj().Position();
   if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(true);
   co_await engine::Seconds(kWarningSeconds);
@@ -269,7 +267,7 @@ engine::Routine CameraController::IntroRoutine(float orthoSize, float duration, 
   moveTween = engine::Tweens::Move(&Obj(), glm::vec3(home.x, home.y, Obj().Position().z), duration)
                   .Ease(engine::EaseKind::InOutQuad);
   TweenOrtho(orthoDefault, duration, 0.0f);
-  if (GameManager* game = Game(GetScene())) game->subState = SubState::NONE;
+  if (GameManager* game = GameManager::TryInstance()) game->subState = SubState::NONE;
   co_await engine::Seconds(duration);
   if (!self) co_return;
 
@@ -289,7 +287,7 @@ void CameraController::FinishIntro(bool cutShort) {
     if (!afterSwing) {
       engine::Tweens::Kill(moveTween);
       TweenOrtho(orthoDefault, kCutShortZoomSeconds, 0.0f);
-      if (GameManager* game = Game(GetScene()))
+      if (GameManager* game = GameManager::TryInstance())
         if (game->subState == SubState::INTROBOSS) game->subState = SubState::NONE;
       if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveWarning(false);
     }
@@ -305,7 +303,7 @@ void CameraController::FinishIntro(bool cutShort) {
   offsetDefault = kFollowOffset;
   offsetTarget = offset;
   smoothTime = kFollowSmoothTime;
-  PlayerController* player = PlayerTank(GetScene());
+  PlayerController* player = PlayerTank();
   target.Reset(player ? &player->Obj() : nullptr);
   if (player) player->UnFreezeMove();
   if (BattleHud* hud = BattleHud::Of(GetScene())) hud->ActiveHpBoss(true);
@@ -329,8 +327,8 @@ void CameraController::ShakeCamera(float dur, float stre, int32_t vib, int32_t r
 bool CameraController::IsOutOfScreen(float dx, float offsetLeft, float offsetRight) {
   engine::Scene* scene = engine::Scene::Current();
   if (!scene) return false;
-  if (GameManager* game = Game(*scene); game && game->gameMode == GameMode::COMMANDER) return false;
-  CameraController* rig = scene->FindComponent<CameraController>();
+  if (GameManager* game = GameManager::TryInstance(); game && game->gameMode == GameMode::COMMANDER) return false;
+  CameraController* rig = CameraController::TryInstance();
   engine::Camera* main = rig ? rig->cameraMain.Get() : engine::Camera::Main(*scene);
   if (!main) return false;
   glm::ivec2 screen = scene->System<engine::RenderSystem>().ScreenSize();

@@ -6,6 +6,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/drops/drop_item_mono.h"
+#include "core/flow/battle_hud.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
@@ -50,11 +51,6 @@ engine::Object* MapRoot() {
   return map ? &map->Obj() : nullptr;
 }
 
-GameplayUI* Hud() {
-  UIManager* ui = UIManager::Instance();
-  return ui ? ui->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
-}
-
 bool PlayerAlive() {
   GameManager* game = GameManager::Instance();
   PlayerController* player = game ? game->Player.Get() : nullptr;
@@ -90,7 +86,7 @@ void ItemManager::Describe(engine::Fields& fields) {
   fields("aSpeed", aSpeed);
 }
 
-void ItemManager::OnCreate() { instance.Reset(this); }
+void ItemManager::OnCreate() { Master::SingletonPattern::Register(GetScene(), this); }
 
 void ItemManager::SetListDropItem(const Level& _currentLevel) {
   listDropItem.clear();
@@ -207,7 +203,7 @@ void ItemManager::SpawnEventItem(const GiftData& giftData, glm::vec3 position) {
   if (EventManager* events = EventManager::Instance())
     events->AddEventCollection(giftData.rewardType, giftData.amount, counted);
   if (!PlayerAlive()) return;
-  GameplayUI* hud = Hud();
+  auto* hud = dynamic_cast<GameplayUI*>(BattleHud::Of(GetScene()));
   if (hud && hud->dicIconCollection.contains(giftData.rewardType))
     StartRoutine(MoveItem(engine::Ref<DropItemMono>(item), durationMove, shown));
 }
@@ -219,7 +215,7 @@ engine::Routine ItemManager::MoveItem(engine::Ref<DropItemMono> item, float dura
   bool shrinking = false;
   while (true) {
     DropItemMono* flying = item.Get();
-    GameplayUI* hud = Hud();
+    auto* hud = dynamic_cast<GameplayUI*>(BattleHud::Of(GetScene()));
     if (!flying || !hud) co_return;
     auto cell = hud->dicIconCollection.find(gift.rewardType);
     if (cell == hud->dicIconCollection.end() || !cell->second.Get()) co_return;

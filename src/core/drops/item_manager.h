@@ -16,6 +16,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/template.h"
+#include "framework/singleton.h"
 
 struct Level;
 class GameplayUI;
@@ -28,7 +29,7 @@ class Object;
 class ItemManager : public engine::Component {
  public:
   /// The last one created.
-  static ItemManager* Instance() { return instance.Get(); }
+  static ItemManager* Instance() { return Master::SingletonPattern::Registered<ItemManager>(); }
 
   ItemManager();
   void Describe(engine::Fields& fields) override;
@@ -75,6 +76,4 @@ class ItemManager : public engine::Component {
   void SpawnEventItem(const GiftData& giftData, glm::vec3 position);
   float NextLandingOffset();
   engine::Routine MoveItem(engine::Ref<DropItemMono> item, float duration, GiftData gift);
-
-  static inline engine::Ref<ItemManager> instance;
 };

@@ -4,7 +4,6 @@
 
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
-#include "core/flow/scene_lookup.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
@@ -56,13 +55,13 @@ void GameplayCtrl::StartGame(int32_t level) {
   // Every battle's clock starts at the same head start, whenever the program started.
   GetScene().ResetGameTime(kBattleClockHeadStart);
   reviveOnResume_ = false;
-  if (LevelManager* levels = FindManager<LevelManager>()) levels->InitLevel(level);
+  if (LevelManager* levels = LevelManager::TryInstance()) levels->InitLevel(level);
   isRevive = false;
   coinEarned = 0;
   enemyKill = 0;
   GameManager* manager = GameManager::Instance();
   const GameMode mode = manager ? manager->gameMode : GameMode::ADVENTURE;
-  UIManager* ui = FindManager<UIManager>();
+  UIManager* ui = UIManager::TryInstance();
   if (mode == GameMode::COMMANDER) {
     if (ui) ui->ShowUI(UIName::GAMEPLAY_COMMANDER, false);
   } else {
@@ -74,11 +73,11 @@ void GameplayCtrl::StartGame(int32_t level) {
   }
   FIRhelper::logEvent(LevelEventName(level, mode, "play"));
   FIRhelper::logEvent("play_game");
-  const int32_t levelIndex = FindManager<LevelManager>() ? FindManager<LevelManager>()->levelIndex : level;
+  const int32_t levelIndex = LevelManager::TryInstance() ? LevelManager::TryInstance()->levelIndex : level;
   LogEventApi::logLevel(levelIndex, getNameMode(mode), TypeDif::Easy, LevelPassStatus::Play, "");
   // Adventure, survival and boss fight run without music; the menus start it again.
   if (mode != GameMode::COMMANDER) {
-    if (AudioManager* audio = FindManager<AudioManager>()) audio->StopMusicBackground();
+    if (AudioManager* audio = AudioManager::TryInstance()) audio->StopMusicBackground();
   }
   GameManager::CheckTimeSync();
   GameRes::startLevel();
@@ -88,7 +87,7 @@ void GameplayCtrl::clearMapToNewGame() {
   // A pending revive offer or end screen belongs to the battle that goes with the map.
   StopAllRoutines();
   reviveOnResume_ = false;
-  LevelManager* levels = FindManager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
   if (LevelData* map = levels->currentMap.Get()) GetScene().Destroy(&map->Obj());
   levels->currentMap.Reset();
@@ -107,12 +106,12 @@ void GameplayCtrl::EndGame(bool isWin) {
   reviveOnResume_ = false;
   AdsHelper::hideBanner(0);
   StartRoutine(EndRoutine(isWin ? kWinDelay : kLoseDelay, isWin));
-  const int32_t levelIndex = FindManager<LevelManager>() ? FindManager<LevelManager>()->levelIndex : 0;
+  const int32_t levelIndex = LevelManager::TryInstance() ? LevelManager::TryInstance()->levelIndex : 0;
   FIRhelper::logEvent(LevelEventName(levelIndex, manager->gameMode, isWin ? "win" : "lose"));
 }
 
 engine::Routine GameplayCtrl::EndRoutine(float timeDelay, bool isWin) {
-  if (UIManager* ui = FindManager<UIManager>()) {
+  if (UIManager* ui = UIManager::TryInstance()) {
     if (UIBase* hud = ui->GetUI(UIName::GAMEPLAY)) hud->Hide(false);
   }
   GameRes::endLevel();
@@ -138,7 +137,7 @@ void GameplayCtrl::OnRevive() {
   if (!manager) return;
   PlayerController* player = manager->Player.Get();
   if (!player) return;
-  LevelManager* levels = FindManager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   const engine::Object* spawn = map ? map->PointSpawn.Get() : nullptr;
   const bool pastSpawn = spawn && spawn->Position().x < player->Obj().Position().x;
@@ -170,10 +169,10 @@ void GameplayCtrl::HandleSecondChance(float hpRate) {
   GameManager* manager = GameManager::Instance();
   // Only the open offer can be taken: a late ad reward after the loss changes nothing.
   if (!manager || manager->gameState != GameState::PAUSE || !isRevive) return;
-  LevelManager* levels = FindManager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   if (LevelData* map = levels ? levels->currentMap.Get() : nullptr) map->InitPlayer(map->revivePoint, hpRate);
   manager->gameState = GameState::PLAYING;
-  if (UIManager* ui = FindManager<UIManager>()) {
+  if (UIManager* ui = UIManager::TryInstance()) {
     ui->SetTopUI(false);
     if (auto* hud = ui->GetUI<GameplayUI>(UIName::GAMEPLAY)) hud->ContinueGame();
   }
@@ -186,7 +185,7 @@ void GameplayCtrl::OnEndModeCommander(bool isWin, bool isShowAds, bool onExitMat
   GameManager* manager = GameManager::Instance();
   if (!manager || manager->gameState == GameState::GAMEOVER) return;
   manager->gameState = GameState::GAMEOVER;
-  if (AudioManager* audio = FindManager<AudioManager>()) audio->StopMove(true);
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->StopMove(true);
   // Commander matches come later: no live match or replay can be running yet, so nothing follows.
 }
 

@@ -64,7 +64,7 @@ void FlameGunAttack::OnDisable() {
 
 void FlameGunAttack::OnFrame() {
   // A paused or finished battle burns nobody; the flame holds as it is until play goes on.
-  if (GameManager* game = weapons::Manager<GameManager>(); game && game->gameState != GameState::PLAYING) return;
+  if (GameManager* game = GameManager::TryInstance(); game && game->gameState != GameState::PLAYING) return;
   if (active)
     ActiveFlame();
   else

@@ -15,6 +15,7 @@
 #include "core/unit/base_tank.h"
 #include "data/sync/data_user_infor.h"
 #include "engine/core/fields.h"
+#include "engine/core/per_scene.h"
 
 namespace engine {
 class ParticleSystem;
@@ -117,7 +118,7 @@ class PlayerController : public BaseTank {
   engine::LayerMask layerAttack;
   std::vector<std::string> inGameHideSlot;
   /// Seconds of driving right since the wave spawner last reset it; releases the waves.
-  static inline float distanceMove = 0.0f;
+  static inline engine::PerScene<float> distanceMove{0.0f};
   float deadHeight = 0.0f;
   bool isHoldShoot = false;
   bool isPressSkill = false;

@@ -7,23 +7,16 @@
 
 namespace unit_links {
 
-namespace {
-/// The scene's manager of this kind, or none; a unit on its own (a tool, a test) has no camera rig
-/// or sound manager, and its wreck then bursts without them.
-template <class Manager>
-Manager* Present() {
-  engine::Scene* scene = engine::Scene::Current();
-  return scene && scene->FindComponent<Manager>() ? Manager::Instance() : nullptr;
-}
-}  // namespace
+// A unit on its own (a tool, a test) has no camera rig or sound manager, and its wreck then bursts
+// without them.
 
 void ShakeCamera(float seconds, float strength, int vibrato, float randomness, bool snapping) {
-  if (CameraController* camera = Present<CameraController>())
+  if (CameraController* camera = CameraController::TryInstance())
     camera->ShakeCamera(seconds, strength, vibrato, static_cast<int32_t>(randomness), snapping);
 }
 
 void PlaySFX(const engine::SoundClip& clip) {
-  if (AudioManager* audio = Present<AudioManager>()) audio->PlaySFX(clip);
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlaySFX(clip);
 }
 
 }  // namespace unit_links

@@ -102,9 +102,7 @@ void MutilLanguage::initRes() {
 
   // The program reads the table once before the scene holds a data hub (templates check their text
   // keys as they load), so a missing hub is no error here.
-  engine::Scene* scene = engine::Scene::Current();
-  if (DataManager* hub = scene ? scene->FindComponent<DataManager>() : nullptr)
-    hub->SetupLocalLang(languageCode4mutil_, langDefault);
+  if (DataManager* hub = DataManager::TryInstance()) hub->SetupLocalLang(languageCode4mutil_, langDefault);
 }
 
 std::optional<std::string> MutilLanguage::TextOfKey(std::string_view key) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/reward_type.h"
+#include "engine/core/per_scene.h"
 
 namespace mygame::sdk {
 
@@ -88,10 +89,10 @@ class GameRes {
   static bool AddRes(std::string_view nameRes, int32_t value, std::string_view desUpdate, bool isLog = true,
                      float delayTime = 0.0f, AddResCallback cbAddRes = nullptr);
 
-  static inline int64_t timeStartGame = 0;  // ms since 1970 UTC; 0 when none
-  static inline int64_t timeEndGame = 0;
-  static inline float duarationPlayLv = 0.0f;
-  static inline int32_t lvCommon = -1;  // cache of the common level; -1 = not loaded
+  static inline engine::PerScene<int64_t> timeStartGame{0};  // ms since 1970 UTC; 0 when none
+  static inline engine::PerScene<int64_t> timeEndGame{0};
+  static inline engine::PerScene<float> duarationPlayLv{0.0f};
+  static inline engine::PerScene<int32_t> lvCommon{-1};  // cache of the common level; -1 = not loaded
 
  private:
   static bool doAddRes(const std::string& name, int32_t value, const std::string& desUpdate, bool isLog,

@@ -96,7 +96,7 @@ void QuestManager::Definitions::Describe(engine::Fields& fields) {
 // The manager.
 
 void QuestManager::OnCreate() {
-  instance.Reset(this);
+  Master::SingletonPattern::Register(GetScene(), this);
   const Definitions& table = data::tables::GameTables::Get().quests;
   dailyQuestData = table.dailyQuestData;
   weeklyQuestData = table.weeklyQuestData;

@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
+#include "framework/singleton.h"
 
 class QuestManager : public engine::Component {
  public:
@@ -107,7 +108,7 @@ class QuestManager : public engine::Component {
   };
 
   /// The manager created last; nullptr before any (or once it is gone).
-  static QuestManager* Instance() { return instance.Get(); }
+  static QuestManager* Instance() { return Master::SingletonPattern::Registered<QuestManager>(); }
 
   /// Registers, takes the definitions from the game's tables and numbers every tier.
   void OnCreate() override;
@@ -158,7 +159,4 @@ class QuestManager : public engine::Component {
   std::vector<MilestoneGift> dailyMilestoneGift;
   std::vector<MilestoneGift> weeklyMilestoneGift;
   std::vector<MilestoneGift> monthlyMilestoneGift;
-
- private:
-  static inline engine::Ref<QuestManager> instance;
 };

@@ -41,7 +41,7 @@ constexpr const char* kIdleCall = "OnIdle";
 constexpr const char* kIdleClip = "Idle";
 
 engine::Camera* GameCamera(const engine::Scene& scene) {
-  if (const CameraController* rig = scene.FindComponent<CameraController>()) {
+  if (const CameraController* rig = CameraController::TryInstance()) {
     if (engine::Camera* main = rig->cameraMain.Get()) return main;
   }
   return engine::Camera::Main(scene);
@@ -54,7 +54,7 @@ engine::Camera* GameCamera(const engine::Scene& scene) {
 void WarningEnemyFly::Describe(engine::Fields& fields) { fields("ObjWaning", ObjWaning); }
 
 void WarningEnemyFly::SpawnObjWaning() {
-  LevelManager* levels = weapons::Manager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   if (!warning.Get()) {
     const Warning* prototype = ObjWaning.Get();
@@ -247,7 +247,7 @@ void BasePlane::Death(bool _destroyOndeath) {
   Obj().SetLayer(layertag::LayerTagCtrl::NameToLayer(layertag::LayerTagCtrl::L_Ignore));
   if (engine::Rigidbody2D* body = rbPlane.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
   if (_destroyOndeath) {
-    if (LevelManager* levels = weapons::Manager<LevelManager>()) {
+    if (LevelManager* levels = LevelManager::TryInstance()) {
       if (LevelData* map = levels->currentMap.Get()) map->RemoveToList(this, TypeEnemy::PLANE);
     }
     GetScene().Destroy(&Obj(), kRemoveAfter);
@@ -256,8 +256,8 @@ void BasePlane::Death(bool _destroyOndeath) {
 }
 
 void BasePlane::CountAsKilled(PlayerDeath* wreck) {
-  if (GameplayCtrl* battle = weapons::Manager<GameplayCtrl>()) battle->EnemyBeKill();
-  if (AudioManager* audio = weapons::Manager<AudioManager>()) audio->PlayDeadFx(false);
+  if (GameplayCtrl* battle = GameplayCtrl::TryInstance()) battle->EnemyBeKill();
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayDeadFx(false);
   if (wreck) wreck->OnExplosion();
 }
 

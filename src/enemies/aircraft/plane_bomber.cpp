@@ -13,5 +13,5 @@ constexpr float kHealthShare = 0.25f;  // of the wave's health
 void PlaneBomber::InitializedStarts(int hp, int dmg) { TakeWaveStats(hp, dmg, kHealthShare); }
 
 void PlaneBomber::AfterDeath(bool) {
-  if (AudioManager* audio = weapons::Manager<AudioManager>()) audio->PlayDeadFx(false);
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->PlayDeadFx(false);
 }

@@ -52,7 +52,7 @@ engine::Routine PlaneEnemy::Respawn() {
     Death(true);
     co_return;
   }
-  LevelManager* levels = weapons::Manager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   const LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   Initialized(map ? map->pointSpawnPlane() : Obj().Position(), false);
 }

@@ -67,7 +67,7 @@ void PlaneHealer::Action() {
   if (const engine::Rigidbody2D* body = rbPlane.Get()) Obj().SetRotation(flight::NoseAngle(body->Velocity()));
   if (drop) return;
   const engine::Camera* camera = engine::Camera::Main(GetScene());
-  if (const CameraController* rig = GetScene().FindComponent<CameraController>(); rig && rig->cameraMain) {
+  if (const CameraController* rig = CameraController::TryInstance(); rig && rig->cameraMain) {
     camera = rig->cameraMain.Get();
   }
   const glm::vec3 here = Obj().Position();

@@ -1,11 +1,11 @@
 #include "engine/core/layers.h"
 
-#include <array>
+#include "engine/core/scene.h"
 
 namespace engine {
 namespace {
 
-std::array<std::string, kLayerCount>& Names() {
+std::array<std::string, kLayerCount>& DefaultNames() {
   static std::array<std::string, kLayerCount> names = [] {
     std::array<std::string, kLayerCount> n;
     n[0] = "Default";
@@ -14,7 +14,14 @@ std::array<std::string, kLayerCount>& Names() {
   return names;
 }
 
+std::array<std::string, kLayerCount>& Names() {
+  Scene* scene = Scene::Current();
+  return scene ? scene->LayerNames() : DefaultNames();
+}
+
 }  // namespace
+
+const std::array<std::string, kLayerCount>& Layers::Defaults() { return DefaultNames(); }
 
 void Layers::Define(int index, std::string_view name) {
   if (index >= 0 && index < kLayerCount) Names()[index] = std::string(name);
@@ -22,8 +29,9 @@ void Layers::Define(int index, std::string_view name) {
 
 int Layers::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
+  const auto& names = Names();
   for (int i = 0; i < kLayerCount; ++i) {
-    if (Names()[i] == name) return i;
+    if (names[i] == name) return i;
   }
   return -1;
 }

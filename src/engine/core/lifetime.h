@@ -49,6 +49,9 @@ class Lifetime {
   bool dying_ = false;
 };
 
+/// The life of the current scene, which ends when it is destroyed; null when there is no scene.
+const Lifetime* CurrentSceneLife();
+
 /// A weak reference to T, which is a Lifetime or an interface implemented by one.
 template <class T>
 class Ref {

@@ -24,6 +24,7 @@ Scene::Scene()
     : clock_(std::make_shared<SystemClock>()),
       routines_(std::make_unique<RoutineScheduler>(*this)),
       mainThread_(std::make_unique<MainThreadQueue>()) {
+  layerNames_ = Layers::Defaults();
   currentScene = this;
 }
 
@@ -52,6 +53,13 @@ void Scene::ForgetMoved(Object* object) {
   if (!object->moveNoted_) return;
   object->moveNoted_ = false;
   std::erase(moved_, object);
+}
+
+const Lifetime* CurrentSceneLife() { return currentScene ? &currentScene->Life() : nullptr; }
+
+size_t Scene::NewManagerSlot() {
+  static size_t next = 0;
+  return next++;
 }
 void Scene::MakeCurrent() { currentScene = this; }
 

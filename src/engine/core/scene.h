@@ -8,6 +8,7 @@
 // OnLateFrame, systems' LateFrame, end-of-frame routines, destruction, systems' EndFrame. Every
 // list runs in creation order. Drawing is separate (Draw on the systems) and changes nothing.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/layers.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -56,6 +59,8 @@ class Scene {
   /// The scene that game code's look-ups go to (the one being ticked, or the last made).
   static Scene* Current();
   void MakeCurrent();
+  /// Ends with the scene, for what belongs to the scene as a whole.
+  const Lifetime& Life() const { return life_; }
 
   // Objects.
   Object* CreateObject(std::string name, Object* parent = nullptr);
@@ -101,6 +106,24 @@ class Scene {
   template <class T>
   T* FindSystem() const;
   const std::vector<std::unique_ptr<SceneSystem>>& Systems() const { return systems_; }
+
+  // What belongs to the scene and not to the process, so that a second scene starts clean: the
+  // registrations of its managers, its layer names, and stand-ins for services nobody installed.
+
+  /// The registration of one class's manager in this scene. Each class takes its slot number
+  /// once from NewManagerSlot.
+  Ref<Component>& ManagerSlot(size_t slot) {
+    if (slot >= managerSlots_.size()) managerSlots_.resize(slot + 1);
+    return managerSlots_[slot];
+  }
+  static size_t NewManagerSlot();
+  /// The names of the layers; a new scene starts with the process's defaults (Layers::Define
+  /// before any scene exists).
+  std::array<std::string, kLayerCount>& LayerNames() { return layerNames_; }
+  /// An object of type T that the scene makes on first use and owns until it is destroyed, after
+  /// every object of the scene is gone.
+  template <class T>
+  T& Own();
 
   /// Queues a call for the start of the next frame; safe from any thread.
   void PostToMainThread(std::function<void()> call);
@@ -157,6 +180,16 @@ class Scene {
   // phase safe, and the new system joins from the next phase on.
   std::vector<SceneSystem*> SystemSnapshot() const;
 
+  struct Owned {
+    std::type_index type;
+    std::shared_ptr<void> value;
+  };
+  // First, so that it is destroyed last: objects' handlers may reach these to the end.
+  std::vector<Owned> owned_;
+  std::vector<Ref<Component>> managerSlots_;
+  std::array<std::string, kLayerCount> layerNames_;
+  // What is bound to the scene as a whole (listeners connected without an owner).
+  Lifetime life_;
   Time time_;
   Random random_;
   Random fxRandom_{0x5EED};
@@ -209,6 +242,17 @@ T& Scene::System() {
   systemsBySlot_[slot] = raw;
   SortSystems();
   return *raw;
+}
+
+template <class T>
+T& Scene::Own() {
+  for (const Owned& owned : owned_) {
+    if (owned.type == std::type_index(typeid(T))) return *static_cast<T*>(owned.value.get());
+  }
+  auto value = std::make_shared<T>();
+  T& raw = *value;
+  owned_.push_back({std::type_index(typeid(T)), std::move(value)});
+  return raw;
 }
 
 template <class T>

@@ -1,7 +1,8 @@
 #pragma once
 // Events with owned listeners. A listener belongs to an owner (a component or object) and is
 // dropped once its owner is gone, so a static event can outlive a scene reload while its
-// listeners do not.
+// listeners do not. A listener connected without an owner belongs to the current scene, and goes
+// with it: a second scene never hears the listeners of the first.
 //
 //   DataManager::onGoldChanged.Connect(this, [this](int gold) { Refresh(gold); });
 
@@ -19,8 +20,10 @@ class Signal {
  public:
   using Listener = std::function<void(Args...)>;
 
-  /// Adds a listener that lives as long as `owner`; returns an id for Disconnect.
+  /// Adds a listener that lives as long as `owner` (the current scene, when null and there is one);
+  /// returns an id for Disconnect.
   uint64_t Connect(const Lifetime* owner, Listener listener) {
+    if (!owner) owner = CurrentSceneLife();
     listeners_.push_back({++nextId_, owner ? owner->Handle() : LifeHandle{}, owner != nullptr, std::move(listener)});
     return nextId_;
   }

@@ -39,16 +39,11 @@ constexpr float kChestPulse = 1.25f;  // scale of the chest icon's pulse
 constexpr float kChestPulseStep = 0.15f;
 constexpr int kChestsPerSprite = 4;
 
-/// The scene's manager of that kind, found without the complaint of a singleton's lookup: the HUD
-/// also stands in scenes that hold only part of a battle (tools, the camera's boss intro).
-template <class T>
-T* Quietly() {
-  engine::Scene* scene = engine::Scene::Current();
-  return scene ? scene->FindComponent<T>() : nullptr;
-}
+// The HUD also stands in scenes that hold only part of a battle (tools, the camera's boss intro),
+// so it does without the managers.
 
 GameMode Mode() {
-  GameManager* game = Quietly<GameManager>();
+  GameManager* game = GameManager::TryInstance();
   return game ? game->gameMode : GameMode::ADVENTURE;
 }
 
@@ -134,8 +129,8 @@ void GameplayUI::initCollectionValue() {
 }
 
 void GameplayUI::OnFrame() {
-  if (!battle_.Get()) battle_.Reset(Quietly<GameplayCtrl>());
-  if (!game_.Get()) game_.Reset(Quietly<GameManager>());
+  if (!battle_.Get()) battle_.Reset(GameplayCtrl::TryInstance());
+  if (!game_.Get()) game_.Reset(GameManager::TryInstance());
   GameplayCtrl* battle = battle_.Get();
   GameManager* game = game_.Get();
   if (!battle || !game) return;
@@ -146,7 +141,7 @@ void GameplayUI::OnFrame() {
   engine::Object* bossBar = hpBoss.Get();
   if (mode != GameMode::BOSSFIGHT || !bossBar || !bossBar->ActiveSelf() || game->gameState != GameState::PLAYING)
     return;
-  LevelManager* levels = Quietly<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
   levels->timePlayBoss = std::max(0.0f, levels->timePlayBoss - GetTime().deltaTime);
   UIExtention::SetValue(timeText.Get(), ClockText(levels->timePlayBoss), kTextRate);
@@ -201,7 +196,7 @@ void GameplayUI::DrawBossBar(int x, int maxHealth) {
 }
 
 void GameplayUI::UpdateBossChest() {
-  LevelManager* levels = Quietly<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   const int chests = levels ? levels->chestAmount : 0;
   UIExtention::SetValue(txtChest.Get(), chests, kTextRate);
   engine::Image* icon = chestIcon.Get();

@@ -28,9 +28,6 @@ class FlowTest : public ::testing::Test {
 
   FlowTest() {
     engine::Prefs().DeleteAll();
-    GameManager::loginServerTime = -1;
-    GameManager::loginClientTime = 0;
-    GameManager::isFakeTime = false;
     // The game's own content: the level manager reads its enemies and terrain from it.
     engine::Assets::SetRoots(test_assets::GameRoots());
     scene.MakeCurrent();

@@ -91,7 +91,6 @@ class HubTest : public ::testing::Test {
 
   HubTest() {
     engine::Prefs().DeleteAll();
-    mygame::sdk::GameRes::lvCommon = -1;
     HubTables::Install(&tables);
     engine::Assets::SetRoots({folder.path});
     scene.MakeCurrent();

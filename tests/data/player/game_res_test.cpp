@@ -14,7 +14,6 @@ class GameResTest : public ::testing::Test {
  protected:
   GameResTest() {
     engine::Prefs().DeleteAll();
-    GameRes::lvCommon = -1;
     AdjustHelper::onEvent.Connect(nullptr, [this](AdjustEventName name, const std::map<std::string, std::string>& p) {
       events.push_back({name, p.at("gold")});
     });

@@ -24,7 +24,6 @@ class GameDataTest : public ::testing::Test {
  protected:
   GameDataTest() {
     engine::Prefs().DeleteAll();
-    mygame::sdk::GameRes::lvCommon = -1;
     engine::Assets::SetRoots({TREADLINE_ASSETS});
     std::vector<std::string> errors;
     data::tables::GameTables::Use(data::tables::GameTables::Load(errors));

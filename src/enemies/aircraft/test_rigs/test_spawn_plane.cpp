@@ -29,7 +29,7 @@ void Test_SpawnPlane::OnCreate() {
 }
 
 void Test_SpawnPlane::OnStart() {
-  if (GameManager* game = weapons::Manager<GameManager>()) game->gameState = GameState::PLAYING;
+  if (GameManager* game = GameManager::TryInstance()) game->gameState = GameState::PLAYING;
 }
 
 void Test_SpawnPlane::SpawnPlane() {
@@ -50,7 +50,7 @@ engine::Routine Test_SpawnPlane::PlaneAfter(float seconds, size_t index) {
   const BasePlane* prototype = PrefPlane[index].Get();
   if (!prototype) co_return;
   // Where the view is now, not where it was when the list was started.
-  LevelManager* levels = weapons::Manager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   const LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   const glm::vec3 at = map ? map->pointSpawnPlane() : Obj().Position();
   BasePlane* plane = engine::Instantiate(*prototype, at, 0.0f, ObjPtr());

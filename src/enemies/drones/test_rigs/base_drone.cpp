@@ -106,7 +106,7 @@ glm::vec3 BaseDrone::AimFrom() const {
 }
 
 void BaseDrone::Action() {
-  LevelManager* levels = weapons::Manager<LevelManager>();
+  LevelManager* levels = LevelManager::TryInstance();
   LevelData* map = levels ? levels->currentMap.Get() : nullptr;
   if (map) {
     // The nearest living one in range; a plane strictly nearer than the best tank replaces it.
