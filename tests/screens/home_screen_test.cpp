@@ -97,7 +97,9 @@ TEST_F(HomeScreenTest, ThePlayersNameIsDrawnLiterallyAndCutToItsBox) {
   mygame::sdk::GameRes::SetPlayerName(
       "<color=#FF0000><size=90>Rook</size></color> of the very long name brigade and more");
   Start();
-  auto* name = Find("Home/Profile/Name")->GetComponent<engine::Text>();
+  engine::Object* nameObject = Find("Home/Home/Profile/Name");
+  ASSERT_TRUE(nameObject);
+  auto* name = nameObject->GetComponent<engine::Text>();
   ASSERT_TRUE(name);
   const engine::TextLayoutResult& laid = name->Layout();
   ASSERT_FALSE(laid.glyphs.empty());
