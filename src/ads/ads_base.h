@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ads/ad_state.h"
+#include "platform/ad_state.h"
 #include "engine/core/component.h"
 
 class AdsHelper;
