@@ -6,6 +6,8 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/drops/drop_item_mono.h"
+#include "core/flow/battle_hud.h"
+#include "core/flow/battle_screens.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
@@ -21,9 +23,6 @@
 #include "engine/ui/rect_transform.h"
 #include "events/event_manager.h"
 #include "framework/random_utils.h"
-#include "screens/battle/gameplay_ui.h"
-#include "screens/ui_manager.h"
-#include "screens/widgets/reward_list_ui.h"
 
 ENGINE_COMPONENT(ItemManager);
 
@@ -50,9 +49,9 @@ engine::Object* MapRoot() {
   return map ? &map->Obj() : nullptr;
 }
 
-GameplayUI* Hud() {
-  UIManager* ui = UIManager::Instance();
-  return ui ? ui->GetUI<GameplayUI>(UIName::GAMEPLAY) : nullptr;
+BattleHud* Hud() {
+  BattleScreens* screens = BattleScreens::Find();
+  return screens ? screens->TankHud() : nullptr;
 }
 
 bool PlayerAlive() {
@@ -207,8 +206,8 @@ void ItemManager::SpawnEventItem(const GiftData& giftData, glm::vec3 position) {
   if (EventManager* events = EventManager::Instance())
     events->AddEventCollection(giftData.rewardType, giftData.amount, counted);
   if (!PlayerAlive()) return;
-  GameplayUI* hud = Hud();
-  if (hud && hud->dicIconCollection.contains(giftData.rewardType))
+  BattleHud* hud = Hud();
+  if (hud && hud->CountsCollection(giftData.rewardType))
     StartRoutine(MoveItem(engine::Ref<DropItemMono>(item), durationMove, shown));
 }
 
@@ -219,15 +218,15 @@ engine::Routine ItemManager::MoveItem(engine::Ref<DropItemMono> item, float dura
   bool shrinking = false;
   while (true) {
     DropItemMono* flying = item.Get();
-    GameplayUI* hud = Hud();
+    BattleHud* hud = Hud();
     if (!flying || !hud) co_return;
-    auto cell = hud->dicIconCollection.find(gift.rewardType);
-    if (cell == hud->dicIconCollection.end() || !cell->second.Get()) co_return;
+    engine::Object* counter = hud->CollectionCounter(gift.rewardType);
+    if (!counter) co_return;
     // The counter's place on the screen, turned into a world point of the battle camera.
     glm::vec2 target = flying->Obj().Position();
     CameraController* cameras = CameraController::Instance();
     engine::Camera* camera = cameras ? cameras->getCam(ECameraType::MAIN) : nullptr;
-    if (auto* rect = cell->second->Obj().GetComponent<engine::RectTransform>(); rect && camera) {
+    if (auto* rect = counter->GetComponent<engine::RectTransform>(); rect && camera) {
       const auto corners = rect->WorldCorners();
       target = camera->ScreenToWorld((corners[0] + corners[2]) * 0.5f);
     }
