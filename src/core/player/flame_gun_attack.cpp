@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/flow/scene_lookup.h"
 #include "core/game_manager.h"
 #include "core/unit/base_tank.h"
 #include "core/unit/can_take_damage.h"
@@ -14,7 +15,6 @@
 #include "engine/drawing/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
-#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(FlameGunAttack);
 
@@ -64,7 +64,7 @@ void FlameGunAttack::OnDisable() {
 
 void FlameGunAttack::OnFrame() {
   // A paused or finished battle burns nobody; the flame holds as it is until play goes on.
-  if (GameManager* game = weapons::Manager<GameManager>(); game && game->gameState != GameState::PLAYING) return;
+  if (GameManager* game = FindManager<GameManager>(); game && game->gameState != GameState::PLAYING) return;
   if (active)
     ActiveFlame();
   else
