@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "ads/ad_state.h"
 #include "engine/core/component.h"
+#include "platform/ad_state.h"
 
 class AdsHelper;
 

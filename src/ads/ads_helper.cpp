@@ -68,8 +68,8 @@ void AdsHelper::Describe(engine::Fields& fields) {
 // --- Life cycle ------------------------------------------------------------------------------------
 
 void AdsHelper::OnCreate() {
-  if (instance_) return;
-  instance_ = this;
+  if (current_) return;
+  current_ = this;
   Register();
   cfStatusRemoveAdsInterval = 1;
   countTotalShowAds = Store().GetInt("mem_count_to_show", 0);
@@ -89,7 +89,7 @@ void AdsHelper::OnCreate() {
 }
 
 void AdsHelper::OnStart() {
-  if (instance_ != this) return;
+  if (current_ != this) return;
   idxBNShowCircle = idxFullShowCircle = idxGiftShowCircle = 0;
   idxBNLoad = idxFullLoad = idxGiftLoad = 0;
   countBNLoad = countFullLoad = countGiftLoad = 0;
@@ -111,7 +111,7 @@ void AdsHelper::OnStart() {
 }
 
 void AdsHelper::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (current_ == this) current_ = nullptr;
 }
 
 void AdsHelper::initAds() {

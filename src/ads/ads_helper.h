@@ -15,19 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_state.h"
 #include "ads/ads_base.h"
 #include "ads/object_ads_cf.h"
 #include "engine/core/component.h"
 #include "engine/core/per_scene.h"
 #include "engine/core/signal.h"
+#include "platform/ad_state.h"
+#include "platform/ads_face.h"
 
-class AdsHelper : public engine::Component {
+class AdsHelper : public engine::Component, public AdsFace {
  public:
   /// The registered controller: the first one created; null while there is none.
-  static AdsHelper* Instance() { return instance_; }
+  static AdsHelper* Instance() { return static_cast<AdsHelper*>(Current()); }
   /// Forgets the registered controller: advertising stops for this run.
-  static void ClearInstance() { instance_ = nullptr; }
+  static void ClearInstance() { Forget(); }
 
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
@@ -52,7 +53,7 @@ class AdsHelper : public engine::Component {
 
   /// Whether showFull would start an interstitial now, without counting or showing.
   bool checkFullWillShow(bool isSplash, int32_t level, bool isShowOnPlaying, bool isExcluse, bool ischecknumover);
-  bool isFull4Show(bool isOpenAds, bool isAll, bool isExcluse);
+  bool isFull4Show(bool isOpenAds, bool isAll, bool isExcluse) override;
   bool isGift4Show(bool isAll);
 
   /// 1 once ads were removed by a purchase.
@@ -67,7 +68,8 @@ class AdsHelper : public engine::Component {
 
   /// Picks the policy of the player's country, else "default" (else keeps the one in force),
   /// stores it as the copy that the next launch starts with and rebuilds the lists.
-  void configWithRegion();
+  void configWithRegion() override;
+  void ApplyRemoteConfig() override;
   void initAds();
   void clearCurrAds();
   void setTimeShowFull();
@@ -76,11 +78,24 @@ class AdsHelper : public engine::Component {
   void waitStatusAdsCloseErr();
 
   // App-open hooks.
-  int32_t isShowOpenAds(bool isShowFirst);
-  bool showOpenAd(const AdCallBack& cb);
+  int32_t isShowOpenAds(bool isShowFirst) override;
+  bool showOpenAd(const AdCallBack& cb) override;
   void loadOpenAd();
   void onShowMyAdsOpen();
   void onHideMyAdsOpen();
+
+  // The rest of what the device side asks (AdsFace).
+  bool AdsRemoved() const override { return isRemoveAds() == 1; }
+  bool AdShowing() const override { return isAdsShowing; }
+  bool InterstitialShown() const override { return isShowFulled; }
+  int32_t OpenAdShowType() const override { return currConfig.OpenAdShowtype; }
+  int32_t OpenAdFirstOpenRule() const override { return currConfig.OpenAdIsShowFirstOpen; }
+  int32_t OpenAdWaitFirstSeconds() const override { return currConfig.OpenAdTimeWaitShowFirst; }
+  bool ShowInterstitial(bool isSplash, int32_t level, bool isShowOnPlaying, bool isExcluse,
+                        const std::string& showWhere, bool isShowLoad, bool ischecknumover,
+                        const AdCallBack& cb) override {
+    return showFull(isSplash, level, isShowOnPlaying, isExcluse, showWhere, isShowLoad, ischecknumover, cb);
+  }
 
   // --- Registry, lists and loading ----------------------------------------------------------
 
@@ -88,7 +103,7 @@ class AdsHelper : public engine::Component {
   void initListFull();
   void initListGift();
   void initListNative();
-  void loadFull4ThisTurn(bool isSplash, int32_t level, bool ischecknumover, AdCallBack cb);
+  void loadFull4ThisTurn(bool isSplash, int32_t level, bool ischecknumover, AdCallBack cb) override;
   void loadGift4ThisTurn(int32_t lv, AdCallBack cb);
   void onBannerLoadOk(int32_t adsType);
   void onBannerLoadFail(int32_t adsType);
@@ -212,7 +227,4 @@ class AdsHelper : public engine::Component {
   void ReloadBannerTick();
   void initMyBanner();
   void HideBannersOf(int32_t type, bool destroy);
-
-  // Registered in the scene that holds it, so that another scene starts without one.
-  static inline engine::PerScene<AdsHelper*> instance_{nullptr};
 };

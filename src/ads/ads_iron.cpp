@@ -2,6 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "ads/ads_process_cb.h"
+#include "ads/game_ads_bridge.h"
 #include "engine/core/component_types.h"
 #include "engine/core/lifetime.h"
 #include "engine/storage/prefs.h"

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "ads/game_ads_bridge.h"
 #include "ads/mediation_network.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/sdk_util.h"

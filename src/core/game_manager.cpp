@@ -8,9 +8,11 @@
 #include "ads/ads_helper.h"
 #include "core/boosters/booster_data.h"
 #include "core/fac_ai_character.h"
+#include "core/flow/battle_screens.h"
 #include "core/flow/gameplay_ctrl.h"
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/level/level_manager.h"
+#include "data/catalogue/boss_map_ui.h"
 #include "data/config/config_stats.h"
 #include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
@@ -27,11 +29,6 @@
 #include "online/mail_data.h"
 #include "online/player_data_rank.h"
 #include "platform/fir_helper.h"
-#include "screens/battle/ui_end_boss_fight.h"
-#include "screens/battle/ui_end_survival.h"
-#include "screens/battle/ui_win.h"
-#include "screens/boss_map_ui.h"
-#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(GameManager);
 
@@ -216,12 +213,10 @@ void GameManager::GameWin(int32_t) {
     newLevel = true;
   }
   const ELevelDiff diff = levels->currentLeveDiff ? levels->currentLeveDiff->dataType : ELevelDiff::EASY;
-  if (UIManager* ui = UIManager::TryInstance()) {
-    if (auto* win = ui->ShowUI<UIWin>(UIName::WIN)) {
-      win->SetCoinEarn(ConfigStats::GetGoldPassLevel(levels->levelIndex, diff),
-                       ConfigStats::GetGemPassLevel(levels->levelIndex),
-                       ConfigStats::GetEvolveCardLevel(levels->levelIndex), firstDifficulty || newLevel);
-    }
+  if (BattleScreens* screens = BattleScreens::Find()) {
+    screens->ShowWin(ConfigStats::GetGoldPassLevel(levels->levelIndex, diff),
+                     ConfigStats::GetGemPassLevel(levels->levelIndex),
+                     ConfigStats::GetEvolveCardLevel(levels->levelIndex), firstDifficulty || newLevel);
   }
   QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::PASSCAMPAIN, 1);
   LogEventApi::logLevel(levels->levelIndex, "campaign", TypeDif::Easy, LevelPassStatus::Win, "");
@@ -232,12 +227,12 @@ void GameManager::GameWin(int32_t) {
 void GameManager::EndBossMode() {
   LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
-  UIManager* ui = UIManager::TryInstance();
-  auto* screen = ui ? ui->ShowUI<UIEndBossFight>(UIName::BOSSMODE) : nullptr;
+  BattleScreens* screens = BattleScreens::Find();
+  if (screens) screens->ShowBossFightEnd();
   DataManager::AddCountKillBossInDay(BossMapUI::curBoss + 1);
-  if (screen)
-    screen->SetCoinEarn(ConfigStats::GetGoldPassBossLevel(levels->chestAmount),
-                        ConfigStats::GetGemPassBossLevel(levels->chestAmount));
+  if (screens)
+    screens->SetBossFightEarn(ConfigStats::GetGoldPassBossLevel(levels->chestAmount),
+                              ConfigStats::GetGemPassBossLevel(levels->chestAmount));
   DataManager::SetExpBossMode(DataManager::ExpBossMode() + kBossModeExp);
   GameRes::IncreaseLevel(Level_type::BossFight);
   LogEventApi::logLevel(levels->levelIndex, "boss_mode", TypeDif::Easy, LevelPassStatus::Win, "");
@@ -247,10 +242,9 @@ void GameManager::EndBossMode() {
 void GameManager::EndSurvival() {
   LevelManager* levels = LevelManager::TryInstance();
   if (!levels) return;
-  UIManager* ui = UIManager::TryInstance();
-  auto* screen = ui ? ui->ShowUI<UIEndSurvival>(UIName::ENDSURVIVAl) : nullptr;
   const int32_t waves = levels->GetWaveCount();
-  if (screen) screen->SetCoinEarn(ConfigStats::GetGoldPassSurvival(waves), ConfigStats::GetGemPassSurvival(waves));
+  if (BattleScreens* screens = BattleScreens::Find())
+    screens->ShowSurvivalEnd(ConfigStats::GetGoldPassSurvival(waves), ConfigStats::GetGemPassSurvival(waves));
   GameRes::IncreaseLevel(Level_type::Survival);
   LogEventApi::logLevel(levels->levelIndex, "survival", TypeDif::Easy, LevelPassStatus::Win, "");
   LogEventApi::logSessionMode(levels->levelIndex, "survival");
@@ -263,7 +257,7 @@ void GameManager::GameLose() {
   auto shownLose = std::make_shared<bool>(false);
   auto showLose = [shownLose] {
     if (std::exchange(*shownLose, true)) return;
-    if (UIManager* ui = UIManager::TryInstance()) ui->ShowUI(UIName::LOSE);
+    if (BattleScreens* screens = BattleScreens::Find()) screens->ShowLose();
   };
   const bool shown = AdsHelper::showFull(
       false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level", false, true,
@@ -284,7 +278,7 @@ void GameManager::ShowFullWin() {
 void GameManager::ShowRevive() {
   if (gameState == GameState::GAMEOVER) return;
   AdsHelper::hideBanner(0);
-  if (UIManager* ui = UIManager::TryInstance()) ui->ShowUI(UIName::SECOND_CHANCE);
+  if (BattleScreens* screens = BattleScreens::Find()) screens->ShowRevive();
 }
 
 void GameManager::NextLevel() { PlayGame(CurrLevel(), false); }
@@ -295,12 +289,10 @@ void GameManager::Retry() {
 
 void GameManager::BackMenu(bool isShowAds) {
   gameState = GameState::MENU;
-  UIManager* ui = UIManager::TryInstance();
-  if (ui) {
-    if (UIBase* gameplay = ui->GetUI(UIName::GAMEPLAY)) gameplay->Hide(false);
-  }
+  BattleScreens* screens = BattleScreens::Find();
+  if (screens) screens->HideBattleHud();
   if (GameplayCtrl* gameplay = GameplayCtrl::Instance()) gameplay->clearMapToNewGame();
-  if (ui) ui->ShowUI(UIName::MAIN);
+  if (screens) screens->ShowHome();
   if (isShowAds)
     AdsHelper::showFull(false, GameRes::GetLevel(Level_type::Normal), false, false, "back_menu", false, true, nullptr);
 }

@@ -61,6 +61,8 @@ class SingleEnemy : public BaseTank, public BaseEnemy, public IDropItem, public 
   float rayLen2 = 0.0f;
   bool lastHitGround = false;
   bool isTutorialEnemy = false;
+  TypeEnemy WaveKind() const override { return typeEnemy; }
+  void MarkTutorialEnemy() override { isTutorialEnemy = true; }
   float moveRadius = 0.0f;  // radius of the stop circle, chosen once at set-up
   bool isSuicide = false;
 

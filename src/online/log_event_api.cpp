@@ -10,6 +10,7 @@
 #include "framework/save/persistent_data.h"
 #include "platform/adjust_helper.h"
 #include "platform/game_helper.h"
+#include "platform/platform_hooks.h"
 
 std::string LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
                                      std::string_view currency, int amount, int vaB, int vaA, std::string_view des) {
@@ -93,6 +94,13 @@ const bool kFillsDataHooks = [] {
                            {{"gold", std::to_string(value)}, {"des", des}});
     LogEventApi::logResource(level, spend ? "sink" : "source", name, 1, name, value, before, after, des);
   };
+  return true;
+}();
+
+// The start-up's log lines: the login line and the upload of the lines kept on disk.
+const bool kFillsPlatformHooks = [] {
+  PlatformHooks::Installed().logLogin = [] { LogEventApi::logLogin(); };
+  PlatformHooks::Installed().pushMemLog = [] { LogEventApi::pushMemLog(); };
   return true;
 }();
 

@@ -5,8 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "ads/ads_base.h"
-#include "ads/ads_helper.h"
 #include "data/config/remote_ranges.h"
 #include "data/data_hooks.h"
 #include "data/player/sdk_util.h"
@@ -15,9 +13,11 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "platform/ads_face.h"
 #include "platform/app_config.h"
 #include "platform/fir_parser_other_config.h"
 #include "platform/game_helper.h"
+#include "platform/remote_values.h"
 #include "platform/sdk_manager.h"
 
 ENGINE_COMPONENT(FIRhelper);
@@ -27,10 +27,19 @@ namespace {
 using Json = nlohmann::ordered_json;
 using data::config::RemoteNumber;
 using platform::AnalyticsParams;
+using platform::Checked;
+using platform::CheckedMember;
+using platform::CheckedMemberOf;
+using platform::NumberOfText;
 using platform::OutsideServices;
+using platform::ParseObject;
 using platform::RemoteConfigService;
+using platform::RemoteText;
+using platform::RemoteValueError;
+using platform::SetRevenueDivide;
+using platform::SplitCodes;
+using platform::TextOfMember;
 
-constexpr std::string_view kRegionKey = "ads_region_android_iron";
 constexpr std::string_view kUpdateKey = "cf_game_update_android";
 constexpr std::string_view kMoreGameKey = "cf_more_game_android";
 
@@ -42,262 +51,6 @@ constexpr int64_t kUpdateRepeatMinutes = 1800;
 constexpr size_t kMinUpdateGameIdLength = 4;
 constexpr size_t kMinUpdateLinkLength = 11;
 constexpr size_t kMinBoardLinkLength = 6;
-
-/// A remote value that cannot be used; it ends the parse chain.
-class RemoteValueError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-std::string RemoteText(std::string_view key) {
-  data::config::RangeOf(key);  // every key, texts too, is declared in the table
-  RemoteConfigService* remote = OutsideServices::Installed().remoteConfig;
-  return remote ? remote->GetText(key) : std::string();
-}
-
-RemoteNumber NumberOfText(std::string_view key, std::string_view text) {
-  std::optional<RemoteNumber> number = data::config::ParseRemoteNumber(text);
-  if (!number) throw RemoteValueError(fmt::format("{} is not a number: \"{}\"", key, text));
-  return *number;
-}
-
-/// A JSON member as a number: a number, or text that reads as one.
-RemoteNumber NumberOf(const Json& value, std::string_view name) {
-  if (value.is_number_unsigned()) {
-    const auto wide = value.get<uint64_t>();
-    if (wide > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-      return RemoteNumber::Real(static_cast<double>(wide));
-    return RemoteNumber::Whole(static_cast<int64_t>(wide));
-  }
-  if (value.is_number_integer()) return RemoteNumber::Whole(value.get<int64_t>());
-  if (value.is_number_float()) return RemoteNumber::Real(value.get<double>());
-  if (value.is_string()) return NumberOfText(name, value.get<std::string>());
-  throw RemoteValueError(fmt::format("{} is not a number", name));
-}
-
-/// The value of `key` checked against its declared range; nullopt when it is refused. Every range
-/// of the table lies inside 32 bits.
-std::optional<int32_t> Checked(std::string_view key, const RemoteNumber& number) {
-  const std::optional<int64_t> value = data::config::CheckedValue(key, number);
-  if (!value) return std::nullopt;
-  return static_cast<int32_t>(*value);
-}
-
-/// A member of one of the JSON objects of `parent`, checked under the key "parent.member".
-std::optional<int32_t> CheckedMember(std::string_view parent, const Json& value, std::string_view member) {
-  return Checked(fmt::format("{}.{}", parent, member), NumberOf(value, member));
-}
-/// The same for a member that the object may lack: nullopt when it does.
-std::optional<int32_t> CheckedMemberOf(std::string_view parent, const Json& object, const char* member) {
-  auto found = object.find(member);
-  return found == object.end() ? std::nullopt : CheckedMember(parent, *found, member);
-}
-
-std::string TextOfMember(const Json& value, std::string_view name) {
-  if (!value.is_string()) throw RemoteValueError(fmt::format("{} is not a text", name));
-  return value.get<std::string>();
-}
-
-Json ParseObject(std::string_view key, const std::string& text) {
-  if (!engine::JsonNestsAtMost(text)) throw RemoteValueError(fmt::format("{} nests too deep", key));
-  Json json = Json::parse(text);
-  if (!json.is_object()) throw RemoteValueError(fmt::format("{} is not a JSON object", key));
-  return json;
-}
-
-std::vector<std::string> SplitCodes(const std::string& names) {
-  std::vector<std::string> codes;
-  size_t begin = 0;
-  while (true) {
-    const size_t comma = names.find(',', begin);
-    codes.push_back(names.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin));
-    if (comma == std::string::npos) return codes;
-    begin = comma + 1;
-  }
-}
-
-/// The revenue divisor only ever takes a value that can divide.
-bool SetRevenueDivide(int64_t divide) {
-  if (divide < 1) {
-    engine::Log::Warn("ignored an ad revenue divisor of {}", divide);
-    return false;
-  }
-  FIRhelper::AdmobRevenewDivide = divide;
-  return true;
-}
-
-/// Writes the members of one region entry over the record, in the order of the table.
-void ApplyRegionMembers(ObjectAdsCf& record, const Json& entry) {
-  using IntField = int32_t ObjectAdsCf::*;
-  struct IntMember {
-    const char* name;
-    IntField field;
-  };
-  auto member = [&](const char* name) -> const Json* {
-    auto found = entry.find(name);
-    return found == entry.end() ? nullptr : &*found;
-  };
-  auto checked = [&](const char* name) { return CheckedMemberOf(kRegionKey, entry, name); };
-  auto whole = [&](const char* name, IntField field) {
-    if (auto value = checked(name)) record.*field = *value;
-  };
-  auto seconds = [&](const char* name, int64_t ObjectAdsCf::*field) {
-    if (auto value = checked(name)) record.*field = static_cast<int64_t>(*value) * kMsPerSecond;
-  };
-  auto text = [&](const char* name) -> std::optional<std::string> {
-    if (const Json* value = member(name)) return TextOfMember(*value, name);
-    return std::nullopt;
-  };
-
-  whole("maskAdsStatus", &ObjectAdsCf::maskAdsStatus);
-  whole("fullTotalOfday", &ObjectAdsCf::fullTotalOfday);
-  whole("fullLevelStart", &ObjectAdsCf::fullLevelStart);
-  seconds("fullTimeStart", &ObjectAdsCf::fullTimeStart);
-  whole("defaultFullNumover", &ObjectAdsCf::fullDefaultNumover);
-  whole("fullLoadAdsMobStatic", &ObjectAdsCf::fullLoadAdsMobStatic);
-  whole("fullShowPlaying", &ObjectAdsCf::fullShowPlaying);
-  if (auto value = text("fullExcluseRun")) {
-    record.excluseFullrunning = *value;
-    record.parSerExcluseFull(*value);
-  }
-  seconds("fullDeltatime", &ObjectAdsCf::fullDeltatime);
-  whole("loadMaxLow", &ObjectAdsCf::isLoadMaxLow);
-  whole("giftTotalOfday", &ObjectAdsCf::giftTotalOfday);
-  seconds("giftDeltatime", &ObjectAdsCf::giftDeltatime);
-  whole("Sdk_version_show_banner", &ObjectAdsCf::verShowBanner);
-  if (auto value = text("interval_showfull")) {
-    record.intervalnumoverfull = *value;
-    record.parserIntervalnumoverfull(*value);
-  }
-  whole("bn_change_static", &ObjectAdsCf::isChangeBNStatic);
-  if (auto value = text("step_show_banner")) {
-    record.stepShowBanner = *value;
-    record.parSerStepBN(*value);
-  }
-  if (auto value = text("step_show_native")) record.parSerStepNative(*value);
-  if (auto value = text("step_show_full")) {
-    record.stepShowFull = *value;
-    record.parSerStepFull(*value);
-  }
-  if (auto value = text("step_show_gift")) {
-    record.stepShowGift = *value;
-    record.parSerStepGift(*value);
-  }
-  const IntMember tail[] = {
-      {"cf_state_show_applovin", &ObjectAdsCf::stateShowAppLlovin},
-      {"lv_show_apploovin", &ObjectAdsCf::levelShowAppLovin},
-      {"cf_try_reload_applovin", &ObjectAdsCf::tryloadApplovin},
-      {"cf_load_other_max_loaded", &ObjectAdsCf::loadOtherWhenLoadedApplovinButNotReady},
-      {"cf_open_ad_typen", &ObjectAdsCf::OpenAdShowtype},
-      {"cf_open_ad_showat", &ObjectAdsCf::OpenAdShowat},
-      {"cf_open_ad_show_firstopen", &ObjectAdsCf::OpenAdIsShowFirstOpen},
-      {"cf_open_ad_deltime", &ObjectAdsCf::OpenAdDelTimeOpen},
-      {"cf_open_ad_level_show", &ObjectAdsCf::OpenadLvshow},
-      {"cf_open_ad_wait_first", &ObjectAdsCf::OpenAdTimeWaitShowFirst},
-      {"cf_type_myopenad", &ObjectAdsCf::typeMyopenAd},
-      {"cf_lv_static_ads", &ObjectAdsCf::cfLvStaticAds},
-  };
-  for (const IntMember& item : tail) whole(item.name, item.field);
-}
-
-/// A new record for a code: a copy of the base when one is known, else the stored copy.
-ObjectAdsCf NewRecord(const std::string& code, const std::optional<ObjectAdsCf>& base) {
-  ObjectAdsCf record(code);
-  if (base)
-    record.coppyFromOther(*base);
-  else
-    record.loadFromPlayerPrefs();
-  return record;
-}
-
-AdsHelper& RequireAds() {
-  AdsHelper* ads = AdsHelper::Instance();
-  if (!ads) throw RemoteValueError("the ads controller is missing");
-  return *ads;
-}
-
-void ParseRegions(std::optional<ObjectAdsCf>& base) {
-  const std::string text = RemoteText(kRegionKey);
-  if (text.empty()) return;
-  const Json regions = ParseObject(kRegionKey, text);
-  auto& table = RequireAds().adsConfigAllRegion;
-  table.clear();
-  for (const auto& [names, entry] : regions.items()) {
-    if (!entry.is_object()) throw RemoteValueError(fmt::format("region \"{}\" is not an object", names));
-    for (const std::string& code : SplitCodes(names)) {
-      ObjectAdsCf record = NewRecord(code, base);
-      ApplyRegionMembers(record, entry);
-      if (code == "default") {
-        if (auto value = CheckedMemberOf(kRegionKey, entry, "is_log_admob_va2af")) {
-          FIRhelper::isLogAdmobRevenueAppsFlyer = *value;
-          engine::Prefs().SetInt("is_log_admob_va2af", FIRhelper::isLogAdmobRevenueAppsFlyer);
-        }
-        if (auto value = CheckedMemberOf(kRegionKey, entry, "ad_va_divide")) {
-          if (SetRevenueDivide(*value))
-            engine::Prefs().SetInt("ad_va_divide", static_cast<int32_t>(FIRhelper::AdmobRevenewDivide));
-        }
-      }
-      if (!table.emplace(code, record).second)
-        throw RemoteValueError(fmt::format("country \"{}\" appears twice in the region policy", code));
-      if (!base) {
-        if (auto found = table.find("default"); found != table.end()) base = found->second;
-      }
-    }
-  }
-}
-
-void ParseDefaultIds() {
-  const std::string text = RemoteText("admob_defaultid_android");
-  if (text.empty()) return;
-  const Json ids = ParseObject("admob_defaultid_android", text);
-  AdsHelper& ads = RequireAds();
-  struct Network {
-    const char* member;
-    AdsBase* adapter;
-    const char* openKey;
-  };
-  const Network networks[] = {{"admob", ads.adsAdmobMy.Get(), "mem_df0_open_id"},
-                              {"applovin", ads.adsApplovinMax.Get(), "mem_df6_open_id"},
-                              {"iron", ads.adsIron.Get(), "mem_df3_open_id"}};
-  for (const auto& [name, entries] : ids.items()) {
-    const Network* network = nullptr;
-    for (const Network& candidate : networks)
-      if (name == candidate.member) network = &candidate;
-    if (!network || !network->adapter) continue;
-    for (const auto& [entryName, value] : entries.items()) {
-      const std::string id = TextOfMember(value, entryName);
-      if (entryName.find("cf_banner") != std::string::npos)
-        network->adapter->setBannerId(id);
-      else if (entryName.find("cf_open") != std::string::npos)
-        engine::Prefs().SetString(network->openKey, id);
-      else if (entryName.find("cf_full_img") != std::string::npos)
-        network->adapter->setSplashId(id);
-      else if (entryName.find("cf_full") != std::string::npos)
-        network->adapter->setFullId(id);
-      else if (entryName.find("cf_gift") != std::string::npos)
-        network->adapter->setGiftId(id);
-    }
-  }
-}
-
-void ParseFloors(const std::optional<ObjectAdsCf>& base) {
-  const std::string text = RemoteText("admob_floor_cpm_android");
-  if (text.empty()) return;
-  const Json floors = ParseObject("admob_floor_cpm_android", text);
-  auto& table = RequireAds().adsConfigAllRegion;
-  for (const auto& [names, entry] : floors.items()) {
-    for (const std::string& code : SplitCodes(names)) {
-      auto found = table.find(code);
-      if (found == table.end()) found = table.emplace(code, NewRecord(code, base)).first;
-      if (auto member = entry.find("cf_banner"); member != entry.end())
-        found->second.stepFloorECPMBanner = TextOfMember(*member, "cf_banner");
-      if (auto member = entry.find("cf_full"); member != entry.end())
-        found->second.stepFloorECPMFull = TextOfMember(*member, "cf_full");
-      if (auto member = entry.find("cf_gift"); member != entry.end())
-        found->second.stepFloorECPMGift = TextOfMember(*member, "cf_gift");
-    }
-  }
-}
 
 std::string OptionalText(const Json& object, const char* name, const std::string& fallback) {
   auto found = object.find(name);
@@ -485,11 +238,9 @@ void FIRhelper::OnFetched(const RemoteConfigService::FetchResult& result) {
 
 void FIRhelper::parserConfig() {
   try {
-    std::optional<ObjectAdsCf> base;
-    ParseRegions(base);
-    ParseDefaultIds();
-    ParseFloors(base);
-    RequireAds().configWithRegion();
+    AdsFace* ads = AdsFace::Current();
+    if (!ads) throw RemoteValueError("the ads controller is missing");
+    ads->ApplyRemoteConfig();
     // The promoted-game list and the house app-open ads come with their screens.
     if (ParseUpdateGame()) checkUpdate();
     ParseMoreGame();
@@ -552,7 +303,7 @@ void FIRhelper::checkcounty() {
 void FIRhelper::checkCoty() {
   if (GameHelper::Instance().countryCode != "cn") return;
   engine::Log::Warn("advertising is not offered in this country");
-  AdsHelper::ClearInstance();
+  AdsFace::Forget();
 }
 
 // Analytics.

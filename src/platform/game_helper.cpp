@@ -1,7 +1,5 @@
 #include "platform/game_helper.h"
 
-#include "ads/ads_helper.h"
-#include "ads/ads_process_cb.h"
 #include "data/data_hooks.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
@@ -9,10 +7,11 @@
 #include "engine/base/log.h"
 #include "engine/storage/binary_string.h"
 #include "engine/storage/prefs.h"
-#include "engine/text/utf8.h"
+#include "platform/ads_face.h"
 #include "platform/app_config.h"
 #include "platform/device_service.h"
 #include "platform/fir_helper.h"
+#include "platform/platform_hooks.h"
 #include "platform/sdk_manager.h"
 
 namespace {
@@ -44,31 +43,17 @@ std::string Lower(std::string text) {
   return text;
 }
 
-constexpr int32_t kDeviceAfterInterstitial = 3;
-constexpr int32_t kGameAdsStandIn = 2;
-constexpr const char* kTrackingAllowed = "3";
-
-int32_t OpenAdType() { return engine::Prefs().GetInt("cf_open_ad_type", 0); }
-
-/// A game-side app-open ad ended: the game's time runs again.
-void LetGo() {
-  if (SDKManager* root = SDKManager::Instance()) root->ReleaseAdFreeze(true);
-}
-
 void HideWait() {
   if (SDKManager* root = SDKManager::Instance()) root->HideWait();
 }
 
-/// Text from the device in UTF-8. Devices of today speak UTF-8; the bytes of one that does not are
-/// read as Latin-1, the encoding of older systems, so that listeners never get broken text.
-std::string FromDeviceEncoding(const std::string& text) {
-  if (engine::IsValidUtf8(text)) return text;
-  std::string out;
-  for (char c : text) engine::AppendUtf8(out, static_cast<unsigned char>(c));
-  return out;
-}
-
 }  // namespace
+
+int32_t GameHelper::OpenAdType() { return engine::Prefs().GetInt("cf_open_ad_type", 0); }
+
+void GameHelper::EndGameOpenAd() {
+  if (SDKManager* root = SDKManager::Instance()) root->ReleaseAdFreeze(true);
+}
 
 GameHelper& GameHelper::Instance() {
   static GameHelper helper;
@@ -90,7 +75,7 @@ void GameHelper::Create() {
 }
 
 void GameHelper::Start() {
-  if (AdsHelper* ads = AdsHelper::Instance()) ads->configWithRegion();
+  if (AdsFace* ads = AdsFace::Current()) ads->configWithRegion();
   if (countryCode.empty() || countryCode == CountryDefault) getCountryCode();
   if (AdsIdentify.size() < kShortestKnownId) getAdsIdentify();
 }
@@ -126,7 +111,7 @@ void GameHelper::HandleGetCountryCode(const std::string& code) {
   countryCode = Lower(code);
   engine::Prefs().SetString("mem_countryCode", countryCode);
   if (FIRhelper* helper = FIRhelper::Instance()) helper->checkcounty();
-  if (AdsHelper* ads = AdsHelper::Instance()) ads->configWithRegion();
+  if (AdsFace* ads = AdsFace::Current()) ads->configWithRegion();
 }
 
 void GameHelper::Vibrate(Type_vibreate type) {
@@ -200,7 +185,14 @@ void GameHelper::showCMP() {
   isShowCMP = true;
   platform::DeviceService* device = platform::DeviceService::Installed();
   if (!device) return;
-  device->ShowConsent(false, GameAdsHelperBridge::AndroidCBOnShowCMP, GameAdsHelperBridge::AndroidCBCMP);
+  device->ShowConsent(
+      false,
+      [](const std::string& text) {
+        if (PlatformHooks::Installed().consentShown) PlatformHooks::Installed().consentShown(text);
+      },
+      [](const std::string& text) {
+        if (PlatformHooks::Installed().consentResult) PlatformHooks::Installed().consentResult(text);
+      });
 }
 
 // --- App-open ads --------------------------------------------------------------------------------
@@ -228,18 +220,18 @@ void GameHelper::setAllowShowOpenAd(bool isShowopen) {
 }
 
 void GameHelper::setFlagAdShowing() {
-  const AdsHelper* ads = AdsHelper::Instance();
-  setAllowShowOpenAd(!ads || (!ads->isAdsShowing && isAlowShowOpen));
+  const AdsFace* ads = AdsFace::Current();
+  setAllowShowOpenAd(!ads || (!ads->AdShowing() && isAlowShowOpen));
 }
 
 void GameHelper::loadAppOpenAdFull4First() {
-  AdsHelper* ads = AdsHelper::Instance();
+  AdsFace* ads = AdsFace::Current();
   if (!ads || ads->isShowOpenAds(true) < 1 || OpenAdType() == 0) return;
   ads->loadFull4ThisTurn(true, kOpenAdLevel, false, nullptr);
 }
 
 bool GameHelper::showAppOpenAdFirst() {
-  AdsHelper* ads = AdsHelper::Instance();
+  AdsFace* ads = AdsFace::Current();
   if (!isAlowShowOpen || !ads || ads->isShowOpenAds(true) < 1) {
     isAlowShowOpen = true;
     return false;
@@ -250,92 +242,18 @@ bool GameHelper::showAppOpenAdFirst() {
     return false;
   }
   if (ads->showOpenAd([](AD_State state) {
-        if (state == AD_State::AD_CLOSE) LetGo();
+        if (state == AD_State::AD_CLOSE) EndGameOpenAd();
       }))
     return true;
   const bool shows =
-      AdsHelper::showFull(true, kOpenAdLevel, false, true, "OpenAds_first", false, false, [](AD_State state) {
+      ads->ShowInterstitial(true, kOpenAdLevel, false, true, "OpenAds_first", false, false, [](AD_State state) {
         if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE)
-          LetGo();
+          EndGameOpenAd();
         else if (state == AD_State::AD_SHOW)
           HideWait();
       });
   if (!shows && type == kDeviceAfterInterstitial) showDeviceOpenAd(true);
   return shows;
-}
-
-// --- Messages from the device --------------------------------------------------------------------
-
-void GameAdsHelperBridge::RequestOpenAd() {
-  AdsHelper* ads = AdsHelper::Instance();
-  GameHelper& helper = GameHelper::Instance();
-  const bool allowed = helper.isAlowShowOpen;
-  helper.isAlowShowOpen = true;
-  if (!allowed || !ads || ads->isAdsShowing || ads->isShowOpenAds(false) <= 0) return;
-  const bool shows = ads->showOpenAd([](AD_State state) {
-    if (state == AD_State::AD_CLOSE) LetGo();
-  }) || AdsHelper::showFull(isFirst, GameHelper::kOpenAdLevel, false, false, "OpenAds", true, false,
-                            [](AD_State state) {
-                              if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) LetGo();
-                            });
-  isFirst = false;
-  if (!shows) {
-    if (OpenAdType() == kDeviceAfterInterstitial) GameHelper::showDeviceOpenAd(false);
-    return;
-  }
-  if (SDKManager* root = SDKManager::Instance()) root->FreezeForAd();
-}
-
-void GameAdsHelperBridge::showOpenAd(const std::string&) {
-  AdsProcessCB::Enqueue([] { RequestOpenAd(); });
-}
-
-void GameAdsHelperBridge::showOpenAdsRe(const std::string&) {
-  AdsProcessCB::Enqueue([] {
-    if (!AdsHelper::Instance() || OpenAdType() == kGameAdsStandIn) RequestOpenAd();
-  });
-}
-
-void GameAdsHelperBridge::onShowOpenNative(const std::string& text) {
-  AdsProcessCB::Enqueue([text] {
-    if (text == "onAdClose") {
-      FIRhelper::logEvent("show_ads_open_" + text);
-    } else if (text == "onFirstAdOpen") {
-      if (SDKManager* root = SDKManager::Instance()) root->onFirstAdShow();
-    }
-  });
-}
-
-void GameAdsHelperBridge::requestIDFACallBack(const std::string& text) {
-  if (!text.empty())
-    engine::Prefs().SetInt("user_allow_track_ads", text.find(kTrackingAllowed) != std::string::npos ? 1 : -1);
-  if (AdsHelper* ads = AdsHelper::Instance()) ads->initAds();
-}
-
-void GameAdsHelperBridge::gameIsResignActive(const std::string&) {
-  AdsHelper* ads = AdsHelper::Instance();
-  if (!ads) return;
-  for (int32_t* state : {&ads->statuschekAdsFullErr, &ads->statuschekAdsGiftErr})
-    if (*state == 1) *state = 2;
-}
-
-void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
-  AdsHelper* ads = AdsHelper::Instance();
-  if (!ads || !AdsProcessCB::Exists()) return;
-  for (int32_t state : {ads->statuschekAdsFullErr, ads->statuschekAdsGiftErr}) {
-    if (state != 2) continue;
-    AdsProcessCB::Enqueue(
-        [ref = engine::Ref<AdsHelper>(ads)] {
-          if (AdsHelper* helper = ref.Get()) helper->waitStatusAdsCloseErr();
-        },
-        kResumeCheckSeconds);
-  }
-}
-
-void GameAdsHelperBridge::AndroidCBOnShowCMP(const std::string& text) { CBRequestGDPR.Emit(kConsentShown, text); }
-
-void GameAdsHelperBridge::AndroidCBCMP(const std::string& text) {
-  CBRequestGDPR.Emit(kConsentResult, FromDeviceEncoding(text));
 }
 
 namespace {

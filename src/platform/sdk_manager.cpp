@@ -4,7 +4,6 @@
 
 #include <charconv>
 
-#include "ads/ads_helper.h"
 #include "data/lang/mutil_language.h"
 #include "data/player/game_res.h"
 #include "data/player/sdk_util.h"
@@ -18,9 +17,10 @@
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
-#include "online/log_event_api.h"
 #include "platform/adjust_helper.h"
+#include "platform/ads_face.h"
 #include "platform/game_helper.h"
+#include "platform/platform_hooks.h"
 #include "platform/splash_loading_ctr.h"
 
 ENGINE_COMPONENT(SDKManager);
@@ -98,9 +98,8 @@ void SDKManager::OnStart() {
   if (instance_ != this) return;
   GameHelper::Instance().Start();
   // The start-up ad is waited for only when the policy asks for it at the first open with polling.
-  AdsHelper* ads = AdsHelper::Instance();
-  if (AdsHelper::isRemoveAds() == 1 || !ads || ads->isShowOpenAds(true) < kPollingFirstOpen)
-    tcheckFirstShow = kStopWaiting;
+  AdsFace* ads = AdsFace::Current();
+  if (!ads || ads->AdsRemoved() || ads->isShowOpenAds(true) < kPollingFirstOpen) tcheckFirstShow = kStopWaiting;
   engine::Scene* scene = Obj().GetScene();
   engine::Canvas* canvas = scene ? scene->FindComponent<engine::Canvas>() : nullptr;
   auto splash = isShowSplashLoading && canvas ? engine::Assets::Load<engine::Template>(kSplashTemplate) : nullptr;
@@ -119,8 +118,12 @@ void SDKManager::OnStart() {
     isLogRetenrion = true;
     AdjustHelper::LogEvent(AdjustEventName::Retention, {});
   }
-  Invoke("logLogin", kLoginLineSeconds, [] { LogEventApi::logLogin(); });
-  Invoke("pushMemLog", kLogUploadSeconds, [] { LogEventApi::pushMemLog(); });
+  Invoke("logLogin", kLoginLineSeconds, [] {
+    if (PlatformHooks::Installed().logLogin) PlatformHooks::Installed().logLogin();
+  });
+  Invoke("pushMemLog", kLogUploadSeconds, [] {
+    if (PlatformHooks::Installed().pushMemLog) PlatformHooks::Installed().pushMemLog();
+  });
   Invoke("setupLocalNotify", kRemindersSeconds, [] { setupLocalNotify(); });
 }
 
@@ -228,12 +231,12 @@ void SDKManager::OnFrame() {
 }
 
 bool SDKManager::PollFirstAd(float frameTime) {
-  AdsHelper* ads = AdsHelper::Instance();
+  AdsFace* ads = AdsFace::Current();
   if (!ads) return true;
-  const float window = static_cast<float>(ads->currConfig.OpenAdTimeWaitShowFirst);
+  const float window = static_cast<float>(ads->OpenAdWaitFirstSeconds());
   if (tcheckFirstShow >= window) return true;
   tcheckFirstShow += frameTime;
-  if (ads->isShowFulled) {
+  if (ads->InterstitialShown()) {
     tcheckFirstShow = kStopWaiting;
     return true;
   }
@@ -241,7 +244,7 @@ bool SDKManager::PollFirstAd(float frameTime) {
   if (tcheckFirstShow - tpreCheck < kPollSeconds && !over) return true;
   tpreCheck = tcheckFirstShow;
   if (!isAllowShowFirstOpen) return true;
-  const int32_t type = ads->currConfig.OpenAdShowtype;
+  const int32_t type = ads->OpenAdShowType();
   if (GameHelper::IsDeviceOpenAdType(type)) {
     if (GameHelper::isOpenAdLoaded()) {
       tcheckFirstShow = kStopWaiting;
@@ -252,7 +255,7 @@ bool SDKManager::PollFirstAd(float frameTime) {
         tcheckFirstShow = kStopWaiting;
         doShowFirst(false, false);
       }
-    } else if (type == kDeviceAdThenInterstitial && !ads->isShowFulled) {
+    } else if (type == kDeviceAdThenInterstitial && !ads->InterstitialShown()) {
       stateShowFirstAds = 0;
       doShowFirst(false, false);
     }
@@ -273,9 +276,9 @@ bool SDKManager::PollFirstAd(float frameTime) {
 }
 
 bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
-  const AdsHelper* ads = AdsHelper::Instance();
+  const AdsFace* ads = AdsFace::Current();
   if (!isAdsShowFirsted) return false;
-  if (!ads || ads->isShowFulled) {
+  if (!ads || ads->InterstitialShown()) {
     ReleaseAdFreeze(false);
     return false;
   }
@@ -315,7 +318,7 @@ void SDKManager::onSplashFinishLoding() {
   CBFinishloadDing.Emit();
   doShowFirst(false, false);
   // Only a policy that polls at the first open goes on asking after the splash.
-  if (const AdsHelper* ads = AdsHelper::Instance(); ads && ads->currConfig.OpenAdIsShowFirstOpen != kPollingFirstOpen)
+  if (const AdsFace* ads = AdsFace::Current(); ads && ads->OpenAdFirstOpenRule() != kPollingFirstOpen)
     isAllowShowFirstOpen = false;
 }
 

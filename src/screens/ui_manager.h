@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/flow/battle_screens.h"
 #include "engine/core/lifetime.h"
 #include "framework/singleton.h"
 #include "screens/ui_base.h"
@@ -40,7 +41,7 @@ class ScreenSlot : public engine::Component {
   engine::Ref<engine::Object> filled_;
 };
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public BattleScreens {
  public:
   /// Width-or-height match of the canvas on a tablet: the layout follows the width by 70 %.
   static constexpr float kTabletMatch = 0.3f;
@@ -66,6 +67,21 @@ class UIManager : public Singleton<UIManager> {
     return dynamic_cast<T*>(GetUI(uIScreen));
   }
   void SetTopUI(bool hasTopUI);
+
+  // What the game flow asks of the screens (BattleScreens).
+  void ShowBattleHud(bool commander) override;
+  BattleHud* TankHud() const override;
+  void HideBattleHud() override;
+  void ContinueBattleHud() override;
+  void ShowWin(int coin, int gem, int evolveCard, bool isLevelUp) override;
+  void ShowBossFightEnd() override;
+  void SetBossFightEarn(int coin, int gem) override;
+  void ShowSurvivalEnd(int coin, int gem) override;
+  void ShowLose() override;
+  void ShowRevive() override;
+  void ShowHome() override;
+  bool ShowBattleGift(const std::vector<GiftData>& gifts, const std::vector<GiftData>& adsGifts,
+                      std::function<void()> onHide) override;
   void ShowToast(const std::string& desc);
   void ShowToast(const std::string& desc, glm::vec2 anchored);
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ads/ads_helper.h"
+#include "ads/game_ads_bridge.h"
 #include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/core/lifetime.h"

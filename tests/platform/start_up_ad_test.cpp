@@ -9,6 +9,7 @@
 
 #include "ads/ads_helper.h"
 #include "ads/ads_process_cb.h"
+#include "ads/game_ads_bridge.h"
 #include "ads/scripted_adapter.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

@@ -1,5 +1,6 @@
 #include "core/drops/drop_item_mono.h"
 
+#include "core/flow/battle_screens.h"
 #include "core/game_manager.h"
 #include "core/player/player_controller.h"
 #include "data/hub/data_manager.h"
@@ -11,8 +12,6 @@
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 #include "framework/helper.h"
-#include "screens/battle/ui_in_game_gift.h"
-#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(DropItemMono);
 ENGINE_COMPONENT(DropItemFlyIntoCharater);
@@ -64,15 +63,10 @@ void DropItemFlyIntoCharater::TryClaim(engine::Collider& other) {
     else
       adsGift.push_back(gift);
   }
-  UIManager* ui = UIManager::Instance();
-  UIInGameGift* popup = ui ? ui->ShowUI<UIInGameGift>(UIName::INGAME_GIFT, false, false) : nullptr;
   auto resume = [] {
     if (GameManager* manager = GameManager::Instance()) manager->gameState = GameState::PLAYING;
     if (engine::Scene* scene = engine::Scene::Current()) scene->SetTimeScale(1.0f);
   };
-  if (!popup) {
-    resume();
-    return;
-  }
-  popup->Initialized(defGift, adsGift, resume);
+  BattleScreens* screens = BattleScreens::Find();
+  if (!screens || !screens->ShowBattleGift(defGift, adsGift, resume)) resume();
 }

@@ -22,9 +22,6 @@
 #include "engine/ui/rect_transform.h"
 #include "events/event_manager.h"
 #include "framework/random_utils.h"
-#include "screens/battle/gameplay_ui.h"
-#include "screens/ui_manager.h"
-#include "screens/widgets/reward_list_ui.h"
 
 ENGINE_COMPONENT(ItemManager);
 
@@ -203,8 +200,8 @@ void ItemManager::SpawnEventItem(const GiftData& giftData, glm::vec3 position) {
   if (EventManager* events = EventManager::Instance())
     events->AddEventCollection(giftData.rewardType, giftData.amount, counted);
   if (!PlayerAlive()) return;
-  auto* hud = dynamic_cast<GameplayUI*>(BattleHud::Of(GetScene()));
-  if (hud && hud->dicIconCollection.contains(giftData.rewardType))
+  BattleHud* hud = BattleHud::Of(GetScene());
+  if (hud && hud->CountsCollection(giftData.rewardType))
     StartRoutine(MoveItem(engine::Ref<DropItemMono>(item), durationMove, shown));
 }
 
@@ -215,15 +212,15 @@ engine::Routine ItemManager::MoveItem(engine::Ref<DropItemMono> item, float dura
   bool shrinking = false;
   while (true) {
     DropItemMono* flying = item.Get();
-    auto* hud = dynamic_cast<GameplayUI*>(BattleHud::Of(GetScene()));
+    BattleHud* hud = BattleHud::Of(GetScene());
     if (!flying || !hud) co_return;
-    auto cell = hud->dicIconCollection.find(gift.rewardType);
-    if (cell == hud->dicIconCollection.end() || !cell->second.Get()) co_return;
+    engine::Object* counter = hud->CollectionCounter(gift.rewardType);
+    if (!counter) co_return;
     // The counter's place on the screen, turned into a world point of the battle camera.
     glm::vec2 target = flying->Obj().Position();
     CameraController* cameras = CameraController::Instance();
     engine::Camera* camera = cameras ? cameras->getCam(ECameraType::MAIN) : nullptr;
-    if (auto* rect = cell->second->Obj().GetComponent<engine::RectTransform>(); rect && camera) {
+    if (auto* rect = counter->GetComponent<engine::RectTransform>(); rect && camera) {
       const auto corners = rect->WorldCorners();
       target = camera->ScreenToWorld((corners[0] + corners[2]) * 0.5f);
     }

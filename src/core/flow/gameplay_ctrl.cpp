@@ -4,6 +4,7 @@
 
 #include "ads/ads_helper.h"
 #include "core/audio/audio_manager.h"
+#include "core/flow/battle_screens.h"
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
@@ -15,8 +16,6 @@
 #include "engine/core/time.h"
 #include "online/log_event_api.h"
 #include "platform/fir_helper.h"
-#include "screens/battle/gameplay_ui.h"
-#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(GameplayCtrl);
 
@@ -61,14 +60,12 @@ void GameplayCtrl::StartGame(int32_t level) {
   enemyKill = 0;
   GameManager* manager = GameManager::Instance();
   const GameMode mode = manager ? manager->gameMode : GameMode::ADVENTURE;
-  UIManager* ui = UIManager::TryInstance();
+  BattleScreens* screens = BattleScreens::Find();
   if (mode == GameMode::COMMANDER) {
-    if (ui) ui->ShowUI(UIName::GAMEPLAY_COMMANDER, false);
+    if (screens) screens->ShowBattleHud(true);
   } else {
     if (const Tank* tank = PlayerTank::GetCurrentTank()) FIRhelper::logEvent("play_" + EnumName(tank->rewardType));
-    if (ui) {
-      if (auto* hud = ui->ShowUI<GameplayUI>(UIName::GAMEPLAY, false)) hud->ActiveHpBoss(false);
-    }
+    if (screens) screens->ShowBattleHud(false);
     AdsHelper::showBanner(AD_BANNER_POS::TOP, App_Open_ad_Orien::Orien_Landscape, kBannerWidth, 0.0f);
   }
   FIRhelper::logEvent(LevelEventName(level, mode, "play"));
@@ -111,9 +108,7 @@ void GameplayCtrl::EndGame(bool isWin) {
 }
 
 engine::Routine GameplayCtrl::EndRoutine(float timeDelay, bool isWin) {
-  if (UIManager* ui = UIManager::TryInstance()) {
-    if (UIBase* hud = ui->GetUI(UIName::GAMEPLAY)) hud->Hide(false);
-  }
+  if (BattleScreens* screens = BattleScreens::Find()) screens->HideBattleHud();
   GameRes::endLevel();
   GameManager* manager = GameManager::Instance();
   if (!manager) co_return;
@@ -172,10 +167,7 @@ void GameplayCtrl::HandleSecondChance(float hpRate) {
   LevelManager* levels = LevelManager::TryInstance();
   if (LevelData* map = levels ? levels->currentMap.Get() : nullptr) map->InitPlayer(map->revivePoint, hpRate);
   manager->gameState = GameState::PLAYING;
-  if (UIManager* ui = UIManager::TryInstance()) {
-    ui->SetTopUI(false);
-    if (auto* hud = ui->GetUI<GameplayUI>(UIName::GAMEPLAY)) hud->ContinueGame();
-  }
+  if (BattleScreens* screens = BattleScreens::Find()) screens->ContinueBattleHud();
 }
 
 void GameplayCtrl::OnEndModeCommander(bool isWin, bool isShowAds, bool onExitMatch) {

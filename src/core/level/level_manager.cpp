@@ -6,11 +6,13 @@
 
 #include "core/drops/item_manager.h"
 #include "core/game_manager.h"
+#include "core/level/base_enemy.h"
 #include "core/level/level_data.h"
 #include "core/level/replay_source.h"
 #include "core/level/spawn_enemy_ctl.h"
+#include "core/unit/base_tank.h"
+#include "core/unit/enemy_faces.h"
 #include "data/config/config_stats.h"
-#include "enemies/single_enemy.h"
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/scene.h"
@@ -505,12 +507,12 @@ glm::vec3 LevelManager::GetSpawnPoint() {
 
 void LevelManager::GroupEnemyTemplates() {
   for (const engine::Ref<BaseTank>& tank : listEnemy) {
-    const auto* enemy = dynamic_cast<const SingleEnemy*>(tank.Get());
+    const auto* enemy = dynamic_cast<const WaveTankFace*>(tank.Get());
     if (!enemy) {
       engine::Log::Error("LevelManager: a ground enemy template is missing or not a SingleEnemy");
       continue;
     }
-    dicEnemyTank[enemy->typeEnemy].push_back(tank);
+    dicEnemyTank[enemy->WaveKind()].push_back(tank);
   }
 }
 

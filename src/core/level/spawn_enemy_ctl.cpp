@@ -11,12 +11,10 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
+#include "core/unit/enemy_faces.h"
 #include "data/config/config_stats.h"
 #include "data/quests/quest_manager.h"
 #include "data/tables/game_tables.h"
-#include "enemies/aircraft/base_plane.h"
-#include "enemies/bosses/boss_base.h"
-#include "enemies/single_enemy.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
@@ -84,7 +82,7 @@ bool IsAircraft(TypeEnemy kind) { return kind == TypeEnemy::PLANE || kind == Typ
 
 /// Whether a template can enter the map's list of that kind.
 bool FitsKind(const BaseEnemy& enemy, TypeEnemy kind) {
-  return IsAircraft(kind) ? dynamic_cast<const BasePlane*>(&enemy) != nullptr
+  return IsAircraft(kind) ? dynamic_cast<const AircraftFace*>(&enemy) != nullptr
                           : dynamic_cast<const BaseTank*>(&enemy) != nullptr;
 }
 
@@ -279,8 +277,8 @@ engine::Routine SpawnEnemyCtl::ReleaseWave(int32_t waveIndex) {
         if (BaseEnemy* enemy = SpawnEnemy(*enemyTemplate, kind)) {
           if (i == 0 && mode == GameMode::ADVENTURE && level == 1) {
             const int32_t step = GameManager::Instance()->stepTutorial;
-            auto* tank = dynamic_cast<SingleEnemy*>(enemy);
-            if (tank && step >= 0 && step <= 2) tank->isTutorialEnemy = true;
+            auto* tank = dynamic_cast<WaveTankFace*>(enemy);
+            if (tank && step >= 0 && step <= 2) tank->MarkTutorialEnemy();
           }
           int32_t dmg = i < wave.listTank.size() ? wave.listTank[i].tankDmg : 0;
           int32_t hp = i < wave.listTank.size() ? wave.listTank[i].tankHp : 0;
@@ -298,8 +296,10 @@ engine::Routine SpawnEnemyCtl::ReleaseWave(int32_t waveIndex) {
     if (!wave.enemy[0].Get() && levels) wave.enemy[0].Reset(levels->GetBoss(bossLevel));
     AdsHelper::hideBanner(0);
     BaseEnemy* bossTemplate = wave.enemy[0].Get();
-    auto* boss = bossTemplate ? dynamic_cast<BossBase*>(SpawnEnemy(*bossTemplate, TypeEnemy::BOSS)) : nullptr;
-    if (boss) {
+    BaseEnemy* spawned = bossTemplate ? SpawnEnemy(*bossTemplate, TypeEnemy::BOSS) : nullptr;
+    auto* boss = dynamic_cast<BossFace*>(spawned);
+    auto* bossTank = dynamic_cast<BaseTank*>(spawned);
+    if (boss && bossTank) {
       int32_t hp = 0;
       int32_t dmg = 0;
       BossBaseStats(bossLevel, wave, hp, dmg);
@@ -309,12 +309,12 @@ engine::Routine SpawnEnemyCtl::ReleaseWave(int32_t waveIndex) {
       engine::Log::Debug("stats_boss_hp_{}_hpRate_{}_dmg_{}_dmgRate_{}", hp, hpRate, dmg, dmgRate);
       if (LevelDiff* diff = levels ? levels->currentLeveDiff : nullptr)
         engine::Log::Debug("stats_boss_hpRateBuff_{}_dmgRate_{}", diff->buffHpRate, diff->buffDameRate);
-      boss->InitializedStarts(engine::TruncToInt(hpRate * static_cast<float>(hp)),
-                              engine::TruncToInt(dmgRate * static_cast<float>(dmg)));
+      spawned->InitializedStarts(engine::TruncToInt(hpRate * static_cast<float>(hp)),
+                                 engine::TruncToInt(dmgRate * static_cast<float>(dmg)));
       if (CameraController* camera = CameraController::Instance()) {
-        camera->IntroBoss(boss->ObjPtr(), kBossIntroOrtho,
+        camera->IntroBoss(bossTank->ObjPtr(), kBossIntroOrtho,
                           mode == GameMode::BOSSFIGHT ? kBossFightIntroSeconds : kBossIntroSeconds,
-                          boss->introDuration);
+                          boss->IntroDuration());
       }
     }
     break;

@@ -14,7 +14,6 @@
 #include "engine/drawing/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
-#include "weapons/battle_links.h"
 
 ENGINE_COMPONENT(FlameGunAttack);
 

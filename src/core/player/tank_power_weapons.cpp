@@ -15,7 +15,7 @@
 #include "core/player/thunder_attack.h"
 #include "core/unit/base_tank.h"
 #include "core/unit/can_take_damage.h"
-#include "enemies/aircraft/base_plane.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/base/numbers.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -84,7 +84,7 @@ void EmptyBolt(ThunderAttack& lightning, glm::vec3 muzzle, const engine::Object*
   lightning.SetPoint(1, muzzle + kEmptyBoltLength * along);
 }
 
-BasePlane* PlaneOf(engine::Collider& collider) { return collider.Obj().GetComponentInParent<BasePlane>(); }
+AircraftFace* PlaneOf(engine::Collider& collider) { return collider.Obj().GetComponentInParent<AircraftFace>(); }
 
 }  // namespace
 
@@ -150,12 +150,13 @@ void BaseTank::LaseHoldAttack(glm::vec3 offsetAutoAttack, glm::vec3 autoAttackBo
       const float reach = Reach(kHeldFireReach, links);
       BaseTank* tank = collider->Obj().GetComponent<BaseTank>();
       if (!tank) {
-        BasePlane* plane = PlaneOf(*collider);
-        if (!plane || plane->isDeath || std::find(struck.begin(), struck.end(), plane) != struck.end()) continue;
-        const float ahead = plane->Obj().Position().x - own.x;
+        AircraftFace* plane = PlaneOf(*collider);
+        auto* body = dynamic_cast<engine::Component*>(plane);
+        if (!body || plane->IsShotDown() || std::find(struck.begin(), struck.end(), plane) != struck.end()) continue;
+        const float ahead = body->Obj().Position().x - own.x;
         if (ahead <= 0.0f || !(ahead < reach)) continue;
         plane->UpdateHealth(LinkDamage(links, lightning->dameRate, damage), 0.0f, 0.0f);
-        lightning->SetPoint(links + 1, StrikePoint(plane->Obj()));
+        lightning->SetPoint(links + 1, StrikePoint(body->Obj()));
         struck.push_back(plane);
         continue;
       }

@@ -1,11 +1,12 @@
 #pragma once
-// What the weapons ask of the enemy units, which stand above them: each enemy class that a weapon
-// treats in its own way shows one of these faces, and a weapon finds it on a unit as a component of
-// that kind (GetComponentInParent, or a cast from the unit's BaseTank), exactly where it would find
-// the class itself.
+// What the weapons and the wave spawner ask of the enemy units, which stand above them: each enemy
+// class that they treat in its own way shows one of these faces, and they find it on a unit as a
+// component of that kind (GetComponentInParent, or a cast from the unit's BaseTank or BaseEnemy),
+// exactly where they would find the class itself.
 
 #include <string_view>
 
+#include "data/level/level.h"
 #include "engine/core/layers.h"
 
 namespace engine {
@@ -19,18 +20,26 @@ class AircraftFace {
  public:
   virtual ~AircraftFace() = default;
   virtual bool IsShotDown() const = 0;
+  /// Health falls by _damage; the bar moves over _t1 seconds and the trailing bar over t2.
+  virtual void UpdateHealth(int _damage, float _t1, float t2) = 0;
 };
 
 /// A boss (BossBase), which stands its ground against a ram.
 class BossFace {
  public:
   virtual ~BossFace() = default;
+  /// Seconds of the boss's own intro; 0 for none.
+  virtual float IntroDuration() const = 0;
 };
 
 /// An enemy tank of the waves and the units made from it (SingleEnemy).
 class WaveTankFace {
  public:
   virtual ~WaveTankFace() = default;
+  /// The kind of enemy the waves know it as.
+  virtual TypeEnemy WaveKind() const = 0;
+  /// The first enemy of the first level while the tutorial runs.
+  virtual void MarkTutorialEnemy() = 0;
 };
 
 /// A unit let out by a summoning shell, which takes shares of its summoner's numbers and leaps at

@@ -80,6 +80,7 @@ class BossBase : public BaseTank, public BaseEnemy, public IDropItem, public Bos
   engine::SkeletonAnimation* skeAnimation() const { return skeletonAnimation.Get(); }
   /// A developer control: the next attack at once.
   void KeyBoardControl();
+  float IntroDuration() const override { return introDuration; }
 
   float introDuration = 0.0f;  // seconds of the boss's own intro; 0 for none
   int BossLevel = 3;           // 2..5: how often the barrel is re-aimed

@@ -236,3 +236,11 @@ int GameplayUI::ChestSpriteIndex(int chestAmount, int spriteCount) {
 }
 
 engine::Button* GameplayUI::PauseButton() const { return ButtonPause.Get(); }
+
+bool GameplayUI::CountsCollection(RewardType type) const { return dicIconCollection.contains(type); }
+
+engine::Object* GameplayUI::CollectionCounter(RewardType type) const {
+  auto cell = dicIconCollection.find(type);
+  GiftDataMonoUI* counter = cell == dicIconCollection.end() ? nullptr : cell->second.Get();
+  return counter ? &counter->Obj() : nullptr;
+}

@@ -45,11 +45,13 @@ class GameplayUI : public UIBase, public BattleHud {
   /// Brings the HUD back after a revive; the counters and the timer carry on.
   void ContinueGame();
   /// Adds to the battle's count of a collection item; ignored for an item without a counter.
-  void SetTextCollection(RewardType type, int value);
+  void SetTextCollection(RewardType type, int value) override;
   /// Redraws the boss bar: health left, or in a boss fight the damage dealt to this boss.
   void UpdateHpBoss(bool isLerp, int currentHealth, int maxHealth) override;
   void UpdateBossChest() override;
   engine::Button* PauseButton() const override;
+  bool CountsCollection(RewardType type) const override;
+  engine::Object* CollectionCounter(RewardType type) const override;
   void ClickButtonPause();
   void initCollectionValue();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The boss-mode screen, as far as the battle's end reads it: the index of today's boss. The screen
+// The boss-mode screen's state, as far as the battle's end reads it: the index of today's boss. The screen
 // itself comes later; until then the index stays at the first boss.
 
 #include <cstdint>

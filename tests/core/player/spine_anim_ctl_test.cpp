@@ -1,9 +1,9 @@
-#include "enemies/spine_anim_ctl.h"
+#include "core/player/spine_anim_ctl.h"
 
 #include <gtest/gtest.h>
 
-#include "../data/tables/game_data_fixture.h"
-#include "../framework/save/temp_data_folder.h"
+#include "../../data/tables/game_data_fixture.h"
+#include "../../framework/save/temp_data_folder.h"
 #include "core/player/player_controller.h"
 #include "engine/anim/animation_state.h"
 #include "engine/core/object.h"

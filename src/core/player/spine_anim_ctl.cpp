@@ -1,4 +1,4 @@
-#include "enemies/spine_anim_ctl.h"
+#include "core/player/spine_anim_ctl.h"
 
 #include <cmath>
 
