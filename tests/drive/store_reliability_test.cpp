@@ -229,7 +229,9 @@ TEST(StoreReliability, AHundredKillsAmongDamageNeverLoseWhatWasSaved) {
       std::optional<Json> got = game.Answer();
       ASSERT_TRUE(got && got->value("ok", false)) << (got ? got->dump() : "the game did not start");
       if (got->contains("tank")) tankKeys[static_cast<size_t>(Tank(1) - 1)] = (*got)["tank"].get<std::string>();
-      if (got->contains("pending")) ASSERT_FALSE((*got)["pending"].get<bool>());
+      if (got->contains("pending")) {
+        ASSERT_FALSE((*got)["pending"].get<bool>());
+      }
     }
   }
   int saved = 1;     // the last step the game said was on disk
