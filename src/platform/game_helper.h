@@ -108,5 +108,5 @@ class GameHelper {
   /// Lower case; "default" when the device has none, which leaves the choice to the localisation.
   /// English until the helper is made. What the device said in one game: the scene keeps it.
   static inline engine::PerScene<std::string> languageCode{"en"};
-  static inline bool isShowCMP = false;
+  static inline engine::PerScene<bool> isShowCMP{false};  // asked once in a running game
 };
