@@ -41,8 +41,7 @@ void SelectTank::UnSelect(const Tank&) {
 void TankStar::Describe(engine::Fields& fields) { fields("starSpite", starSpite); }
 
 void TankStar::SetStar(int, int rality) {
-  for (size_t i = 0; i < Obj().ChildCount(); ++i)
-    Obj().Child(i)->SetActive(static_cast<int>(i) <= rality + 1);
+  for (size_t i = 0; i < Obj().ChildCount(); ++i) Obj().Child(i)->SetActive(static_cast<int>(i) <= rality + 1);
 }
 
 void TankSltBtn::Describe(engine::Fields& fields) {

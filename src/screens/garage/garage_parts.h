@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
-#include "engine/core/color.h"
 #include "screens/ui_base.h"
 
 namespace engine {

@@ -71,6 +71,7 @@ void UISkinsSlt::ShowUI(UpgradeUI* garage, Tank* model, SkeletonGraphic* page) {
       for (const auto& [picture, index] : cells) {
         SkinObj* cell = engine::Instantiate(*prototype, contain);
         if (!cell) continue;
+        cell->Obj().SetName("Look" + std::to_string(listSkins.size()));
         cell->InitSkin(this, picture, index, model, page);
         cell->Obj().SetActive(true);
         if (index == model->skinSelected()) cell->SelectSkin(false);

@@ -81,6 +81,7 @@ void UpgradeUI::Describe(engine::Fields& fields) {
   fields("tankRality", tankRality)("goldUpgrade", goldUpgrade)("gemUpgrade", gemUpgrade);
   fields("priceUnlock", priceUnlock)("hp", hp)("damage", damage)("speed", speed)("selTank", selTank);
   fields("upgradeFx", upgradeFx)("buttonSkins", buttonSkins)("iSkinsSlt", iSkinsSlt)("droneAt", droneAt);
+  fields("stage", stage)("tabFaces", tabFaces);
 }
 
 void UpgradeUI::OnCreate() {
@@ -173,7 +174,8 @@ void UpgradeUI::loadListTank() {
         }
       }
       page->Obj().SetActive(true);
-      if (lastTankIndex == -1 && RosterTank(i)->keyData == (DataManager::Instance() ? DataManager::Instance()->CurrentTank() : ""))
+      if (lastTankIndex == -1 &&
+          RosterTank(i)->keyData == (DataManager::Instance() ? DataManager::Instance()->CurrentTank() : ""))
         tankIndex = i;
     }
     // Pages stand side by side, a page's width less the pager's inset apart.
@@ -300,7 +302,8 @@ void UpgradeUI::SelectTank(int id) {
         UIExtention::SetValue(priceUnlock.Get(), model->price);
       const int face = model->unlockType == UnlockType::COIN ? 0 : model->unlockType == UnlockType::GEM ? 1 : 2;
       if (engine::Button* button = unlock.Get())
-        if (ImageChange* icon = button->Obj().GetComponentInChildren<ImageChange>(true)) icon->ChangeImageUI(face, false);
+        if (ImageChange* icon = button->Obj().GetComponentInChildren<ImageChange>(true))
+          icon->ChangeImageUI(face, false);
     }
   }
 
@@ -421,17 +424,32 @@ void UpgradeUI::RefreshEvolutionView() {
   if (TankEvolutionView* view = panel->GetComponent<TankEvolutionView>()) view->Refresh();
 }
 
+void UpgradeUI::ShowTab(bool evolutionTab) {
+  SetShown(stage, !evolutionTab);
+  if (tabFaces.size() < 2) return;
+  const auto face = [this](const engine::Ref<engine::Button>& tab, bool chosen) {
+    if (auto* image = tab.Get() ? tab->Obj().GetComponent<engine::Image>() : nullptr)
+      image->sprite.path = tabFaces[chosen ? 0 : 1];
+  };
+  face(upgradeBtn, !evolutionTab);
+  face(elvoveBtn, evolutionTab);
+}
+
 void UpgradeUI::OnClickUpgradeTab() {
+  ShowTab(false);
   SetShown(tankElvove, false);
   SetShown(tankUpgrade, true);
   SetShown(tankContent, true);
   SetShown(upgradeTutorial, false);
   SetShown(evolveTutorial, false);
+  // A step of the evolution tab may have changed the model's look.
+  UpdateSkin();
   SelectTank(tankIndex);
   ShowTopGroup(kTopGroupCurrency);
 }
 
 void UpgradeUI::OnClickEvoTab() {
+  ShowTab(true);
   SetShown(tankElvove, true);
   SetShown(tankUpgrade, false);
   SetShown(tankContent, false);
@@ -523,6 +541,7 @@ void UpgradeUI::Show() {
     if (auto* component = dynamic_cast<engine::Component*>(panel)) component->Obj().SetActive(false);
   SetShown(tankElvove, false);
   SetShown(tankUpgrade, true);
+  ShowTab(false);
   if (UISkinsSlt* panel = iSkinsSlt.Get()) panel->Obj().SetActive(false);
 }
 

@@ -41,7 +41,7 @@ class UpgradeUI : public UIBase {
  public:
   static constexpr float kNameScale = 0.85f;
   static constexpr float kFxSeconds = 0.6f;  // the upgrade's flash
-  static constexpr int kGemLevelEvery = 5;  // the upgrade from level L costs gems when L mod 5 is 4
+  static constexpr int kGemLevelEvery = 5;   // the upgrade from level L costs gems when L mod 5 is 4
   static constexpr int kTutorialGold = 100;
   static constexpr const char* kSkinTank = "Tank_1";
   static constexpr int kSkinEvolveLevel = 2;
@@ -136,6 +136,10 @@ class UpgradeUI : public UIBase {
   engine::Ref<UISkinsSlt> iSkinsSlt;
   engine::Ref<SkeletonGraphic> skeletonGraphic;
   Tank* tank = nullptr;
+  /// The stage of the carousel (name, stars, arrows, slots), put away while the evolution tab shows;
+  /// the faces of the chosen tab and of the other.
+  engine::Ref<engine::Object> stage;
+  std::vector<std::string> tabFaces;
   /// Where the drone decoration stands on the last page.
   glm::vec2 droneAt{200.0f, 200.0f};
 
@@ -154,5 +158,6 @@ class UpgradeUI : public UIBase {
   void OnAdResult(AD_State state);
   void RefreshEvolutionView();
   void PlayUpgradeFx();
+  void ShowTab(bool evolutionTab);
   GarageDronePanel* DronePanel() const;
 };

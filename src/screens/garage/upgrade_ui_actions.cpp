@@ -56,13 +56,14 @@ void UpgradeUI::PlayUpgradeFx() {
   engine::Tweens::Kill(upgradeFxTween);
   fx->Obj().SetActive(true);
   engine::Ref<engine::Image> flash(fx);
-  upgradeFxTween = engine::Tweens::Float(this, 0.0f, 1.0f, kFxSeconds, [flash](float t) {
-                     engine::Image* image = flash.Get();
-                     if (!image) return;
-                     image->color.a = 1.0f - t;
-                     const float scale = 0.6f + 0.7f * t;
-                     image->Obj().SetLocalScale(glm::vec3(scale, scale, 1.0f));
-                   })
+  upgradeFxTween = engine::Tweens::Float(this, 0.0f, 1.0f, kFxSeconds,
+                                         [flash](float t) {
+                                           engine::Image* image = flash.Get();
+                                           if (!image) return;
+                                           image->color.a = 1.0f - t;
+                                           const float scale = 0.6f + 0.7f * t;
+                                           image->Obj().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+                                         })
                        .RealTime()
                        .OnComplete([flash] {
                          if (engine::Image* image = flash.Get()) image->Obj().SetActive(false);

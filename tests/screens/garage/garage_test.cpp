@@ -6,17 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../screens_fixture.h"
+#include "../text_check.h"
 #include "data/config/config_stats.h"
 #include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
+#include "data/store/player_prefs_base.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/ui/small_components.h"
 #include "screens/garage/ui_skins_slt.h"
 #include "screens/widgets/skeleton_graphic.h"
-#include "../screens_fixture.h"
-#include "../text_check.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ using mygame::sdk::GameRes;
 using mygame::sdk::RES_type;
 
 constexpr int kPebble = 0;
-constexpr int kMule = 7;      // gold, rarity C
-constexpr int kHornet = 8;    // gems, rarity B
-constexpr int kWarden = 3;    // sold in the store
-constexpr int kBramble = 1;   // won on the lucky spin
-constexpr int kRampart = 9;   // rarity SSS
+constexpr int kMule = 7;     // gold, rarity C
+constexpr int kHornet = 8;   // gems, rarity B
+constexpr int kWarden = 3;   // sold in the store
+constexpr int kBramble = 1;  // won on the lucky spin
+constexpr int kRampart = 9;  // rarity SSS
 
 class GarageTest : public ScreensTest {
  protected:
@@ -100,12 +101,12 @@ TEST_F(GarageTest, TheUpgradeCostsGoldButGemsEveryFifthLevelAndStopsAtTheRarityC
     bool gems;
     int price;
   };
-  for (const Case& c : {Case{1, false, ConfigStats::GetTankUpgradeGold(1, r)},
-                        Case{4, true, ConfigStats::GetTankUpgradeGem(5, r)},
-                        Case{5, false, ConfigStats::GetTankUpgradeGold(5, r)},
-                        Case{9, true, ConfigStats::GetTankUpgradeGem(10, r)}}) {
+  for (const Case& c :
+       {Case{1, false, ConfigStats::GetTankUpgradeGold(1, r)}, Case{4, true, ConfigStats::GetTankUpgradeGem(5, r)},
+        Case{5, false, ConfigStats::GetTankUpgradeGold(5, r)}, Case{9, true, ConfigStats::GetTankUpgradeGem(10, r)}}) {
     pebble.SetLevel(c.level);
     Garage().SelectTank(kPebble);
+    Tick();
     EXPECT_EQ(On(Garage().upgradeGem), c.gems) << c.level;
     // The price shown is the price charged.
     const std::string shown = c.gems ? Text(Garage().gemUpgrade) : Text(Garage().goldUpgrade);
@@ -316,11 +317,14 @@ TEST_F(GarageTest, TheSkinsPanelPreviewsChoosesAndClosesWithTheGarage) {
   EXPECT_EQ(Garage().listTank[0]->skin, extra);
 }
 
-TEST(GarageStars, TheRowWrapsIntoUpgradedStarsPastFive) {
+TEST_F(GarageTest, TheStarRowWrapsIntoUpgradedStarsPastFive) {
   // D at evolution 1: one star; SSS at evolution 1 (six): the first upgraded, the rest full.
-  EXPECT_EQ(UpgradeUI::StarStates(5, 0, 1, 3), (std::vector<int>{1, 0, 0, -1, -1}));
+  EXPECT_EQ(UpgradeUI::StarStates(5, 0, 1, 3), (std::vector<int>{1, 0, 0, 0, 0}));
   EXPECT_EQ(UpgradeUI::StarStates(5, 5, 1, 6), (std::vector<int>{2, 1, 1, 1, 1}));
   EXPECT_EQ(UpgradeUI::StarStates(5, 4, 3, 5), (std::vector<int>{2, 2, 1, 1, 1}));
+  // With the star claim on, a model shows no more stars than it can earn.
+  mygame::sdk::PlayerPrefsBase::Instance().setInt("is_claim_tank_star", 0);
+  EXPECT_EQ(UpgradeUI::StarStates(5, 0, 1, 3), (std::vector<int>{1, 0, 0, -1, -1}));
 }
 
 // Every text of the garage reads whole in every language and screen shape.
