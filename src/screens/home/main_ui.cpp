@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/page_swiper.h"
 #include "platform/fir_helper.h"
+#include "screens/garage/upgrade_ui.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -381,6 +382,9 @@ void MainUI::OnClickUpgrade() { OpenFromButton(UIName::UPGRADE, "click_upgrade_b
 
 void MainUI::OnClickLockTank() {
   if (!ScreenReady(UIName::UPGRADE)) return;
+  // The garage opens on the tank touched, not on the battle tank.
+  if (UpgradeUI* garage = Screens()->GetUI<UpgradeUI>(UIName::UPGRADE))
+    garage->OnSetSelectTank(RosterOfPage(tankIndex));
   ShowScreen(UIName::UPGRADE);
   FIRhelper::logEvent("click_upgrade_button");
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/small_components.h"
 #include "screens/garage/ui_skins_slt.h"
+#include "screens/home/main_ui.h"
 #include "screens/widgets/skeleton_graphic.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST_F(GarageTest, OpensOnTheBattleTankAndPagesThroughTheWholeRoster) {
   Garage().Hide(false);
   Tick();
   EXPECT_TRUE(Garage().listTank.empty());
+  Open();
+  EXPECT_EQ(Garage().tankIndex, kPebble);
+}
+
+TEST_F(GarageTest, TheHomeScreensLockedTankOpensTheGarageOnThatTank) {
+  Start();
+  MainUI& home = *Screen<MainUI>(UIName::MAIN);
+  for (int i = 0; i < kMule; ++i) home.NextTankClick();
+  Run(0.5f);
+  ASSERT_TRUE(Tap("Home/Home/lockOb"));
+  Tick(2);
+  ASSERT_TRUE(Shown(UIName::UPGRADE));
+  EXPECT_EQ(Garage().tankIndex, kMule);
+  EXPECT_EQ(Text(Garage().tankName), "Mule");
+  // The next plain opening is on the battle tank again.
+  Garage().Hide(false);
+  Tick();
   Open();
   EXPECT_EQ(Garage().tankIndex, kPebble);
 }
