@@ -122,12 +122,8 @@ void UpgradeUI::Initialized() {
   loadListTank();
   UpdateSkin();
   isInitialized = true;
-  if (::swipe* pager = swipe.Get(); pager && !listTank.empty()) {
-    pager->onPageChange = [this](int page) { SelectTank(page); };
-    pager->Initialized();
-    pager->SetPage(std::clamp(tankIndex, 0, static_cast<int>(listTank.size()) - 1));
-    pager->Obj().SetActive(true);
-  }
+  // The carousel was paged to tankIndex as it was built.
+  if (::swipe* pager = swipe.Get()) pager->Obj().SetActive(true);
   battle_screens::Bind(*this, upgrade, [this] { UpgradeClick(); });
   battle_screens::Bind(*this, select, [this] { SelectClick(); });
   battle_screens::Bind(*this, unlock, [this] { UnLockClick(); });
@@ -168,27 +164,12 @@ void UpgradeUI::loadListTank() {
           RosterTank(i)->keyData == (DataManager::Instance() ? DataManager::Instance()->CurrentTank() : ""))
         tankIndex = i;
     }
-    // Pages stand side by side, a page's width less the pager's inset apart.
-    for (size_t i = 0; i < listTank.size(); ++i)
-      if (auto* rect = listTank[i]->Obj().GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPositionX(static_cast<float>(i) * (rect->Size().x - ::swipe::kPageInset));
   }
   if (lastTankIndex != -1) tankIndex = lastTankIndex;
   UpdateSkin();
-  // The pager is not a template component: it comes with the carousel's content.
-  if (!swipe.Get() && content)
-    swipe.Reset(content->GetComponent<::swipe>() ? content->GetComponent<::swipe>() : content->AddComponent<::swipe>());
-  ::swipe* pager = swipe.Get();
-  if (!pager || listTank.empty()) return;
+  if (listTank.empty()) return;
   tankIndex = std::clamp(tankIndex, 0, static_cast<int>(listTank.size()) - 1);
-  pager->rect.Reset(content);
-  pager->onPageChange = [this](int page) { SelectTank(page); };
-  pager->widthOf = [](const engine::Object& page) {
-    const auto* rect = page.GetComponent<engine::RectTransform>();
-    return rect ? rect->Size().x : 0.0f;
-  };
-  pager->Initialized();
-  pager->SetPage(tankIndex);
+  ::swipe::Carousel(content, swipe, tankIndex, [this](int page) { SelectTank(page); });
   SetActive(tankContent.Get(), true);
 }
 
