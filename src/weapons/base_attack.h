@@ -1,5 +1,6 @@
 #pragma once
-// BaseAttack: the base of every weapon skill that a unit's attack slot fires.
+// BaseAttack: the base of every weapon skill that a unit's attack slot fires, and the AttackFace
+// that the slot holds (core/unit/attack_face.h).
 //
 // An attack object sits on a child of its owner's template (a tank, boss, aircraft or drone) and
 // holds what every kind of attack shares: the bullet templates per evolution level, the muzzle
