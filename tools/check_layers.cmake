@@ -3,15 +3,14 @@
 # The engine stands at the bottom; the game folders stand above it in LAYER_ORDER, lowest first; the host, the
 # player's program and the driver stand above the game. A file that includes a header of a higher folder fails the
 # check with a message naming both files. The check then proves that the folders include one another without a
-# cycle, so that the order written in docs/architecture.md is the order of the code.
-#
-# PENDING_FILE lists the upward includes that are still to be untied, one "FILE -> HEADER" a line (paths from the
-# top of the repository). They pass, and a listed one that is gone fails, so that the list only ever shrinks.
+# cycle, so that the order written in docs/architecture.md is the order of the code. No upward include is let pass:
+# a call that must go up goes through a hook that the lower folder declares (docs/architecture.md, "Calls upward").
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: give -DSOURCE_DIR=the source folder")
 endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 # Lowest first. Each entry is one rank; folders joined by '+' share a rank and may not include one another.
 set(LAYER_ORDER
@@ -54,20 +53,6 @@ function(folder_of path out)
   endif()
 endfunction()
 
-set(pending)
-if(PENDING_FILE)
-  file(STRINGS "${PENDING_FILE}" pending_lines REGEX "->")
-  foreach(line ${pending_lines})
-    if(line MATCHES "^[ \t]*#")
-      continue()
-    endif()
-    string(REGEX REPLACE "[ \t]*->[ \t]*" "->" line "${line}")
-    string(STRIP "${line}" line)
-    list(APPEND pending "${line}")
-  endforeach()
-endif()
-set(pending_seen)
-
 file(GLOB_RECURSE sources LIST_DIRECTORIES false "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h.in")
 set(failures 0)
 set(edges)
@@ -93,11 +78,6 @@ foreach(source ${sources})
     if(NOT rank_${to} LESS rank_${from})
       file(RELATIVE_PATH source_rel "${SOURCE_DIR}/.." "${source}")
       file(RELATIVE_PATH target_rel "${SOURCE_DIR}/.." "${target}")
-      list(FIND pending "${source_rel}->${header}" listed)
-      if(NOT listed EQUAL -1)
-        list(APPEND pending_seen "${source_rel}->${header}")
-        continue()
-      endif()
       list(APPEND edges "${from}>${to}")
       message(NOTICE "${source_rel} includes ${target_rel}: ${to} does not stand below ${from}")
       math(EXPR failures "${failures} + 1")
@@ -105,14 +85,6 @@ foreach(source ${sources})
       list(APPEND edges "${from}>${to}")
     endif()
   endforeach()
-endforeach()
-
-foreach(entry ${pending})
-  list(FIND pending_seen "${entry}" at)
-  if(at EQUAL -1)
-    message(NOTICE "${entry} is listed as still to untie, but no such include is left: take it off the list")
-    math(EXPR failures "${failures} + 1")
-  endif()
 endforeach()
 
 # No cycle: take away, again and again, every folder that includes no folder still left. A cycle is what remains.
@@ -150,10 +122,4 @@ if(failures GREATER 0)
   message(FATAL_ERROR "check_layers: ${failures} fault(s); a file includes only its own folder and lower ones, "
                       "in this order, lowest first: ${order_text}")
 endif()
-list(LENGTH pending_seen pending_count)
-if(pending_count GREATER 0)
-  message(STATUS "check_layers: ${file_count} files, ${edge_count} links between folders, all downward; "
-                 "${pending_count} listed upward includes still to untie")
-else()
-  message(STATUS "check_layers: ${file_count} files, ${edge_count} links between folders, all downward, no cycle")
-endif()
+message(STATUS "check_layers: ${file_count} files, ${edge_count} links between folders, all downward, no cycle")

@@ -383,7 +383,7 @@ class AutoPlayBot : public engine::Component {
       if (tank && !tank->isDeath && tank->Obj().ActiveInHierarchy()) consider(tank, tank->currentHealth);
     }
     for (const auto& aircraft : map->ListPlane) {
-      BasePlane* plane = aircraft.Get();
+      auto* plane = dynamic_cast<BasePlane*>(aircraft.Get());
       if (plane && plane->active && !plane->isDeath && plane->Obj().ActiveInHierarchy())
         consider(plane, plane->currentHealth);
     }

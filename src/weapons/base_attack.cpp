@@ -18,6 +18,8 @@ ENGINE_COMPONENT(BaseAttack);
 ENGINE_COMPONENT(MixAttack);
 ENGINE_COMPONENT(Test_Attack1);
 
+BaseAttack* BaseAttack::Of(AttackFace* face) { return engine::ComponentAs<BaseAttack>(face); }
+
 void BaseAttack::Describe(engine::Fields& fields) {
   fields("bossBase", bossBase);
   fields("bullet", bullet);
@@ -120,6 +122,8 @@ glm::vec3 BaseAttack::FireVector() const {
   if (!aim || !origin) return glm::vec3(0.0f);
   return aim->Position() - origin->Position();
 }
+
+engine::Object* BaseAttack::TargetBarrel() const { return hasTargetBarrel ? target_Barrel.Get() : nullptr; }
 
 int BaseAttack::ShotDamage(int _damage) const { return engine::TruncToInt(dameRate * static_cast<float>(_damage)); }
 

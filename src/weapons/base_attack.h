@@ -1,5 +1,6 @@
 #pragma once
-// BaseAttack: the base of every weapon skill that a unit's attack slot fires.
+// BaseAttack: the base of every weapon skill that a unit's attack slot fires, and the AttackFace
+// that the slot holds (core/unit/attack_face.h).
 //
 // An attack object sits on a child of its owner's template (a tank, boss, aircraft or drone) and
 // holds what every kind of attack shares: the bullet templates per evolution level, the muzzle
@@ -15,10 +16,9 @@
 
 #include <glm/vec3.hpp>
 
-#include <functional>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "core/unit/attack_face.h"
 #include "engine/core/layers.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
@@ -31,27 +31,26 @@ class ParticleSystem;
 class BaseTank;
 class Projectile;
 
-/// The owner's hit report: (true, point) per target that took damage, (false, point) per struck
-/// collider that took none, and (false, own position) once when a bullet or weapon goes away.
-using ProjectileReport = std::function<void(bool hit, glm::vec3 point)>;
-
-class BaseAttack : public engine::Component {
+class BaseAttack : public AttackFace {
  public:
+  /// The weapon behind an attack slot's face; null without one.
+  static BaseAttack* Of(AttackFace* face);
+
   void Describe(engine::Fields& fields) override;
   void OnDisable() override;
 
   // The five operations that kinds override, in this order.
   /// Stores the bullet layer and moves the attack's own object to it; the base ignores the facing
   /// (+1 or -1) and the target layers.
-  virtual void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget);
-  virtual void InitCB(ProjectileReport cbResult1);
+  void Init(int dicMove, int bulletLayer, engine::LayerMask _layerTarget) override;
+  void InitCB(ProjectileReport cbResult1) override;
   /// One use of the skill: starts the burst as a routine on the attack object and returns at once.
-  virtual void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget);
+  void OnShoot(int _damage, float _bulletSpeed, bool autoCalculateFireDir, engine::LayerMask _layerTarget) override;
   /// The burst of one use; the base fires nothing.
   virtual engine::Routine OnShootRoutine(int _damage, float _bulletSpeed, bool autoCalculateFireDir,
                                          engine::LayerMask _layerTarget);
   /// The attack's damage weight, dameRate × bullTotal.
-  virtual float TotalRateDame();
+  float TotalRateDame() override;
 
   /// Where shots leave: shootOrigin, or the attack's own object without one. Never null.
   engine::Object* Muzzle() const;
@@ -64,14 +63,17 @@ class BaseAttack : public engine::Component {
   void PlayFXFire();
   void PlaySoundFirst();
   /// Chooses the bullet template for a 1-based evolution level.
-  void ChangeLvBullet(int _evLevel);
+  void ChangeLvBullet(int _evLevel) override;
   void invokeCbResult1(bool isOnTarget, glm::vec3 tf);
 
   const ProjectileReport& GetCbProjectile() const { return cbProjectile; }
   void SetCbProjectile(ProjectileReport report) { cbProjectile = std::move(report); }
 
   /// gunPoint minus shootOrigin, not normalised; zero when either point is unset.
-  glm::vec3 FireVector() const;
+  glm::vec3 FireVector() const override;
+  bool IsNearSkill() const override { return isNearSkill; }
+  /// target_Barrel when hasTargetBarrel is set.
+  engine::Object* TargetBarrel() const override;
   /// dameRate × the owner's damage, truncated toward zero.
   int ShotDamage(int _damage) const;
   /// The owner's report as a bullet carries it: bullets outlive their gun, so a bullet still in

@@ -3,10 +3,11 @@
 // heals the tank by half its health. The first two kits of an installation are free; from the
 // third on, a hit offers a rewarded ad, and only an ad that pays out heals.
 
+#include "core/level/supply_faces.h"
 #include "core/unit/can_take_damage.h"
 #include "engine/core/component.h"
 
-class RepairKit : public engine::Component, public CanTakeDamage {
+class RepairKit : public engine::Component, public CanTakeDamage, public SupplyCrateFace {
  public:
   static constexpr int MaxFreeGet = 2;
 

@@ -8,16 +8,14 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# run TREE [PENDING]: the check's exit status, and its messages in $scratch/out.
+# run TREE: the check's exit status, and its messages in $scratch/out.
 run() {
-  local pending=()
-  [[ $# -gt 1 ]] && pending=("-DPENDING_FILE=$2")
-  "$cmake" -DSOURCE_DIR="$1" "${pending[@]}" -P "$check" >"$scratch/out" 2>&1
+  "$cmake" -DSOURCE_DIR="$1" -P "$check" >"$scratch/out" 2>&1
 }
 
-expect_run() {  # expect_run WHAT STATUS TREE [PENDING] [TEXT]: the status, and TEXT among the messages
-  local what="$1" status="$2" tree="$3" pending="${4:-}" text="${5:-}"
-  if [[ -n "$pending" ]]; then run "$tree" "$pending"; else run "$tree"; fi
+expect_run() {  # expect_run WHAT STATUS TREE [TEXT]: the status, and TEXT among the messages
+  local what="$1" status="$2" tree="$3" text="${4:-}"
+  run "$tree"
   local got=$?
   if { [[ "$status" == 0 ]] && [[ $got != 0 ]]; } || { [[ "$status" != 0 ]] && [[ $got == 0 ]]; }; then
     printf 'FAILED: %s: exit %s\n' "$what" "$got"
@@ -45,22 +43,18 @@ tree() {
 
 down=$(tree down engine/core/a.h= data/b.h=engine/core/a.h core/c.cpp=data/b.h screens/d/e.cpp=core/c.h \
   core/c.h= screens/d/f.h=e.h)
-expect_run "includes that point down pass" 0 "$down" "" "no cycle"
+expect_run "includes that point down pass" 0 "$down" "no cycle"
 
 up=$(tree up data/b.h= core/c.h=data/b.h data/x/y.cpp=core/c.h)
-expect_run "an include of a higher folder fails, naming both files" 1 "$up" "" \
+expect_run "an include of a higher folder fails, naming both files" 1 "$up" \
   "src/data/x/y.cpp includes src/core/c.h"
 up_relative=$(tree up_relative core/c.h= data/y.cpp=../core/c.h)
-expect_run "a relative include counts as well" 1 "$up_relative" "" "data/y.cpp includes"
+expect_run "a relative include counts as well" 1 "$up_relative" "data/y.cpp includes"
 engine=$(tree engine engine/a.cpp=framework/b.h framework/b.h=)
-expect_run "the engine includes no game folder" 1 "$engine" "" "engine/a.cpp includes"
+expect_run "the engine includes no game folder" 1 "$engine" "engine/a.cpp includes"
 
 cycle=$(tree cycle data/a.h=core/b.h core/b.h=data/a.h)
-expect_run "a cycle is named" 1 "$cycle" "" "these folders include one another in a cycle"
-
-printf 'src/data/x/y.cpp -> core/c.h\n' >"$scratch/pending.txt"
-expect_run "a listed upward include passes" 0 "$up" "$scratch/pending.txt" "1 listed upward includes"
-expect_run "a listed include that is gone fails" 1 "$down" "$scratch/pending.txt" "take it off the list"
+expect_run "a cycle is named" 1 "$cycle" "these folders include one another in a cycle"
 
 if ((failures > 0)); then
   echo "$failures check(s) of the folder order failed"

@@ -108,7 +108,7 @@ TEST_P(RosterBattle, TheSpecialSkillFiresItsOwnWeaponWhileTheGunFires) {
     return;
   }
   ASSERT_FALSE(player->specialSkillConfig.empty()) << "no special skill";
-  const BaseAttack* special = player->specialSkillConfig.front().attackType.Get();
+  const BaseAttack* special = BaseAttack::Of(player->specialSkillConfig.front().attackType.Get());
   ASSERT_TRUE(special);
   const engine::Object* shot = nullptr;
   switch (tank.special) {

@@ -6,20 +6,18 @@
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "core/level/spawn_enemy_ctl.h"
+#include "core/level/supply_faces.h"
 #include "core/player/player_controller.h"
+#include "core/unit/enemy_faces.h"
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
 #include "data/tables/game_tables.h"
-#include "enemies/aircraft/base_plane.h"
-#include "enemies/aircraft/plane_healer.h"
-#include "enemies/drones/base_drone_new.h"
 #include "engine/base/numbers.h"
 #include "engine/core/component_types.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/drawing/camera.h"
 #include "engine/physics/physics_world.h"
-#include "weapons/repair_kit.h"
 
 ENGINE_COMPONENT(LevelData);
 
@@ -118,7 +116,7 @@ void LevelData::InitDrone(PlayerController& player) {
     Drone& model = roster[static_cast<size_t>(equipped[i])];
     std::shared_ptr<engine::Template> droneTemplate = model.prefabDrone();
     engine::Object* made = droneTemplate ? engine::Instantiate(*droneTemplate, player.ObjPtr()) : nullptr;
-    auto* drone = made ? made->GetComponent<BaseDroneNew>() : nullptr;
+    auto* drone = made ? made->GetComponent<DroneFace>() : nullptr;
     if (!drone) {
       engine::Log::Error("LevelData: drone \"{}\" has no drone unit", model.prefabDroneDir);
       continue;
@@ -130,14 +128,14 @@ void LevelData::InitDrone(PlayerController& player) {
 
 void LevelData::AddToList(BaseEnemy* enemy, TypeEnemy kind) {
   if (IsAircraft(kind))
-    ListPlane.emplace_back(dynamic_cast<BasePlane*>(enemy));
+    ListPlane.emplace_back(dynamic_cast<AircraftFace*>(enemy));
   else
     ListEnemy.emplace_back(dynamic_cast<BaseTank*>(enemy));
 }
 
 void LevelData::RemoveToList(BaseEnemy* enemy, TypeEnemy kind) {
   if (IsAircraft(kind)) {
-    auto* plane = dynamic_cast<BasePlane*>(enemy);
+    auto* plane = dynamic_cast<AircraftFace*>(enemy);
     for (auto it = ListPlane.begin(); it != ListPlane.end(); ++it) {
       if (it->Get() == plane) {
         ListPlane.erase(it);
@@ -196,10 +194,10 @@ void LevelData::AdMixPosChange(float dx) {
 void LevelData::SpawnBoostItem() {
   if (engine::Object* last = lastBoostItem.Get(); last && last->ActiveInHierarchy()) return;
   // A crate still waiting on the map is enough.
-  if (!Obj().GetComponentsInChildren<RepairKit>().empty()) return;
-  const PlaneHealer* prototype = planeHealer.Get();
+  if (!Obj().GetComponentsInChildren<SupplyCrateFace>().empty()) return;
+  const SupplyPlaneFace* prototype = planeHealer.Get();
   if (!prototype) return;
-  PlaneHealer* made = engine::Instantiate(*prototype, ObjPtr());
+  SupplyPlaneFace* made = engine::Instantiate(*prototype, ObjPtr());
   if (!made) return;
   lastBoostItem.Reset(made->ObjPtr());
   engine::Camera* camera = engine::Camera::Main(GetScene());

@@ -15,12 +15,12 @@
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 
+class AircraftFace;
 class BaseEnemy;
-class BasePlane;
 class BaseTank;
-class PlaneHealer;
 class PlayerController;
 class SpawnEnemyCtl;
+class SupplyPlaneFace;
 struct DataTankInfor;
 
 class LevelData : public engine::Component {
@@ -64,8 +64,8 @@ class LevelData : public engine::Component {
   glm::vec3 offsetRevive{0.0f, 10.0f, 0.0f};  // from the tank to where the revive probe starts
   engine::LayerMask layerGround;
   std::vector<engine::Ref<BaseTank>> ListEnemy;
-  std::vector<engine::Ref<BasePlane>> ListPlane;
-  engine::Ref<PlaneHealer> planeHealer;  // the supply plane's template
+  std::vector<engine::Ref<AircraftFace>> ListPlane;
+  engine::Ref<SupplyPlaneFace> planeHealer;  // the supply plane's template (a PlaneHealer)
   engine::Ref<engine::Object> lastBoostItem;
   std::vector<engine::Ref<engine::Object>> baseAdCanvasObjects;
   glm::vec3 revivePoint{0.0f};

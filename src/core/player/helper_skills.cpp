@@ -4,7 +4,7 @@
 #include "core/level/level_data.h"
 #include "core/level/level_manager.h"
 #include "core/player/player_controller.h"
-#include "enemies/aircraft/plane_bomber.h"
+#include "core/unit/enemy_faces.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -107,13 +107,13 @@ void HelperSkills::DeActiveShield() {
 
 void HelperSkills::AirStrike() {
   airStrikeTime = GetTime().Now();
-  PlaneBomber* prototype = planeBomber.Get();
+  const AircraftFace* prototype = planeBomber.Get();
   if (!prototype) return;
   LevelManager* level = LevelManager::Instance();
   LevelData* map = level ? level->currentMap.Get() : nullptr;
   const engine::Object* spawn = spawnPlane.Get();
   const glm::vec3 at = spawn ? spawn->Position() : Obj().Position();
-  PlaneBomber* plane = engine::Instantiate(*prototype, at, 0.0f, map ? &map->Obj() : nullptr);
+  AircraftFace* plane = engine::Instantiate(*prototype, at, 0.0f, map ? &map->Obj() : nullptr);
   if (!plane) return;
   glm::vec3 start = at;
   if (engine::Camera* camera = engine::Camera::Main(GetScene())) {

@@ -12,7 +12,7 @@
 namespace engine {
 class ParticleSystem;
 }
-class PlaneBomber;
+class AircraftFace;
 
 ENGINE_ENUM(SkillHelp, int32_t, RepairKit = 0, Shield = 1, AirStrike = 2, ShockWave = 3)
 
@@ -48,7 +48,7 @@ class HelperSkills : public engine::Component {
   float cdShield = 20.0f;
   float shieldTime = 0.0f;
   engine::Ref<engine::Object> airStrike;
-  engine::Ref<PlaneBomber> planeBomber;  // the bomber's template
+  engine::Ref<AircraftFace> planeBomber;  // the bomber's template (a PlaneBomber)
   engine::Ref<engine::Object> spawnPlane;
   float cdAirStrike = 20.0f;
   float airStrikeTime = 0.0f;

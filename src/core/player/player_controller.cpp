@@ -15,6 +15,7 @@
 #include "core/player/helper_skills.h"
 #include "core/player/spine_anim_ctl.h"
 #include "core/player/thunder_attack.h"
+#include "core/unit/attack_face.h"
 #include "core/unit/player_death.h"
 #include "data/config/config_stats.h"
 #include "data/roster/player_tank.h"
@@ -37,7 +38,6 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/text/world_text.h"
 #include "engine/tween/tween.h"
-#include "weapons/base_attack.h"
 
 ENGINE_COMPONENT(PlayerController);
 
@@ -223,7 +223,7 @@ void PlayerController::InitAttack(const std::string& layerName) {
   const int bulletLayer = LayerTagCtrl::NameToLayer(bulletLayerName);
   for (auto* list : {&skillCf, &subSkillCf, &specialSkillConfig, &autoSkillCf}) {
     for (SkillConfig& skill : *list) {
-      if (BaseAttack* attack = skill.attackType.Get()) attack->Init(m_dicMove, bulletLayer, layerTarget);
+      if (AttackFace* attack = skill.attackType.Get()) attack->Init(m_dicMove, bulletLayer, layerTarget);
     }
   }
   if (FlameGunAttack* flame = flameGun.Get()) flame->Init(m_dicMove, bulletLayer);
@@ -410,7 +410,7 @@ engine::Routine PlayerController::ClearSpecialTrack(int track, float untilEnd) {
 }
 
 void PlayerController::ShootSkill(const SkillConfig& skill, bool autoCalculateFireDir) {
-  BaseAttack* attack = skill.attackType.Get();
+  AttackFace* attack = skill.attackType.Get();
   if (!attack) return;
   attack->ChangeLvBullet(tankInfor.evolveLevel);
   attack->OnShoot(damage, speedBullet, autoCalculateFireDir, layerTarget);
@@ -431,7 +431,7 @@ void PlayerController::OnEvent(engine::TrackEntry& trackEntry, const engine::Ani
                            !(currentSkill && clip == currentSkill->animationName);
   const std::optional<SkillConfig>& skill = specialClip || !currentSkill ? currentSpecialSkill : currentSkill;
   if (skill) {
-    if (BaseAttack* attack = skill->attackType.Get()) {
+    if (AttackFace* attack = skill->attackType.Get()) {
       // The bullets take the evolution of the player's current model, in commander mode too.
       const GameManager* game = Game();
       const Tank* current = game && game->gameMode == GameMode::COMMANDER ? PlayerTank::GetCurrentTank() : m_tankData;
@@ -448,7 +448,7 @@ float PlayerController::TotalDame() const {
   float total = 0.0f;
   for (const auto* list : {&skillCf, &subSkillCf, &specialSkillConfig, &autoSkillCf}) {
     for (const SkillConfig& skill : *list) {
-      if (BaseAttack* attack = skill.attackType.Get()) total += attack->TotalRateDame();
+      if (AttackFace* attack = skill.attackType.Get()) total += attack->TotalRateDame();
     }
   }
   return total;

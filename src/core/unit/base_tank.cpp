@@ -6,6 +6,7 @@
 #include "core/flow/layer_tag_ctrl.h"
 #include "core/player/flame_gun_attack.h"
 #include "core/player/thunder_attack.h"
+#include "core/unit/attack_face.h"
 #include "core/unit/bar_width.h"
 #include "core/unit/player_death.h"
 #include "core/unit/unit_attack.h"
@@ -414,7 +415,7 @@ void BaseTank::NewAttack(int _evLevel) {
 }
 
 void BaseTank::Shoot(const SkillConfig& skill, int evLevel) {
-  BaseAttack* attack = skill.attackType.Get();
+  AttackFace* attack = skill.attackType.Get();
   unit_attack::ChangeLvBullet(attack, evLevel);
   unit_attack::OnShoot(attack, damage, speedBullet, skill.autoCalculateFireDir, layerTarget);
 }

@@ -37,7 +37,6 @@ class TrackEntry;
 struct AnimationEvent;
 }  // namespace engine
 
-class BaseAttack;
 class PlayerDeath;
 class ThunderAttack;
 class FlameGunAttack;

@@ -6,19 +6,24 @@
 
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "data/level/level.h"
 #include "engine/core/layers.h"
 
 namespace engine {
 class TrackEntry;
 }
-class BaseAttack;
+class AttackFace;
 class BaseTank;
 
-/// An aircraft (BasePlane): going down once shot down.
+/// An aircraft (BasePlane): sent off from a point, going down once shot down. The level map keeps
+/// the living ones in its list of aircraft, and the player's air strike sends one.
 class AircraftFace {
  public:
   virtual ~AircraftFace() = default;
+  /// Sets off from _posSpawn; with _resetHealBar its health bar starts full.
+  virtual void Initialized(glm::vec3 _posSpawn, bool _resetHealBar) = 0;
   virtual bool IsShotDown() const = 0;
   /// Health falls by _damage; the bar moves over _t1 seconds and the trailing bar over t2.
   virtual void UpdateHealth(int _damage, float _t1, float t2) = 0;
@@ -61,12 +66,15 @@ class SuicideFace {
  public:
   virtual ~SuicideFace() = default;
   /// The sending skill (a SuicideTankAttack), health and damage.
-  virtual void InitSuicideFrom(BaseAttack* skill, int _hp, int _dmg) = 0;
+  virtual void InitSuicideFrom(AttackFace* skill, int _hp, int _dmg) = 0;
 };
 
-/// A support drone (BaseDroneNew): what its guns look for.
+/// A support drone (BaseDroneNew), which the level map makes beside the player's tank: its damage
+/// and place, and what its guns look for.
 class DroneFace {
  public:
   virtual ~DroneFace() = default;
+  /// Starts the drone: its damage, and its place (-1 alone, 0 left, 1 right of the tank).
+  virtual void Initialized(int _damage, int _dronePos) = 0;
   virtual engine::LayerMask DetectLayers() const = 0;
 };

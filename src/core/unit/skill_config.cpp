@@ -1,6 +1,6 @@
 #include "core/unit/skill_config.h"
 
-#include "weapons/base_attack.h"
+#include "core/unit/attack_face.h"
 
 void SkillConfig::Describe(engine::Fields& fields) {
   fields("animationName", animationName)("delay", delay)("attackType", attackType)("require", require);

@@ -9,7 +9,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/lifetime.h"
 
-class BaseAttack;
+class AttackFace;
 
 /// NONE: back to Idle when the animation ends; SEQUEN: a three-part animation (start, middle, end).
 ENGINE_ENUM(RequireAttack, int32_t, NONE = 0, SEQUEN = 1)
@@ -17,9 +17,9 @@ ENGINE_ENUM(RequireAttack, int32_t, NONE = 0, SEQUEN = 1)
 struct SkillConfig {
   void Describe(engine::Fields& fields);
 
-  std::string animationName;  // empty: fire at once, with a gun recoil
-  float delay = 0.0f;         // seconds until the next attack may start, times the unit's delay rate
-  engine::Ref<BaseAttack> attackType;
+  std::string animationName;           // empty: fire at once, with a gun recoil
+  float delay = 0.0f;                  // seconds until the next attack may start, times the unit's delay rate
+  engine::Ref<AttackFace> attackType;  // the weapon that fires, a BaseAttack
   RequireAttack require = RequireAttack::NONE;
   std::string animationNameMid;
   std::string animationNameEnd;

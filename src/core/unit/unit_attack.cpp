@@ -4,14 +4,14 @@
 
 #include "core/player/flame_gun_attack.h"
 #include "core/player/thunder_attack.h"
+#include "core/unit/attack_face.h"
 #include "engine/anim/animation_state.h"
 #include "engine/core/random.h"
 #include "engine/drawing/skeleton_animation.h"
-#include "weapons/base_attack.h"
 
 namespace unit_attack {
 
-void InitCB(BaseAttack* attack, const HitReport& report) {
+void InitCB(AttackFace* attack, const HitReport& report) {
   if (attack) attack->InitCB(report);
 }
 
@@ -23,21 +23,19 @@ void InitCB(FlameGunAttack* weapon, const HitReport& report) {
   if (weapon) weapon->InitCB(report);
 }
 
-void ChangeLvBullet(BaseAttack* attack, int evolveLevel) {
+void ChangeLvBullet(AttackFace* attack, int evolveLevel) {
   if (attack) attack->ChangeLvBullet(evolveLevel);
 }
 
-void OnShoot(BaseAttack* attack, int damage, float bulletSpeed, bool autoCalculateFireDir, engine::LayerMask target) {
+void OnShoot(AttackFace* attack, int damage, float bulletSpeed, bool autoCalculateFireDir, engine::LayerMask target) {
   if (attack) attack->OnShoot(damage, bulletSpeed, autoCalculateFireDir, target);
 }
 
-bool IsNearSkill(const BaseAttack* attack) { return attack && attack->isNearSkill; }
+bool IsNearSkill(const AttackFace* attack) { return attack && attack->IsNearSkill(); }
 
-glm::vec3 FireVector(const BaseAttack* attack) { return attack ? attack->FireVector() : glm::vec3(0.0f); }
+glm::vec3 FireVector(const AttackFace* attack) { return attack ? attack->FireVector() : glm::vec3(0.0f); }
 
-engine::Object* TargetBarrel(const BaseAttack* attack) {
-  return attack && attack->hasTargetBarrel ? attack->target_Barrel.Get() : nullptr;
-}
+engine::Object* TargetBarrel(const AttackFace* attack) { return attack ? attack->TargetBarrel() : nullptr; }
 
 namespace {
 template <class Weapon>

@@ -19,7 +19,7 @@ class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
-class BaseAttack;
+class AttackFace;
 class ThunderAttack;
 class FlameGunAttack;
 
@@ -27,16 +27,16 @@ namespace unit_attack {
 
 using HitReport = std::function<void(bool, glm::vec3)>;
 
-void InitCB(BaseAttack* attack, const HitReport& report);
+void InitCB(AttackFace* attack, const HitReport& report);
 void InitCB(ThunderAttack* weapon, const HitReport& report);
 void InitCB(FlameGunAttack* weapon, const HitReport& report);
 /// Picks the bullet of the owner's evolution level (1-based).
-void ChangeLvBullet(BaseAttack* attack, int evolveLevel);
-void OnShoot(BaseAttack* attack, int damage, float bulletSpeed, bool autoCalculateFireDir, engine::LayerMask target);
-bool IsNearSkill(const BaseAttack* attack);
+void ChangeLvBullet(AttackFace* attack, int evolveLevel);
+void OnShoot(AttackFace* attack, int damage, float bulletSpeed, bool autoCalculateFireDir, engine::LayerMask target);
+bool IsNearSkill(const AttackFace* attack);
 /// The attack's aim point minus its shoot origin, not normalised; zero without an attack.
-glm::vec3 FireVector(const BaseAttack* attack);
-engine::Object* TargetBarrel(const BaseAttack* attack);
+glm::vec3 FireVector(const AttackFace* attack);
+engine::Object* TargetBarrel(const AttackFace* attack);
 /// Power left as a share 0..1 of the weapon's full budget; none without the weapon.
 std::optional<float> PowerShare(const ThunderAttack* weapon);
 std::optional<float> PowerShare(const FlameGunAttack* weapon);

@@ -76,7 +76,7 @@ class BasePlane : public engine::Component,
 
   /// Set-up, and every later pass: at _posSpawn, upright, solid, alive, flying along endPoint −
   /// startPoint; health and the attack cooldown carry over.
-  virtual void Initialized(glm::vec3 _posSpawn, bool _resetHealBar);
+  void Initialized(glm::vec3 _posSpawn, bool _resetHealBar) override;
   /// Turns the nose along the body's velocity.
   virtual void RotationMove();
   /// One try of the attack loop: the next slot fires when the cooldown allows.

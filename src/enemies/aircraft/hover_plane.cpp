@@ -151,7 +151,7 @@ void HoverPlane::AimGuns(glm::vec3 aim) {
   if (!pivot) return;
   const float degrees = FacingAngle(pivot->Position(), aim);
   for (const SkillConfig& slot : skillCf) {
-    const BaseAttack* attack = slot.attackType.Get();
+    const BaseAttack* attack = BaseAttack::Of(slot.attackType.Get());
     const MixAttack* mix = attack ? attack->Obj().GetComponent<MixAttack>() : nullptr;
     if (mix) {
       for (const engine::Ref<BaseAttack>& part : mix->baseAttacks) {

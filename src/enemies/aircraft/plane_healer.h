@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/level/supply_faces.h"
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
 #include "engine/core/lifetime.h"
@@ -17,14 +18,14 @@ class SkeletonAnimation;
 }  // namespace engine
 class RepairKit;
 
-class PlaneHealer : public engine::Component {
+class PlaneHealer : public SupplyPlaneFace {
  public:
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
   void OnFrame() override;
 
   /// Sends the plane off from _posSpawn along endPoint − startPoint.
-  void Initialized(glm::vec3 _posSpawn);
+  void Initialized(glm::vec3 _posSpawn) override;
   /// Nose along the velocity; the crate drops once within xSpawn of the camera over layerTarget.
   void Action();
   void PlaneMovement();

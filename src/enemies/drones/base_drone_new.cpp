@@ -109,7 +109,7 @@ void BaseDroneNew::FinishSetUp(int _damage, bool playerDrone) {
 
 void BaseDroneNew::InitCBAttack() {
   for (SkillConfig& skill : skillCf) {
-    if (BaseAttack* gun = skill.attackType.Get()) {
+    if (BaseAttack* gun = BaseAttack::Of(skill.attackType.Get())) {
       gun->InitCB([drone = engine::Ref<BaseDroneNew>(this)](bool hit, glm::vec3 point) {
         if (BaseDroneNew* self = drone.Get()) self->OnCBProjectile(hit, point);
       });
@@ -240,7 +240,7 @@ void BaseDroneNew::AttackStep() {
   const glm::vec3 target = TargetPoint(*col2D);
   if (canLookAt) LookAt(target);
   if (skillCf.empty()) return;  // nothing to aim with, nothing to fire
-  const BaseAttack* gun = skillCf.front().attackType.Get();
+  const BaseAttack* gun = BaseAttack::Of(skillCf.front().attackType.Get());
   AimAt(canAutoTarget || !gun || !gun->gunPoint.Get() ? target : gun->gunPoint->Position());
   OnAttack();
 }
@@ -254,7 +254,7 @@ void BaseDroneNew::LookAt(glm::vec3 point) {
 
 void BaseDroneNew::AimAt(glm::vec3 point) {
   if (skillCf.empty()) return;
-  BaseAttack* gun = skillCf.front().attackType.Get();
+  BaseAttack* gun = BaseAttack::Of(skillCf.front().attackType.Get());
   if (!gun || !gun->gunPoint.Get() || !gun->shootOrigin.Get()) return;
   // A lobbing gun works out its own arc to the target: the drone leaves its aim point alone.
   if (gun->Obj().GetComponent<TargetGun>()) return;

@@ -28,7 +28,7 @@ class BaseDroneNew : public DroneSkillCycle, public DroneFace {
   void OnStep() override;
 
   /// Starts the drone: its damage, and its place (-1 alone, 0 left, 1 right of the tank).
-  void Initialized(int _damage, int _dronePos);
+  void Initialized(int _damage, int _dronePos) override;
   /// Hands every skill's attack a hit report that goes on to the player's tank.
   virtual void InitCBAttack();
   virtual void OnCBProjectile(bool rs, glm::vec3 pos);

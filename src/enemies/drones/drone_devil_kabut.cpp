@@ -53,7 +53,7 @@ void DroneDevilKabut::AttackStep() {
     LookAt(target);
     if (skillCf.empty()) continue;
     // Its gun point goes onto the target itself; the cooldown lets one shot through at most.
-    if (BaseAttack* gun = skillCf.front().attackType.Get(); gun && gun->gunPoint.Get())
+    if (BaseAttack* gun = BaseAttack::Of(skillCf.front().attackType.Get()); gun && gun->gunPoint.Get())
       gun->gunPoint->SetPosition(target);
     OnAttack();
   }

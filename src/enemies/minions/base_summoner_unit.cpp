@@ -120,7 +120,7 @@ void BaseSummonerUnit::OnCollisionEnter(const engine::Collision& collision) {
     return;
   activeCollision = false;
   if (!skillCf.empty()) {
-    if (BaseAttack* attack = skillCf.front().attackType.Get()) {
+    if (BaseAttack* attack = BaseAttack::Of(skillCf.front().attackType.Get())) {
       if (auto* blast = attack->Obj().GetComponent<SelfDestructAttack>()) {
         blast->OnExplode(damage, layerTarget);
         blast->StopAllAction();

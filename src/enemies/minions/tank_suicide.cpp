@@ -38,7 +38,7 @@ bool Overlaps(engine::Object& one, engine::Object& other) {
 
 }  // namespace
 
-void TankSuicide::InitSuicideFrom(BaseAttack* skill, int _hp, int _dmg) {
+void TankSuicide::InitSuicideFrom(AttackFace* skill, int _hp, int _dmg) {
   InitSuicide(dynamic_cast<SuicideTankAttack*>(skill), _hp, _dmg);
 }
 

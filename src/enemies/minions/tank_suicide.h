@@ -19,7 +19,7 @@ class TankSuicide : public SingleEnemy, public SuicideFace {
 
   /// What the spawning skill gives a new tank: itself, health and damage, a second to grow.
   void InitSuicide(SuicideTankAttack* _suicideTank, int _hp, int _dmg);
-  void InitSuicideFrom(BaseAttack* skill, int _hp, int _dmg) override;
+  void InitSuicideFrom(AttackFace* skill, int _hp, int _dmg) override;
   void OnStep() override;
 
   /// Still inside the boss that sent it.

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -74,7 +75,8 @@ std::vector<std::string> CheckAllTemplates();
 Object* Instantiate(const Object& original, Object* parent = nullptr);
 Object* Instantiate(const Object& original, const glm::vec3& position, float rotation, Object* parent = nullptr);
 Object* Instantiate(const Template& original, Object* parent = nullptr);
-/// Copies the component's object and returns the copy's matching component.
+/// Copies the component's object and returns the copy's matching component. T is a component class
+/// or an interface that components implement.
 template <class T>
 T* Instantiate(const T& original, Object* parent = nullptr);
 template <class T>
@@ -82,18 +84,26 @@ T* Instantiate(const T& original, const glm::vec3& position, float rotation, Obj
 
 namespace detail {
 Component* CorrespondingComponent(const Object& original, const Component& component, Object& copy);
+
+template <class T>
+const Component& AsComponent(const T& original) {
+  if constexpr (std::is_base_of_v<Component, T>)
+    return original;
+  else
+    return dynamic_cast<const Component&>(original);
 }
+}  // namespace detail
 
 template <class T>
 T* Instantiate(const T& original, Object* parent) {
-  const Component& c = original;
+  const Component& c = detail::AsComponent(original);
   Object* copy = Instantiate(c.Obj(), parent);
   return copy ? dynamic_cast<T*>(detail::CorrespondingComponent(c.Obj(), c, *copy)) : nullptr;
 }
 
 template <class T>
 T* Instantiate(const T& original, const glm::vec3& position, float rotation, Object* parent) {
-  const Component& c = original;
+  const Component& c = detail::AsComponent(original);
   Object* copy = Instantiate(c.Obj(), position, rotation, parent);
   return copy ? dynamic_cast<T*>(detail::CorrespondingComponent(c.Obj(), c, *copy)) : nullptr;
 }

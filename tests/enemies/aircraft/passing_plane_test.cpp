@@ -6,6 +6,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/level/level_data.h"
 #include "core/level/spawn_enemy_ctl.h"
+#include "core/player/helper_skills.h"
 #include "enemies/aircraft/plane_bomber.h"
 #include "enemies/aircraft/plane_enemy.h"
 #include "engine/anim/animation_state.h"
@@ -129,6 +130,31 @@ TEST_F(PassingPlaneTest, TheAirStrikeOpensItsHatchAndBombsAtTheClipsEvent) {
   EXPECT_TRUE(scene.FindComponents<Projectile>().empty()) << "the hatch is still opening";
   Run(0.2f);
   EXPECT_FALSE(scene.FindComponents<Projectile>().empty());
+}
+
+// The helper skill sends a copy of the bomber it names onto the current map, from beyond the left
+// edge of the view, and the copy sets off across it; the template's own bomber stays where it is.
+TEST_F(PassingPlaneTest, TheAirStrikeSkillSendsACopyOfItsBomberOntoTheMap) {
+  Map();
+  PlayerAt({0.0f, 0.0f});
+  auto shipped = engine::Assets::Load<engine::Template>("Units/Planes/PlaneBomber");
+  ASSERT_TRUE(shipped);
+  auto* prototype = shipped->Root()->GetComponent<PlaneBomber>();
+  auto* helpers = scene.CreateObject("Helpers")->AddComponent<HelperSkills>();
+  helpers->planeBomber.Reset(prototype);
+  helpers->PressSkill(SkillHelp::AirStrike);
+  const std::vector<PlaneBomber*> sent = scene.FindComponents<PlaneBomber>();
+  ASSERT_EQ(sent.size(), 1u);
+  PlaneBomber* bomber = sent[0];
+  EXPECT_NE(bomber, prototype);
+  EXPECT_EQ(bomber->Obj().Parent(), &LevelManager::Instance()->currentMap->Obj());
+  EXPECT_TRUE(bomber->active) << "set off";
+  EXPECT_FALSE(prototype->active);
+  const float start = bomber->Obj().Position().x;
+  EXPECT_LT(start, -8.9f) << "beyond the left edge of the view";
+  Run(0.5f);
+  EXPECT_GT(bomber->Obj().Position().x, start);
+  EXPECT_NEAR(helpers->GetTimeRemain(SkillHelp::AirStrike), 0.5f / helpers->cdAirStrike, 1e-4f);
 }
 
 }  // namespace

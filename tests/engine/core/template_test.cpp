@@ -12,14 +12,24 @@ namespace test_units {
 
 ENGINE_ENUM(Kind, int, SMALL, MEDIUM, BIG = 5, BOSS)
 
-class TestAttack : public engine::Component {
+/// What a lower folder asks of a shell that stands above it: an interface, not a component.
+class ShellFace {
+ public:
+  virtual ~ShellFace() = default;
+  virtual int Bullets() const = 0;
+};
+
+class TestAttack : public engine::Component, public ShellFace {
  public:
   void Describe(engine::Fields& fields) override {
     fields("bullets", bullets);
     fields("shell", shell);
+    fields("shellFace", shellFace);
   }
+  int Bullets() const override { return bullets; }
   int bullets = 0;
   engine::Ref<TestAttack> shell;
+  engine::Ref<ShellFace> shellFace;
 };
 
 struct Skill {
@@ -165,6 +175,34 @@ TEST_F(TemplateTest, ReferencesToOtherTemplatesPointAtTheirPrototypeAndCopiesKee
   ASSERT_TRUE(fired);
   EXPECT_EQ(fired->bullets, 1);
   EXPECT_TRUE(fired->Obj().ActiveInHierarchy());
+}
+
+TEST_F(TemplateTest, AReferenceByAnInterfaceFindsItsComponentAndCopiesByIt) {
+  std::vector<std::string> errors;
+  auto t = Template::Parse(R"({ "TestAttack": { "shellFace": "Core/Shell" } })", "Inline", errors);
+  ASSERT_TRUE(t) << (errors.empty() ? "" : errors[0]);
+  auto shell = engine::Assets::Load<Template>("Core/Shell");
+  const ShellFace* face = t->Root()->GetComponent<TestAttack>()->shellFace.Get();
+  ASSERT_EQ(face, static_cast<ShellFace*>(shell->Root()->GetComponent<TestAttack>()));
+  engine::Object* parent = scene.CreateObject("Parent");
+  ShellFace* fired = engine::Instantiate(*face, glm::vec3(2.0f, 3.0f, 0.0f), 0.0f, parent);
+  ASSERT_TRUE(fired);
+  auto* made = dynamic_cast<TestAttack*>(fired);
+  ASSERT_TRUE(made);
+  EXPECT_NE(made, shell->Root()->GetComponent<TestAttack>()) << "a copy, not the prototype";
+  EXPECT_EQ(made->Obj().Parent(), parent);
+  EXPECT_EQ(made->Obj().Position(), glm::vec3(2.0f, 3.0f, 0.0f));
+  EXPECT_EQ(fired->Bullets(), 1);
+  EXPECT_TRUE(engine::Instantiate(*face, parent)) << "and without a pose";
+
+  errors.clear();
+  Template::Parse(R"({ "TestAttack": { "shellFace": "@" } })", "Inline", errors);
+  EXPECT_TRUE(errors.empty()) << "the object's own attack is a shell too";
+  errors.clear();
+  Template::Parse(R"({ "TestUnit": {}, "children": { "Gun": {} }, "TestAttack": { "shellFace": "@Gun" } })", "Inline",
+                  errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("@Gun has no ShellFace"), std::string::npos) << errors[0];
 }
 
 TEST_F(TemplateTest, ErrorsNameTheFileAndTheField) {

@@ -101,7 +101,7 @@ glm::vec3 BaseDrone::AimFrom() const {
   const SkillConfig* skill = currentSkill();
   if (!skill && !skillCf.empty())
     skill = &skillCf[static_cast<size_t>(std::clamp(indexAttack, 0, static_cast<int>(skillCf.size()) - 1))];
-  const BaseAttack* gun = skill ? skill->attackType.Get() : nullptr;
+  const BaseAttack* gun = skill ? BaseAttack::Of(skill->attackType.Get()) : nullptr;
   return gun && gun->gunPoint.Get() ? gun->gunPoint->Position() : Obj().Position();
 }
 
@@ -124,8 +124,8 @@ void BaseDrone::Action() {
         nearestPlaneEnemy.Reset();
       }
     }
-    for (engine::Ref<BasePlane>& entry : map->ListPlane) {
-      BasePlane* plane = entry.Get();
+    for (engine::Ref<AircraftFace>& entry : map->ListPlane) {
+      auto* plane = dynamic_cast<BasePlane*>(entry.Get());
       if (!plane || plane->isDeath) continue;
       const float distance = glm::distance(at, glm::vec2(plane->Obj().Position()));
       if (distance <= best && (!found || distance < best)) {
