@@ -295,6 +295,7 @@ TEST_F(RoadTest, RetryOnTheLoseScreenLeadsToTheMapWhereTheLevelIsPlayedAfresh) {
   Do("home");
   Do("set int tutorial_control 1");
   Do("set int game_res_lv_normal 3");
+  Do("ad network fail");
   Do("battle adventure 3");
   Do("press moveRight");
   ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");

@@ -14,6 +14,7 @@
 #include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
 #include "engine/core/object.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/home/main_ui.h"
 #include "screens/modes/adventure_map_ui.h"
@@ -32,6 +33,16 @@ class ModesTest : public ScreensTest {
   void StartAt(int newest) {
     GameRes::SetLevel(Level_type::Normal, newest);
     levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    // The adventure difficulties, as the main scene gives them.
+    LevelDiffGroup adventure;
+    adventure.groupType = GameMode::ADVENTURE;
+    for (ELevelDiff diff : {ELevelDiff::EASY, ELevelDiff::NORMAL, ELevelDiff::HARD}) {
+      LevelDiff row;
+      row.dataType = diff;
+      adventure.initDataGroup.push_back(row);
+    }
+    levels->levelDiffCtrl.initListGroup.push_back(adventure);
+    levels->levelDiffCtrl.Setup();
     Start();
   }
   ModeUI& Modes() {
@@ -69,10 +80,12 @@ TEST_F(ModesTest, EachModeOpensAtItsLevelAndAModeNotInTheGameStaysComingSoon) {
     EXPECT_EQ(Active(modes.lockModeCommander.Get()), c.level < ModeUI::kCommanderLevel || !ModeUI::HasCommander());
     if (!ModeUI::HasCommander()) EXPECT_EQ(TextOf(modes.lockCommanderText), "Coming soon");
     EXPECT_EQ(TextOf(modes.lockSurvivalText), "Level 20");
-    // Survival does nothing until level 20, then starts at once.
-    modes.ClickButtonSurvival();
-    EXPECT_EQ(game->gameMode == GameMode::SURVIVAL, !c.survivalLocked);
-    game->gameMode = GameMode::ADVENTURE;
+    // Survival does nothing until level 20 (the driver's road starts it from level 20).
+    if (c.survivalLocked) {
+      modes.ClickButtonSurvival();
+      EXPECT_EQ(game->gameMode, GameMode::ADVENTURE);
+      EXPECT_TRUE(Shown(UIName::MODE_SLT));
+    }
   }
 }
 
@@ -103,6 +116,8 @@ TEST_F(ModesTest, TheCommanderPointerWaitsForItsModeAndComesOnce) {
 TEST_F(ModesTest, TheChestOpensAtEightSixteenAndTwentyFourStarsAndThenGoes) {
   StartAt(9);  // levels 1 to 8 cleared at EASY: 8 stars
   ui::AdventureMapUI& map = Map();
+  EXPECT_EQ(map.currentChapter, 1);  // the map opens on the newest level's chapter
+  map.GoToChapter(0);
   EXPECT_EQ(TextOf(map.starChest), "8/8");
   EXPECT_TRUE(Active(map.lightChest.Get()));
   map.OnClickChest();
