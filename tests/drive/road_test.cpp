@@ -81,7 +81,8 @@ class RoadTest : public ::testing::Test {
   }
   /// Runs the battle on until an enemy is on the field.
   void UntilAnEnemyIsNear(double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += 0.5) {
+    // Half-second steps, counted whole.
+    for (int step = 0; step * 0.5 < seconds; ++step) {
       if (Enemies(State()) > 0) return;
       Do("wait 0.5");
     }
