@@ -90,8 +90,11 @@ TEST_F(GarageRoadTest, TheUpgradeTutorialLeadsANewPlayerIntoTheGarageToUpgradeBu
   ASSERT_EQ(Fight(), "WIN");
   EXPECT_EQ(Int("tutorial_upgrade"), 0);
   Do("wait 1");
+  // Next goes through the adventure map: its Play opens the newest level, and the popup fights it.
   Do("tap Win/UIWin/Blocker/Panel/Buttons/next");
   Do("wait 1");
+  Do("tap btnPlay");
+  Do("tap fightBtn");
   ASSERT_EQ(Fight(), "WIN");
   EXPECT_EQ(Int("tutorial_upgrade"), 1);
   Do("wait 1");
