@@ -4,7 +4,9 @@
 #include "core/level/level_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
+#include "engine/core/assets.h"
 #include "engine/core/object.h"
+#include "engine/core/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -12,6 +14,7 @@
 #include "platform/sdk_manager.h"
 #include "screens/battle/gameplay_ui.h"
 #include "screens/battle/result_screen.h"
+#include "screens/boss/boss_map_ui.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -23,6 +26,8 @@ using mygame::sdk::GameRes;
 using mygame::sdk::Level_type;
 
 constexpr const char* kWhere = "win_boss_fight";
+// The mode screen loads from its own template once it is in the game.
+constexpr const char* kModeScreen = "UI/Screens/ModeSltUI";
 
 }  // namespace
 
@@ -71,9 +76,12 @@ void UIEndBossFight::Active() {
 
 void UIEndBossFight::ClickNext() {
   if (!Ready()) return;
-  // Next goes back to the boss of the day on the boss-mode screen; that screen comes later, so
-  // until then Next leads home.
+  // Next goes back to the bosses of the day: home, the mode screen over it, and a fresh boss-mode
+  // screen over that, on the slot just fought.
   if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  UIManager* ui = UIManager::Instance();
+  if (ui && engine::Assets::Exists<engine::Template>(kModeScreen)) ui->ShowUI(UIName::MODE_SLT);
+  ui::BossMapUI::Open();
   Hide(false);
 }
 
