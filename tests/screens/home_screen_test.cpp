@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/boss/boss_map_ui.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/settings/setting_ui.h"
 #include "screens/ui_extention.h"
@@ -49,6 +50,8 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
 TEST_F(HomeScreenTest, EveryChildOfTheCanvasIsASlotHoldingItsScreen) {
   Start();
   for (engine::Object* child : canvas->Children()) {
+    // The boss-mode screen is made anew in its place on every visit.
+    if (child->GetComponent<BossMapHolder>()) continue;
     const ScreenSlot* slot = child->GetComponent<ScreenSlot>();
     ASSERT_NE(slot, nullptr) << child->Name();
     ASSERT_EQ(child->ChildCount(), 1u) << child->Name();

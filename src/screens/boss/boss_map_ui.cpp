@@ -90,7 +90,8 @@ void BossRewardOb::Initialized(int index, const BossRewardData& rewardData, cons
 void BossRewardOb::ClaimGift() {
   // The button is only live on a reached tier not yet taken; a second tap finds it taken.
   if (!bossRewardData.IsComplete() || !BossRewardData::IsClaim(id)) return;
-  if (DataManager* hub = DataManager::Instance()) hub->ReceiveGift(false, false, kWhere, nullptr, bossRewardData.allGift);
+  if (DataManager* hub = DataManager::Instance())
+    hub->ReceiveGift(false, false, kWhere, nullptr, bossRewardData.allGift);
   if (engine::Button* claim = claimButton.Get()) {
     SetFace(claim->Obj().GetComponent<engine::Image>(), buttonIcon, 0);
     claim->Obj().SetActive(false);
@@ -349,6 +350,7 @@ void BossMapUI::TruthRanking(const PlayerDataRank& playerData, int defaultTop) {
   PlayerDataRank::Infor own;
   own.userId = GameRes::PlayerId();
   own.name = GameRes::PlayerName();
+  if (own.name.empty()) own.name = MutilLanguage::getStringWithKeyNormal("player_default_name", "Commander");
   own.country = GameHelper::Instance().countryCode;
   own.power = PlayerTank::SumPower();
   own.level = GameRes::GetLevel(Level_type::Normal);

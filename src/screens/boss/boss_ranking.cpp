@@ -20,6 +20,9 @@ int PutOwnRow(PlayerDataRank& rank, const PlayerDataRank::Infor& own) {
   return index;
 }
 
-int OwnPlace(int index, int storedPlace) { return std::clamp(index >= 0 ? index + 1 : storedPlace, 1, kMaxPlace); }
+int OwnPlace(int index, int storedPlace) {
+  if (index >= 0) return std::min(index + 1, kMaxPlace);
+  return storedPlace >= 1 ? std::min(storedPlace, kMaxPlace) : 0;
+}
 
 }  // namespace boss_ranking

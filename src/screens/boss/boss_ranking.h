@@ -19,7 +19,7 @@ int IndexByBossScore(const PlayerDataRank& rank, int highscore);
 int PutOwnRow(PlayerDataRank& rank, const PlayerDataRank::Infor& own);
 
 /// The place shown on the own row: index + 1 when the row is on the board, else the stored place,
-/// within 1..kMaxPlace.
+/// within 1..kMaxPlace; 0 (no place) when neither is known, so an unknown place never reads as first.
 int OwnPlace(int index, int storedPlace);
 
 }  // namespace boss_ranking

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
@@ -26,7 +27,7 @@ void RankObject::Initialized(int index, const std::string& flag, const PlayerDat
     if (medal) top->sprite.path = iconTopSprite[static_cast<size_t>(index - 1)];
   }
   if (engine::Text* place = rankText.Get()) place->Obj().SetActive(!medal);
-  UIExtention::SetValue(rankText.Get(), index);
+  UIExtention::SetValue(rankText.Get(), index >= 1 ? std::to_string(index) : std::string("--"));
   if (engine::Image* picture = flagIcon.Get()) {
     picture->Obj().SetActive(!flag.empty());
     picture->sprite.path = flag;
@@ -58,5 +59,6 @@ void RankScrollView::Initialized(const PlayerDataRank& rank, const std::vector<s
 
 void RankScrollView::Bind(int index, engine::Object& item) {
   if (index < 0 || index >= static_cast<int>(rank_.data.size())) return;
-  if (RankObject* row = item.GetComponent<RankObject>()) row->Initialized(index + 1, std::string(), rank_.data[static_cast<size_t>(index)], icons_);
+  if (RankObject* row = item.GetComponent<RankObject>())
+    row->Initialized(index + 1, std::string(), rank_.data[static_cast<size_t>(index)], icons_);
 }

@@ -19,8 +19,8 @@ class LoopScrollList;
 class RankObject : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  /// Fills the row of place `index` (from 1). `flag` is the country's picture, empty for none;
-  /// places 1 to iconTopSprite's size show their medal.
+  /// Fills the row of place `index` (from 1; 0 or less: not known, shown as "--"). `flag` is the
+  /// country's picture, empty for none; places 1 to iconTopSprite's size show their medal.
   void Initialized(int index, const std::string& flag, const PlayerDataRank::Infor& infor,
                    const std::vector<std::string>& iconTopSprite);
 

@@ -59,7 +59,8 @@ void ShowLoading() {
 }
 void HideLoading() {
   UIManager* ui = UIManager::Instance();
-  if (LoadingPanel* loading = ui ? ui->GetUI<LoadingPanel>(UIName::LOADING) : nullptr; loading && loading->Obj().ActiveSelf())
+  if (LoadingPanel* loading = ui ? ui->GetUI<LoadingPanel>(UIName::LOADING) : nullptr;
+      loading && loading->Obj().ActiveSelf())
     loading->Hide(false);
 }
 
@@ -142,9 +143,11 @@ void ProfileUI::OnClickEditName() {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   if (auto* popup = ui->ShowUI<InputNameUI>(UIName::INPUT_NAME))
-    popup->Initialized([ref = engine::Ref<ProfileUI>(this)] {
-      if (ProfileUI* self = ref.Get()) self->OnChangeName();
-    }, "change_your_name");
+    popup->Initialized(
+        [ref = engine::Ref<ProfileUI>(this)] {
+          if (ProfileUI* self = ref.Get()) self->OnChangeName();
+        },
+        "change_your_name");
 }
 
 void ProfileUI::OnClickChangeAvatar() {
@@ -180,7 +183,7 @@ void ProfileUI::onClickLogin() {
     return;
   }
   SocialHelper::authentSocial([ref = engine::Ref<ProfileUI>(this)](int status, const std::string& id,
-                                                                    const std::string& name, const std::string&) {
+                                                                   const std::string& name, const std::string&) {
     ProfileUI* self = ref.Get();
     if (status != 1) {
       Toast("key_noti_login_false");

@@ -18,9 +18,8 @@ void Avatar::Describe(engine::Fields& fields) {
 
 void Avatar::OnStart() {
   if (!isDefaultAvatar) return;
-  OnAvatarChange().Connect(this, [this](const std::string& avatar, const std::string& frame) {
-    Initialized(avatar, frame);
-  });
+  OnAvatarChange().Connect(this,
+                           [this](const std::string& avatar, const std::string& frame) { Initialized(avatar, frame); });
   const AvatarData& pictures = AvatarData::Hub();
   Initialized(pictures.Avatar(DataManager::AvatarID()), pictures.Frame(DataManager::FrameId()));
 }
