@@ -3,7 +3,6 @@
 #include <set>
 
 #include "data/catalogue/adventure_map_ui.h"
-#include "data/catalogue/avatar_data.h"
 #include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
@@ -158,9 +157,9 @@ void DataUserInfor::SynData() {
   if (name && !name->empty()) GameRes::SetPlayerName(*name);
   // The ids index the picture lists: one the lists do not hold (an older or a damaged record)
   // falls back to the first picture.
-  const AvatarData& pictures = AvatarData::Hub();
-  DataManager::SetAvatarID(avaId >= 0 && avaId < static_cast<int32_t>(pictures.avatars.size()) ? avaId : 0);
-  DataManager::SetFrameId(frameId >= 0 && frameId < static_cast<int32_t>(pictures.frames.size()) ? frameId : 0);
+  const HubTables& pictures = HubTables::Installed();
+  DataManager::SetAvatarID(avaId >= 0 && avaId < pictures.AvatarCount() ? avaId : 0);
+  DataManager::SetFrameId(frameId >= 0 && frameId < pictures.FrameCount() ? frameId : 0);
   if (fbId && !fbId->empty()) DataManager::SetFacebookId(*fbId);
   if (gameCenterId && !gameCenterId->empty()) DataManager::SetGameCenterId(*gameCenterId);
   if (googleId && !googleId->empty()) DataManager::SetGoogleId(*googleId);
