@@ -39,7 +39,7 @@ class BossMapTest : public ScreensTest {
     return screen;
   }
   static std::string TextOf(const engine::Ref<engine::Text>& label) {
-    return label.Get() ? label.Get()->PlainText() : std::string("<none>");
+    return label.Get() ? label.Get()->text : std::string("<none>");
   }
   static bool ShownSelf(engine::Object* object) { return object && object->ActiveSelf(); }
   template <class T>

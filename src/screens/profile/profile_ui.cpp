@@ -98,7 +98,7 @@ void ProfileUI::Show() {
 
 void ProfileUI::Refresh() {
   OnChangeName();
-  LevelManager* levels = LevelManager::Instance();
+  LevelManager* levels = LevelManager::TryInstance();
   LevelDiffGroup* adventure = levels ? levels->levelDiffCtrl.GetDataGroup(GameMode::ADVENTURE) : nullptr;
   const int stars = adventure ? adventure->SumStar(1, kStarLevels) : LevelDiffGroup::AdventureStarTotal();
   UIExtention::SetValue(starText.Get(), fmt::format("{}/1200", stars));
