@@ -42,10 +42,39 @@ class SoakTest : public ::testing::Test {
   bool NextLedHome() {
     Do(fmt::format("wait {}", kEndScreenOpens));
     ad_player::CloseAnAd(*driver);
+    if (LeaveUnlock()) return true;
     Do("tap next");
     const bool home = Do("until GAMEPLAY,MAIN 5")["screen"] == "MAIN";
     ad_player::CloseAnAd(*driver);
+    if (home && Shows("ADVENTURE_MAP_UI")) {
+      PlayFromMap();
+      return false;
+    }
     return home;
+  }
+  /// A win that reached a mode's level announces it: its button leads into the mode, and the
+  /// player comes back home from there. False when there was no announcement.
+  bool LeaveUnlock() {
+    if (!Shows("FEATUREUNLOCK")) return false;
+    Do("tap confirm");
+    // Boss mode opens its screen over the mode screen; the other modes stop at the mode screen.
+    if (auto boss = driver->Execute("tap BossMapUI/closeBtn"); boss && boss->at("ok").get<bool>()) Do("wait 0.5");
+    Do("tap ModeSltUI/closeBtn");
+    return Do("until MAIN 5")["screen"] == "MAIN";
+  }
+  bool Shows(const char* screen) {
+    auto answer = driver->Execute(fmt::format("until {} 0", screen));
+    return answer && answer->at("ok").get<bool>();
+  }
+  /// The adventure map's Play, then the level popup's fight button on the newest level.
+  void PlayFromMap() {
+    Do("tap btnPlay");
+    Do("tap fightBtn");
+  }
+  /// The home screen's Play: the next level at once, or through the map from level 4 on.
+  void Play() {
+    Do("tap playBtn");
+    if (Shows("ADVENTURE_MAP_UI")) PlayFromMap();
   }
   /// Runs the battle to its end screen; an ad that comes first is closed, as a player would.
   drive::Json UntilTheEnd(double seconds) {
@@ -60,6 +89,7 @@ class SoakTest : public ::testing::Test {
   void Home() {
     Do(fmt::format("wait {}", kEndScreenOpens));
     ad_player::CloseAnAd(*driver);
+    if (LeaveUnlock()) return;
     Do("tap home");
     ASSERT_EQ(Do("until MAIN 5")["screen"], "MAIN");
     ad_player::CloseAnAd(*driver);
@@ -74,6 +104,9 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
     if (!engine::Assets::Exists<engine::Template>(path)) GTEST_SKIP() << "needs " << path;
   ASSERT_TRUE(driver);
   Do("home");
+  // The mode screen is loaded on first use and kept; load it before counting what a battle leaves.
+  Do("tap modeBtn");
+  Do("tap closeBtn");
   Do("autoplay on");
 
   // Adventure: the next level from the home screen's Play, or from the win screen's Next.
@@ -83,7 +116,7 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
   bool atHome = true;
   for (int battle = 0; battle < kAdventureBattles; ++battle) {
     SCOPED_TRACE(fmt::format("battle {}", battle + 1));
-    if (atHome) Do("tap playBtn");
+    if (atHome) Play();
     const drive::Json end = UntilTheEnd(kLongestBattle);
     ASSERT_TRUE(end.contains("screen"));
     battleSeconds += end["seconds"].get<double>();

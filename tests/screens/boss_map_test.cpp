@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/boss/boss_ranking.h"
+#include "screens/modes/mode_ui.h"
 #include "screens/online/rank_scroll_view.h"
 #include "screens/widgets/skeleton_graphic.h"
 #include "screens_fixture.h"
@@ -34,9 +35,15 @@ class BossMapTest : public ScreensTest {
     DataManager::SetListBossActive(bosses);
     GameRes::SetLevel(Level_type::Normal, newestLevel);
     for (int i = 0; i < fought; ++i) DataManager::AddCountKillBossInDay(1);
-    ui::BossMapUI* screen = ui::BossMapUI::Open();
+    return OpenFromModes();
+  }
+  /// A fresh screen as the mode screen's boss-fight card makes one.
+  ui::BossMapUI* OpenFromModes() {
+    ModeUI* modes = Manager().ShowUI<ModeUI>(UIName::MODE_SLT);
+    if (!modes) return nullptr;
+    modes->ClickButtonBossFight();
     Tick();
-    return screen;
+    return scene.FindComponent<ui::BossMapUI>();
   }
   static std::string TextOf(const engine::Ref<engine::Text>& label) {
     return label.Get() ? label.Get()->text : std::string("<none>");
@@ -66,9 +73,8 @@ TEST_F(BossMapTest, FightsLeftCountDownToTheSpentFaceAndTheVipAddsItsOwn) {
     DataManager::ResetCountKillBossInDay();
     DataManager::SetVip(c.vip);
     for (int i = 0; i < c.fought; ++i) DataManager::AddCountKillBossInDay(1);
-    ui::BossMapUI* screen = ui::BossMapUI::Open();
+    ui::BossMapUI* screen = OpenFromModes();
     ASSERT_NE(screen, nullptr);
-    Tick();
     EXPECT_EQ(TextOf(screen->count), c.count);
     EXPECT_EQ(AttackFace(*screen), screen->btnSprite[static_cast<size_t>(c.face)]);
     screen->Hide(false);
@@ -86,7 +92,10 @@ TEST_F(BossMapTest, AnAttackWithNoFightLeftIsRefusedAndTheScreenStays) {
 }
 
 TEST_F(BossMapTest, TheArrowsWalkTheSlotsAndASlotAboveTheLevelIsLocked) {
-  ui::BossMapUI* screen = Open({3, 7}, 3);
+  ui::BossMapUI* screen = Open({3, 7});
+  // A player below the second slot's level (the mode screen opens from level 8 on; the rule
+  // stands on its own).
+  GameRes::SetLevel(Level_type::Normal, 3);
   EXPECT_EQ(TextOf(screen->bossName), BossName(3));
   EXPECT_FALSE(ShownSelf(screen->leftBtn));
   EXPECT_FALSE(ShownSelf(screen->lockObj.Get()));
@@ -118,8 +127,7 @@ TEST_F(BossMapTest, TheChosenSlotOutlivesTheCopyThatClosesAndABossOffTheListShow
   ASSERT_TRUE(Tap("BossMapUI/closeBtn"));
   Tick();
   EXPECT_FALSE(first.Get());
-  ui::BossMapUI* again = ui::BossMapUI::Open();
-  Tick();
+  ui::BossMapUI* again = OpenFromModes();
   EXPECT_EQ(ui::BossMapUI::curBoss, 1);
   EXPECT_EQ(again->bossID, 0);
   EXPECT_TRUE(ShownSelf(again->leftBtn));
@@ -152,8 +160,7 @@ TEST_F(BossMapTest, ReachedTiersAreClaimedOnceAndTheBarCountsToTheNextTier) {
   // A later visit finds the tier taken.
   ASSERT_TRUE(Tap("BossMapUI/closeBtn"));
   Tick();
-  ui::BossMapUI* again = ui::BossMapUI::Open();
-  Tick();
+  ui::BossMapUI* again = OpenFromModes();
   EXPECT_TRUE(ShownSelf(again->allBossRewardObs[0].Get()->complete.Get()));
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "screens/boss/boss_map_ui.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/settings/setting_ui.h"
 #include "screens/ui_extention.h"
@@ -42,16 +41,15 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
   // The free gems need no screen of their own: a rewarded ad pays them.
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Left/militaryButton", "MainCanvas/Home/Home/Right/settingTbn",
-                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/playBtn"}));
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Profile/Avatar", "MainCanvas/Home/Home/Left/militaryButton",
+                                  "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/getCoin",
+                                  "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn"}));
 }
 
 // The canvas lists slots only, and each holds the copy of its screen's template.
 TEST_F(HomeScreenTest, EveryChildOfTheCanvasIsASlotHoldingItsScreen) {
   Start();
   for (engine::Object* child : canvas->Children()) {
-    // The boss-mode screen is made anew in its place on every visit.
-    if (child->GetComponent<BossMapHolder>()) continue;
     const ScreenSlot* slot = child->GetComponent<ScreenSlot>();
     ASSERT_NE(slot, nullptr) << child->Name();
     ASSERT_EQ(child->ChildCount(), 1u) << child->Name();

@@ -4,9 +4,7 @@
 #include "core/level/level_manager.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
-#include "engine/core/assets.h"
 #include "engine/core/object.h"
-#include "engine/core/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -14,7 +12,7 @@
 #include "platform/sdk_manager.h"
 #include "screens/battle/gameplay_ui.h"
 #include "screens/battle/result_screen.h"
-#include "screens/boss/boss_map_ui.h"
+#include "screens/modes/mode_ui.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -26,8 +24,6 @@ using mygame::sdk::GameRes;
 using mygame::sdk::Level_type;
 
 constexpr const char* kWhere = "win_boss_fight";
-// The mode screen loads from its own template once it is in the game.
-constexpr const char* kModeScreen = "UI/Screens/ModeSltUI";
 
 }  // namespace
 
@@ -79,9 +75,8 @@ void UIEndBossFight::ClickNext() {
   // Next goes back to the bosses of the day: home, the mode screen over it, and a fresh boss-mode
   // screen over that, on the slot just fought.
   if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
-  UIManager* ui = UIManager::Instance();
-  if (ui && engine::Assets::Exists<engine::Template>(kModeScreen)) ui->ShowUI(UIName::MODE_SLT);
-  ui::BossMapUI::Open();
+  if (UIManager* ui = UIManager::Instance())
+    if (ModeUI* modes = ui->ShowUI<ModeUI>(UIName::MODE_SLT)) modes->ClickButtonBossFight();
   Hide(false);
 }
 

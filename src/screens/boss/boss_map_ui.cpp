@@ -13,7 +13,6 @@
 #include "engine/base/log.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +28,6 @@
 #include "screens/widgets/reward_list_ui.h"
 #include "screens/widgets/skeleton_graphic.h"
 
-ENGINE_COMPONENT(BossMapHolder);
 ENGINE_COMPONENT(BossRewardOb);
 
 namespace {
@@ -105,25 +103,6 @@ void BossRewardOb::ClaimGift() {
 namespace ui {
 
 ENGINE_COMPONENT(BossMapUI);
-
-BossMapUI* BossMapUI::Open() {
-  engine::Scene* scene = engine::Scene::Current();
-  BossMapHolder* holder = scene ? scene->FindComponent<BossMapHolder>(true) : nullptr;
-  auto prefab = engine::Assets::Load<engine::Template>(kTemplate);
-  if (!holder || !prefab) {
-    engine::Log::Warn("BossMapUI: no {} to open", holder ? "template" : "place under the canvas");
-    return nullptr;
-  }
-  engine::Object* copy = engine::Instantiate(*prefab, &holder->Obj());
-  BossMapUI* screen = copy ? copy->GetComponent<BossMapUI>() : nullptr;
-  if (!screen) {
-    engine::Log::Error("BossMapUI: template {} holds no boss-mode screen", kTemplate);
-    if (copy) scene->Destroy(copy);
-    return nullptr;
-  }
-  screen->Show();
-  return screen;
-}
 
 int BossMapUI::MaxKillInDay() {
   DataManager* hub = DataManager::Instance();

@@ -2,8 +2,8 @@
 // BossMapUI is the entry of boss-fight mode: today's bosses, one slot at a time behind the arrows,
 // each with its skeleton, the fights left today and the time to the daily reset, the attack button,
 // and two tabs: the reward tiers earned with boss-mode experience (BossRewardOb rows, claimed one by
-// one) and the global boss ranking. It has no screen id: every visit makes a fresh copy (Open), and
-// the copy destroys itself when hidden. The chosen slot, curBoss, outlives the copies, and the
+// one) and the global boss ranking. It has no screen id: the mode screen makes a fresh copy on every
+// visit, and the copy destroys itself when hidden. The chosen slot, curBoss, outlives the copies, and the
 // battle's end counts the fight against it.
 
 #include <string>
@@ -24,10 +24,6 @@ class RankScrollView;
 class RankObject;
 class RewardListUI;
 class SkeletonGraphic;
-
-/// The place under the canvas where the boss-mode screen's copies are made, so they draw above the
-/// home and mode screens and below the top bar and the popups.
-class BossMapHolder : public engine::Component {};
 
 /// One reward tier of the rewards tab.
 class BossRewardOb : public engine::Component {
@@ -54,7 +50,6 @@ namespace ui {
 
 class BossMapUI : public UIBase, public ::BossMapUI {
  public:
-  static constexpr const char* kTemplate = "UI/Screens/BossMapUI";
   static constexpr int kBaseFightsInDay = 2;
   static constexpr float kRankWaitSeconds = 4.0f;
   static constexpr float kReloadSeconds = 300.0f;
@@ -62,8 +57,6 @@ class BossMapUI : public UIBase, public ::BossMapUI {
   static constexpr float kHideAfterAttack = 0.025f;
   static constexpr float kAttackLabelY = -16.5f;
 
-  /// A fresh copy of the screen in its place under the canvas, shown; null without the template.
-  static BossMapUI* Open();
   /// Fights allowed in a slot today: two, and the VIP level's extra ones.
   static int MaxKillInDay();
 
