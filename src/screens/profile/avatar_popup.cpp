@@ -1,5 +1,7 @@
 #include "screens/profile/avatar_popup.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/catalogue/avatar_data.h"
@@ -74,6 +76,8 @@ Avatar* AvatarPopup::Cell(int i) {
   if (!cellTemplate) return nullptr;
   Avatar* cell = engine::Instantiate(*cellTemplate, cellTemplate->Obj().Parent());
   if (!cell) return nullptr;
+  // Named by its picture's number, so a finger (or the driver) finds each cell.
+  cell->Obj().SetName(fmt::format("Cell{}", i + 1));
   if (engine::Button* button = cell->Obj().GetComponent<engine::Button>())
     button->onClick.AddListener(*this, [this, i, ref = engine::Ref<Avatar>(cell)] {
       if (Avatar* tapped = ref.Get()) OnSelectClick(i, *tapped);
