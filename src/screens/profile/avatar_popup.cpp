@@ -12,18 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/text.h"
 #include "screens/widgets/avatar.h"
 
 ENGINE_COMPONENT(AvatarPopup);
-
-namespace {
-
-// Tab labels: ink on the open tab, cream on the closed one.
-constexpr engine::Color kOpenLabel{0x1B / 255.0f, 0x15 / 255.0f, 0x33 / 255.0f, 1.0f};
-constexpr engine::Color kClosedLabel{0xFF / 255.0f, 0xF4 / 255.0f, 0xDC / 255.0f, 1.0f};
-
-}  // namespace
 
 void AvatarPopup::Describe(engine::Fields& fields) {
   fields("avatar", avatar)("previewAvatar", previewAvatar)("closeButton", closeButton)("avatarButton", avatarButton);
@@ -54,12 +45,9 @@ void AvatarPopup::OnClickAvatarTab() { OpenTab(0); }
 void AvatarPopup::OnClickFrameTab() { OpenTab(1); }
 
 void AvatarPopup::SetTabFace(engine::Button* tab, bool open) {
-  if (!tab) return;
   const size_t face = open ? 0 : 1;
-  if (engine::Image* image = tab->Obj().GetComponent<engine::Image>(); image && face < btSpr.size())
+  if (engine::Image* image = tab ? tab->Obj().GetComponent<engine::Image>() : nullptr; image && face < btSpr.size())
     image->sprite.path = btSpr[face];
-  for (engine::Object* child : tab->Obj().Children())
-    if (engine::Text* label = child->GetComponent<engine::Text>()) label->color = open ? kOpenLabel : kClosedLabel;
 }
 
 void AvatarPopup::OpenTab(int tab) {

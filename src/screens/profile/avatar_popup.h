@@ -46,6 +46,6 @@ class AvatarPopup : public engine::Component {
  private:
   void OpenTab(int tab);
   Avatar* Cell(int i);
-  /// The tab's button face, and its label's colour to read on it.
+  /// The tab's button face: open or closed.
   void SetTabFace(engine::Button* tab, bool open);
 };
