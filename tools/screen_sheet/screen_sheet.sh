@@ -90,7 +90,44 @@ wait 4
 until BOSSMODE 600
 wait 5.5
 @boss_end'
-readonly routes=(start battle lose survival boss)
+route_bossmode='set int tutorial_control 1
+set int game_res_lv_normal 8
+set int exp_boss_mode 12500
+home
+ad network fail
+set plain-text boss_active 3,5
+tap modeBtn
+tap ButtonBossFight
+wait 1.5
+@boss_mode
+tap rankingBtn
+wait 5
+@boss_ranking
+tap rewardBtn
+set int game_res_lv_normal 3
+tap rightBtn
+wait 0.5
+@boss_locked'
+route_profile='set int tutorial_control 1
+home
+wait 0.5
+tap Profile/Avatar
+wait 1.5
+@profile
+tap avatarButton
+wait 0.5
+tap Cell5
+wait 0.5
+@avatars
+tap frameButton
+wait 0.5
+tap Cell3
+@frames
+tap closeButton
+tap nameEdit
+wait 1
+@name'
+readonly routes=(start battle lose survival boss bossmode profile)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -133,7 +170,8 @@ status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
-readonly order=(splash age_question home settings ranks hud pause win revive lose survival_end boss_end)
+readonly order=(splash age_question home settings ranks hud pause win revive lose survival_end boss_end boss_mode
+  boss_ranking boss_locked profile avatars frames name)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"
