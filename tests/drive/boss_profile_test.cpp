@@ -45,15 +45,8 @@ class BossProfileTest : public ::testing::Test {
   }
 
   drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
-  bool Ok(const std::string& line) {
-    auto answer = driver->Execute(line);
-    return answer && answer->at("ok").get<bool>();
-  }
-  bool Shows(const char* screen) { return Ok(fmt::format("until {} 0", screen)); }
-  int Setting(const std::string& kind, const std::string& key) {
-    const drive::Json value = Do("get " + kind + " " + key)["value"];
-    return value.is_null() ? 0 : value.get<int>();
-  }
+  bool Shows(const char* screen) { return drive_test::Shows(*driver, screen); }
+  int Setting(const std::string& kind, const std::string& key) { return drive_test::Setting(*driver, kind, key); }
   /// The shown text whose path ends with `path`, or "<none>".
   std::string TextAt(const std::string& path) {
     const drive::Json texts = Do("state")["texts"];

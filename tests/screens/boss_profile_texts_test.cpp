@@ -35,8 +35,7 @@ TEST_P(BossProfileTexts, NothingIsClippedOrTooSmall) {
     const auto check = [&](const char* what) {
       Tick();
       ui.Layout();
-      for (const std::string& fault : text_check::Faults(*canvas))
-        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
+      text_check::ExpectWhole(*canvas, fmt::format("{} in {} at {}x{}", what, GetParam(), size.x, size.y));
     };
     ui::BossMapUI::curBoss = 0;
     ModeUI* modes = Manager().ShowUI<ModeUI>(UIName::MODE_SLT);

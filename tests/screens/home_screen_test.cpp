@@ -207,8 +207,7 @@ TEST_P(ScreenTexts, NothingIsClippedOrTooSmall) {
     const auto check = [&](const char* what) {
       Tick();
       ui.Layout();
-      for (const std::string& fault : text_check::Faults(*canvas))
-        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
+      text_check::ExpectWhole(*canvas, fmt::format("{} in {} at {}x{}", what, GetParam(), size.x, size.y));
     };
     check("home");
     Manager().ShowUI(UIName::SETTING, false);
