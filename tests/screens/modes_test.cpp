@@ -78,7 +78,9 @@ TEST_F(ModesTest, EachModeOpensAtItsLevelAndAModeNotInTheGameStaysComingSoon) {
     EXPECT_EQ(Active(modes.lockBoss.Get()), c.bossLocked || !ModeUI::HasBossMode());
     EXPECT_EQ(Active(modes.lockSurvival.Get()), c.survivalLocked);
     EXPECT_EQ(Active(modes.lockModeCommander.Get()), c.level < ModeUI::kCommanderLevel || !ModeUI::HasCommander());
-    if (!ModeUI::HasCommander()) EXPECT_EQ(TextOf(modes.lockCommanderText), "Coming soon");
+    if (!ModeUI::HasCommander()) {
+      EXPECT_EQ(TextOf(modes.lockCommanderText), "Coming soon");
+    }
     EXPECT_EQ(TextOf(modes.lockSurvivalText), "Level 20");
     // Survival does nothing until level 20 (the driver's road starts it from level 20).
     if (c.survivalLocked) {
