@@ -13,15 +13,19 @@
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
+#include "data/unlock/unlock_data.h"
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "screens/home/main_ui.h"
 #include "screens/modes/adventure_map_ui.h"
 #include "screens/modes/level_slt_popup.h"
 #include "screens/modes/mode_ui.h"
+#include "screens/widgets/reward_list_ui.h"
 #include "screens/widgets/skeleton_graphic.h"
 #include "screens_fixture.h"
+#include "text_check.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ using mygame::sdk::Level_type;
 
 class ModesTest : public ScreensTest {
  protected:
-  void StartAt(int newest) {
+  void StartAt(int newest, const char* language = "default") {
     GameRes::SetLevel(Level_type::Normal, newest);
     levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
     // The adventure difficulties, as the main scene gives them.
@@ -43,7 +47,7 @@ class ModesTest : public ScreensTest {
     }
     levels->levelDiffCtrl.initListGroup.push_back(adventure);
     levels->levelDiffCtrl.Setup();
-    Start();
+    Start(language);
   }
   ModeUI& Modes() {
     Manager().ShowUI(UIName::MODE_SLT);
@@ -265,5 +269,47 @@ TEST_F(ModesTest, TheHomeCarouselPagesToANewBattleTankOnlyOnceItShowsAgain) {
   Tick();
   EXPECT_EQ(home.tankIndex, page);
 }
+
+// Every text of the mode screen, the map and their popups reads whole in every language and shape.
+class ModesTexts : public ModesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ModesTexts, NothingIsClippedOrTooSmall) {
+  StartAt(12, GetParam());
+  engine::UiSystem& ui = scene.System<engine::UiSystem>();
+  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
+    ui.SetScreenSize(size);
+    const auto check = [&](const std::string& what) {
+      Tick();
+      ui.Layout();
+      for (const std::string& fault : text_check::Faults(*canvas))
+        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
+    };
+    ModeUI& modes = Modes();
+    check("modes");
+    ui::AdventureMapUI& map = Map();
+    check("map");
+    map.ShowPopup(4);
+    check("level popup");
+    map.sltPopup->OnClickClose();
+    map.OnClickListChapter();
+    check("chapters");
+    map.OnClickListChapter();
+    map.chestList->Initialized(map.RollChestReward(), false);
+    map.chestPanel->SetActive(true);
+    check("chest");
+    map.chestPanel->SetActive(false);
+    map.Hide(false);
+    modes.Hide(false);
+    for (const UnlockData::UnlockObject& unlock : UnlockData::Hub().unlockObject) {
+      auto* popup = Manager().ShowUI<FeatureUnlockUI>(UIName::FEATUREUNLOCK);
+      ASSERT_TRUE(popup);
+      popup->Initialized(unlock, nullptr);
+      check(unlock.tile);
+      popup->Obj().SetActive(false);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModesTexts, ::testing::Values("default", "es", "vi"));
 
 }  // namespace
