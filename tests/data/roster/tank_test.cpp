@@ -212,6 +212,8 @@ class TankTemplateTest : public GameDataTest {
   TankTemplateTest() {
     std::filesystem::create_directories(extra.path / "templates/Units/Tanks");
     EXPECT_TRUE(engine::WriteFileAtomic(extra.path / "templates/Units/Tanks/Tank_1.json", R"({"layer": "Default"})"));
+    EXPECT_TRUE(
+        engine::WriteFileAtomic(extra.path / "templates/Units/Tanks/Tank_1_v2.json", R"({"layer": "Default"})"));
     engine::Assets::SetRoots({extra.path, TREADLINE_ASSETS});
   }
   TempDataFolder extra;
@@ -220,7 +222,8 @@ class TankTemplateTest : public GameDataTest {
 TEST_F(TankTemplateTest, TemplatesLoadByPathAndAMissingSecondFormIsNone) {
   Tank& pebble = TankAt(0);
   EXPECT_NE(pebble.prefabTank(), nullptr);
-  EXPECT_EQ(pebble.prefabTankV2(), nullptr);
+  EXPECT_NE(pebble.prefabTankV2(), nullptr);     // Pebble's second form, from evolution 2
+  EXPECT_EQ(TankAt(1).prefabTankV2(), nullptr);  // Bramble has none
   Tank& unbuilt = TankAt(8);
   unbuilt.prefabTankDir = "Units/Tanks/NotBuilt";  // a model whose unit template is not there
   EXPECT_EQ(unbuilt.prefabTank(), nullptr);
