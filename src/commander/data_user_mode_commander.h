@@ -30,6 +30,8 @@ class DataMG_ModeCommander : public Master::SingletonPattern::T_Singleton<DataMG
   };
 
   DataUserModeCommander m_dataUserCommander;  // the cached opponents
+  /// The commander ranking as last downloaded; empty before any.
+  std::optional<DataUserModeCommander> m_rankCommander;
   /// A replay repeats its battle from the record's seed.
   std::optional<int32_t> ReplaySeed() const override {
     if (isPlayGame) return std::nullopt;

@@ -107,3 +107,10 @@ const bool kFillsDataHooks = [] {
 }();
 
 }  // namespace
+
+std::vector<EventData> EventManager::GetEventData(EEventName name) const {
+  std::vector<EventData> found;
+  for (const EventData& event : eventGameCache.listEvent)
+    if (event.eventName == name) found.push_back(event);
+  return found;
+}

@@ -45,6 +45,8 @@ class EventManager : public Master::SingletonPattern::T_Singleton<EventManager> 
   void SetEventGame(const EventGame& game) { eventGameCache = game; }
   bool IsEventAble() const { return cache && !cache->listEvent.empty(); }
   bool HasEvent(int32_t eId) const;
+  /// The events of this kind in the current list; empty when none runs.
+  std::vector<EventData> GetEventData(EEventName name) const;
   /// Adds to every running event counting the item and once to the item's total.
   void AddEventCollection(RewardType collectionType, int32_t value, bool& isShowCollection);
   int32_t GetAllEventCollection(RewardType collectionType) const;

@@ -1,13 +1,25 @@
 #include "online/data_base_ctrl.h"
 
+#include <utility>
+
 #include "data/data_hooks.h"
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
+#include "data/hub/plain_time.h"
 #include "data/player/sdk_util.h"
 #include "data/sync/data_user_infor.h"
 
+namespace {
+
+// When the boss ranking last came, in device milliseconds (plain, as the other fetch times).
+constexpr const char* kRankBossModeTime = "time_rank_boss_mode";
+
+int64_t Now() { return mygame::sdk::SdkUtil::systemCurrentMiliseconds(); }
+
+}  // namespace
+
 void DataBaseCtrl::postDataUser(std::function<void()>, bool isCheckTime, std::function<void(bool)> cbLoadErr) {
-  const int64_t now = mygame::sdk::SdkUtil::systemCurrentMiliseconds();
+  const int64_t now = Now();
   if (isCheckTime && DataManager::lastTimePostDataUserInfor() + HubTables::Installed().cfTimeSpanPostDataUser() > now)
     return;
   DataManager* hub = DataManager::Instance();
@@ -20,6 +32,17 @@ void DataBaseCtrl::postDataUser(std::function<void()>, bool isCheckTime, std::fu
 }
 
 void DataBaseCtrl::GetALLDataFromSever() { postDataUser(nullptr, true, nullptr); }
+
+void DataBaseCtrl::getDataRankBossModeGlobal(std::function<void()>) {
+  if (ReadPlainTime(kRankBossModeTime, 0) + kRankBossModeMs > Now()) return;
+  // No server is reached yet: the request gets no reply, so the fetch time stays and the caller's
+  // own time limit ends its wait with the cached ranking.
+}
+
+void DataBaseCtrl::requestScocialLogin(std::function<void(int)>, std::function<void()> onErr) {
+  // No server is reached yet: the request fails.
+  if (onErr) onErr();
+}
 
 namespace {
 

@@ -16,4 +16,19 @@ inline drive::Json Run(drive::Driver& driver, const std::string& line) {
   return answer ? *answer : drive::Json::object();
 }
 
+/// Whether a command succeeds, for the steps a player may find closed.
+inline bool Ok(drive::Driver& driver, const std::string& line) {
+  auto answer = driver.Execute(line);
+  return answer && answer->at("ok").get<bool>();
+}
+
+/// Whether a screen (by id name) shows now.
+inline bool Shows(drive::Driver& driver, const std::string& screen) { return Ok(driver, "until " + screen + " 0"); }
+
+/// A stored number read as the game reads it; 0 while it was never written.
+inline int Setting(drive::Driver& driver, const std::string& kind, const std::string& key) {
+  const drive::Json value = Run(driver, "get " + kind + " " + key)["value"];
+  return value.is_null() ? 0 : value.get<int>();
+}
+
 }  // namespace drive_test

@@ -42,6 +42,7 @@ class SoakTest : public ::testing::Test {
   bool NextLedHome() {
     Do(fmt::format("wait {}", kEndScreenOpens));
     ad_player::CloseAnAd(*driver);
+    if (LeaveUnlock()) return true;
     Do("tap next");
     const bool home = Do("until GAMEPLAY,MAIN 5")["screen"] == "MAIN";
     ad_player::CloseAnAd(*driver);
@@ -50,6 +51,16 @@ class SoakTest : public ::testing::Test {
       return false;
     }
     return home;
+  }
+  /// A win that reached a mode's level announces it: its button leads into the mode, and the
+  /// player comes back home from there. False when there was no announcement.
+  bool LeaveUnlock() {
+    if (!Shows("FEATUREUNLOCK")) return false;
+    Do("tap confirm");
+    // Boss mode opens its screen over the mode screen; the other modes stop at the mode screen.
+    if (auto boss = driver->Execute("tap BossMapUI/closeBtn"); boss && boss->at("ok").get<bool>()) Do("wait 0.5");
+    Do("tap ModeSltUI/closeBtn");
+    return Do("until MAIN 5")["screen"] == "MAIN";
   }
   bool Shows(const char* screen) {
     auto answer = driver->Execute(fmt::format("until {} 0", screen));
@@ -78,6 +89,7 @@ class SoakTest : public ::testing::Test {
   void Home() {
     Do(fmt::format("wait {}", kEndScreenOpens));
     ad_player::CloseAnAd(*driver);
+    if (LeaveUnlock()) return;
     Do("tap home");
     ASSERT_EQ(Do("until MAIN 5")["screen"], "MAIN");
     ad_player::CloseAnAd(*driver);

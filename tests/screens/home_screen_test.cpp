@@ -41,8 +41,9 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_TRUE(Shown(UIName::MAIN));
   EXPECT_TRUE(TopBarShown());
   // The free gems need no screen of their own: a rewarded ad pays them.
-  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Left/militaryButton", "MainCanvas/Home/Home/Right/settingTbn",
-                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/upgradeBtn", "MainCanvas/Home/Home/ModeEntry/modeBtn",
+  EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Profile/Avatar", "MainCanvas/Home/Home/Left/militaryButton",
+                                  "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/getCoin",
+                                  "MainCanvas/Home/Home/upgradeBtn", "MainCanvas/Home/Home/ModeEntry/modeBtn",
                                   "MainCanvas/Home/Home/playBtn"}));
 }
 
@@ -207,8 +208,7 @@ TEST_P(ScreenTexts, NothingIsClippedOrTooSmall) {
     const auto check = [&](const char* what) {
       Tick();
       ui.Layout();
-      for (const std::string& fault : text_check::Faults(*canvas))
-        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
+      text_check::ExpectWhole(*canvas, fmt::format("{} in {} at {}x{}", what, GetParam(), size.x, size.y));
     };
     check("home");
     Manager().ShowUI(UIName::SETTING, false);

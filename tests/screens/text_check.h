@@ -3,6 +3,7 @@
 // found a size that does), and it is not drawn below the smallest size the interface allows.
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ inline std::vector<std::string> Faults(const engine::Object& object) {
   std::vector<std::string> faults;
   Faults(object, faults);
   return faults;
+}
+
+/// Fails the running test once for each fault under `object`, saying where it was seen.
+inline void ExpectWhole(const engine::Object& object, const std::string& where) {
+  for (const std::string& fault : Faults(object)) ADD_FAILURE() << where << ": " << fault;
 }
 
 }  // namespace text_check

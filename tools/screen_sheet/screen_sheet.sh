@@ -151,7 +151,44 @@ until WIN 900
 autoplay off
 wait 3
 @feature_unlock'
-readonly routes=(start battle lose survival boss garage modes unlock)
+route_bossmode='set int tutorial_control 1
+set int game_res_lv_normal 8
+set int exp_boss_mode 12500
+home
+ad network fail
+set plain-text boss_active 3,5
+tap modeBtn
+tap ButtonBossFight
+wait 1.5
+@boss_mode
+tap rankingBtn
+wait 5
+@boss_ranking
+tap rewardBtn
+set int game_res_lv_normal 3
+tap rightBtn
+wait 0.5
+@boss_locked'
+route_profile='set int tutorial_control 1
+home
+wait 0.5
+tap Profile/Avatar
+wait 1.5
+@profile
+tap avatarButton
+wait 0.5
+tap Cell5
+wait 0.5
+@avatars
+tap frameButton
+wait 0.5
+tap Cell3
+@frames
+tap closeButton
+tap nameEdit
+wait 1
+@name'
+readonly routes=(start battle lose survival boss garage modes unlock bossmode profile)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -195,7 +232,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
-  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked)
+  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked
+  boss_mode boss_ranking boss_locked profile avatars frames name)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

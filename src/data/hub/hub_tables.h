@@ -94,6 +94,9 @@ class HubTables {
 
   /// Stars over adventure levels 1 to 600.
   virtual int32_t AdventureStarTotal() const = 0;
+  /// How many avatar and frame pictures there are: the saved ids index them.
+  virtual int32_t AvatarCount() const = 0;
+  virtual int32_t FrameCount() const = 0;
 };
 
 /// The set that serves before any tables are installed.
@@ -124,4 +127,6 @@ class EmptyHubTables : public HubTables {
   std::string ItemIcon(RewardType) const override { return {}; }
   std::string ItemName(RewardType) const override { return {}; }
   int32_t AdventureStarTotal() const override { return 0; }
+  int32_t AvatarCount() const override { return 1; }
+  int32_t FrameCount() const override { return 1; }
 };

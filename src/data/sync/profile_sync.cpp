@@ -155,8 +155,11 @@ void DataUserInfor::SynData() {
   if (const DataHooks& hooks = DataHooks::Installed(); country && hooks.setCountryCode) hooks.setCountryCode(*country);
   GameRes::SetLevel(Level_type::Normal, level);
   if (name && !name->empty()) GameRes::SetPlayerName(*name);
-  DataManager::SetAvatarID(avaId);
-  DataManager::SetFrameId(frameId);
+  // The ids index the picture lists: one the lists do not hold (an older or a damaged record)
+  // falls back to the first picture.
+  const HubTables& pictures = HubTables::Installed();
+  DataManager::SetAvatarID(avaId >= 0 && avaId < pictures.AvatarCount() ? avaId : 0);
+  DataManager::SetFrameId(frameId >= 0 && frameId < pictures.FrameCount() ? frameId : 0);
   if (fbId && !fbId->empty()) DataManager::SetFacebookId(*fbId);
   if (gameCenterId && !gameCenterId->empty()) DataManager::SetGameCenterId(*gameCenterId);
   if (googleId && !googleId->empty()) DataManager::SetGoogleId(*googleId);

@@ -87,6 +87,8 @@ class GameTables : public HubTables {
   std::string ItemIcon(RewardType type) const override;
   std::string ItemName(RewardType type) const override;
   int32_t AdventureStarTotal() const override;
+  int32_t AvatarCount() const override { return static_cast<int32_t>(avatars.avatars.size()); }
+  int32_t FrameCount() const override { return static_cast<int32_t>(avatars.frames.size()); }
 };
 
 }  // namespace data::tables

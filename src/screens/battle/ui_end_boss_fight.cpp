@@ -12,6 +12,7 @@
 #include "platform/sdk_manager.h"
 #include "screens/battle/gameplay_ui.h"
 #include "screens/battle/result_screen.h"
+#include "screens/modes/mode_ui.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -71,9 +72,11 @@ void UIEndBossFight::Active() {
 
 void UIEndBossFight::ClickNext() {
   if (!Ready()) return;
-  // Next goes back to the boss of the day on the boss-mode screen; that screen comes later, so
-  // until then Next leads home.
+  // Next goes back to the bosses of the day: home, the mode screen over it, and a fresh boss-mode
+  // screen over that, on the slot just fought.
   if (GameManager* game = GameManager::Instance()) game->BackMenu(true);
+  if (UIManager* ui = UIManager::Instance())
+    if (ModeUI* modes = ui->ShowUI<ModeUI>(UIName::MODE_SLT)) modes->ClickButtonBossFight();
   Hide(false);
 }
 

@@ -71,6 +71,8 @@ class FakeTables : public HubTables {
   std::string ItemIcon(RewardType) const override { return "icon"; }
   std::string ItemName(RewardType) const override { return "name"; }
   int32_t AdventureStarTotal() const override { return 42; }
+  int32_t AvatarCount() const override { return 12; }
+  int32_t FrameCount() const override { return 8; }
 
   std::vector<HubTank> tanks;
   std::vector<HubDrone> drones;

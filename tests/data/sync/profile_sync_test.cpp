@@ -184,4 +184,19 @@ TEST_F(ProfileSyncTest, EventCollectionsTravelWithTheirEvents) {
   EXPECT_EQ(events->GetAllEventCollection(RewardType::EVENT_COLLECTION_FILL), 12);
 }
 
+TEST_F(ProfileSyncTest, AvatarAndFrameIdsTheListsDoNotHoldComeBackAsTheFirstPicture) {
+  struct Case {
+    int avaId, frameId, avatar, frame;
+  };
+  // The fake lists hold 12 avatars and 8 frames.
+  for (const Case& c : {Case{5, 7, 5, 7}, Case{12, 8, 0, 0}, Case{-1, -4, 0, 0}, Case{99999, 3, 0, 3}}) {
+    DataUserInfor record;
+    record.avaId = c.avaId;
+    record.frameId = c.frameId;
+    Apply(record.ToJsonText());
+    EXPECT_EQ(DataManager::AvatarID(), c.avatar) << c.avaId;
+    EXPECT_EQ(DataManager::FrameId(), c.frame) << c.frameId;
+  }
+}
+
 }  // namespace
