@@ -88,10 +88,10 @@ class StrikeWeapons : public shipped_weapon::ShippedWeaponTest {
     shooter = scene.CreateObject("Shooter");
     shooter->SetLayer(Layer(LayerTagCtrl::L_Player));
     shooter->SetPosition(glm::vec2(0.0f, 1.0f));
-    fixtureRoots.insert(shooter);
+    fixtureRoots.insert(shooter.Get());
     auto prototype = engine::Assets::Load<engine::Template>(path);
     EXPECT_TRUE(prototype) << path;
-    weapon = engine::Instantiate(*prototype, shooter);
+    weapon = engine::Instantiate(*prototype, shooter.Get());
     return weapon;
   }
 
@@ -108,11 +108,11 @@ class StrikeWeapons : public shipped_weapon::ShippedWeaponTest {
       fixtureRoots.erase(root);
       scene.Destroy(root);
     }
-    if (shooter) {
-      fixtureRoots.erase(shooter);
-      scene.Destroy(shooter);
-      shooter = nullptr;
+    if (engine::Object* alive = shooter.Get()) {
+      fixtureRoots.erase(alive);
+      scene.Destroy(alive);
     }
+    shooter = nullptr;
     game->Player.Reset();
     Run(seconds);
     reports.clear();
@@ -270,8 +270,10 @@ TEST_F(StrikeWeapons, ACurseOrAPinchEndsOnTimeAndWithTheSkillThatCastIt) {
       ASSERT_TRUE(c.held(*player)) << "the skill should have caught the player";
       if (takenAway) {
         // The caster dies mid-curse: the player drives freely at once.
-        fixtureRoots.erase(shooter);
-        scene.Destroy(shooter);
+        if (engine::Object* alive = shooter.Get()) {
+          fixtureRoots.erase(alive);
+          scene.Destroy(alive);
+        }
         shooter = nullptr;
         Run(0.1f);
         EXPECT_FALSE(c.held(*player));

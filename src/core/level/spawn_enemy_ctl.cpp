@@ -197,6 +197,12 @@ void SpawnEnemyCtl::PreloadBoss() {
 void SpawnEnemyCtl::OnFrame() {
   if (!Playing() || !playerController.Get()) return;
   const float dt = GetTime().deltaTime;
+  GameplayCtrl* gameplay = GameplayCtrl::Instance();
+  if (gameplay && standStill_.Update(Obj(), gameplay->enemyKill, dt)) {
+    engine::Log::Info("no foe was harmed for {:.0f} s: the battle ends as lost", kStandStillSeconds);
+    gameplay->OnGameLose();
+    return;
+  }
   if (spawnState == SpawnState::Watting) {
     if (EnemiesAlive()) return;
     // Once the battle is won, nothing more may be released.

@@ -20,6 +20,7 @@ class AircraftFace {
  public:
   virtual ~AircraftFace() = default;
   virtual bool IsShotDown() const = 0;
+  virtual int Health() const = 0;
   /// Health falls by _damage; the bar moves over _t1 seconds and the trailing bar over t2.
   virtual void UpdateHealth(int _damage, float _t1, float t2) = 0;
 };

@@ -111,6 +111,7 @@ class BasePlane : public engine::Component,
   float moveSpeed = 20.0f;
   bool active = false;  // set up at least once
   bool IsShotDown() const override { return isDeath; }
+  int Health() const override { return currentHealth; }
   bool isDeath = false;
 
   // Look.
