@@ -38,15 +38,9 @@ class AircraftWave : public ::testing::TestWithParam<int> {};
 
 TEST_P(AircraftWave, TheBattleEnds) {
   const int tank = GetParam();
-  drive::DriverOptions options;
-  options.assetRoots = test_assets::GameRoots();
-  options.seed = 3;
-  std::string error;
-  auto driver = drive::Driver::Start(options, error);
-  ASSERT_TRUE(driver) << error;
+  auto driver = drive_test::StartPastTheLessons(3);
+  ASSERT_TRUE(driver);
   const auto run = [&](const std::string& line) { return drive_test::Run(*driver, line); };
-  run("home");
-  run("set int tutorial_control 1");
   run(fmt::format("tank {} {} 1", tank, kTankLevel));
   run(fmt::format("battle adventure {}", kAdventureLevel));
 

@@ -38,14 +38,21 @@ std::unique_ptr<drive::Driver> StartDriver(std::optional<std::filesystem::path> 
   return driver;
 }
 
-TEST(Driver, AnswersEachCommandAndFailsOnUnknownOnes) {
-  auto driver = StartDriver();
-  std::istringstream script("# a comment\n\nwait 0.5\nfly away\nwait -1\nwait soon\n");
+/// Runs the script; answers the run's exit code and its answers, one a line.
+std::pair<int, std::vector<drive::Json>> RunScript(drive::Driver& driver, const std::string& text) {
+  std::istringstream script(text);
   std::ostringstream out;
-  EXPECT_EQ(driver->Run(script, out), 1);
+  const int code = driver.Run(script, out);
   std::istringstream lines(out.str());
   std::vector<drive::Json> answers;
   for (std::string line; std::getline(lines, line);) answers.push_back(drive::Json::parse(line));
+  return {code, answers};
+}
+
+TEST(Driver, AnswersEachCommandAndFailsOnUnknownOnes) {
+  auto driver = StartDriver();
+  const auto [code, answers] = RunScript(*driver, "# a comment\n\nwait 0.5\nfly away\nwait -1\nwait soon\n");
+  EXPECT_EQ(code, 1);
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_TRUE(answers[0]["ok"].get<bool>());
   EXPECT_NEAR(answers[0]["time"].get<double>(), 0.5, 1e-6);
@@ -59,18 +66,14 @@ TEST(Driver, AnswersEachCommandAndFailsOnUnknownOnes) {
 TEST(Driver, BadInputIsAnErrorAnswerAndTheRunGoesOn) {
   auto driver = StartDriver();
   engine::Prefs().SetString("label", "caf\xc3 \xff");
-  std::istringstream script(
-      "wait \xff\n"
-      "set plain-text label \"caf\xc3\"\n"
-      "wait 1e308\n"
-      "until MAIN 1e308\n"
-      "get plain-text label\n"
-      "wait 0.5\n");
-  std::ostringstream out;
-  EXPECT_EQ(driver->Run(script, out), 1);
-  std::istringstream lines(out.str());
-  std::vector<drive::Json> answers;
-  for (std::string line; std::getline(lines, line);) answers.push_back(drive::Json::parse(line));
+  const auto [code, answers] = RunScript(*driver,
+                                         "wait \xff\n"
+                                         "set plain-text label \"caf\xc3\"\n"
+                                         "wait 1e308\n"
+                                         "until MAIN 1e308\n"
+                                         "get plain-text label\n"
+                                         "wait 0.5\n");
+  EXPECT_EQ(code, 1);
   ASSERT_EQ(answers.size(), 6u);
   EXPECT_EQ(answers[0]["error"], "the command is not UTF-8 text");
   EXPECT_EQ(answers[1]["error"], "the command is not UTF-8 text");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "test_assets.h"
 
 namespace drive_test {
 
@@ -14,6 +15,20 @@ inline drive::Json Run(drive::Driver& driver, const std::string& line) {
   auto answer = driver.Execute(line);
   EXPECT_TRUE(answer && answer->at("ok").get<bool>()) << line << ": " << (answer ? answer->dump() : "no answer");
   return answer ? *answer : drive::Json::object();
+}
+
+/// A game on the shipped assets with this seed, on the home screen, its first battle's lessons done.
+inline std::unique_ptr<drive::Driver> StartPastTheLessons(uint32_t seed) {
+  drive::DriverOptions options;
+  options.assetRoots = test_assets::GameRoots();
+  options.seed = seed;
+  std::string error;
+  auto driver = drive::Driver::Start(options, error);
+  EXPECT_TRUE(driver) << error;
+  if (!driver) return driver;
+  Run(*driver, "home");
+  Run(*driver, "set int tutorial_control 1");
+  return driver;
 }
 
 }  // namespace drive_test
