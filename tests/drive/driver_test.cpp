@@ -62,7 +62,7 @@ TEST(Driver, AnswersEachCommandAndFailsOnUnknownOnes) {
 }
 
 // Bad input costs an error answer and the run goes on: bytes that are not UTF-8 in a command or in a
-// stored text read back, and a wait too long to count in ticks (it used to answer at once).
+// stored text read back, a wait too long to count in ticks (it used to answer at once), and a count out of range.
 TEST(Driver, BadInputIsAnErrorAnswerAndTheRunGoesOn) {
   auto driver = StartDriver();
   engine::Prefs().SetString("label", "caf\xc3 \xff");
@@ -72,9 +72,10 @@ TEST(Driver, BadInputIsAnErrorAnswerAndTheRunGoesOn) {
                                          "wait 1e308\n"
                                          "until MAIN 1e308\n"
                                          "get plain-text label\n"
+                                         "ad network slow 1e300\n"
                                          "wait 0.5\n");
   EXPECT_EQ(code, 1);
-  ASSERT_EQ(answers.size(), 6u);
+  ASSERT_EQ(answers.size(), 7u);
   EXPECT_EQ(answers[0]["error"], "the command is not UTF-8 text");
   EXPECT_EQ(answers[1]["error"], "the command is not UTF-8 text");
   EXPECT_FALSE(answers[2]["ok"].get<bool>());
@@ -83,7 +84,8 @@ TEST(Driver, BadInputIsAnErrorAnswerAndTheRunGoesOn) {
   const std::string shown = answers[4]["value"].get<std::string>();
   EXPECT_TRUE(shown.starts_with("caf") && shown.find("\xef\xbf\xbd") != std::string::npos)
       << "bad bytes are shown as U+FFFD: " << shown;
-  EXPECT_TRUE(answers[5]["ok"].get<bool>());
+  EXPECT_EQ(answers[5]["error"], "frames must be a whole number from 0 to 1000000");
+  EXPECT_TRUE(answers[6]["ok"].get<bool>());
 }
 
 // A unit sunk far under the terrain still has the terrain's height under it in the state.

@@ -17,11 +17,9 @@ class StandStill {
   /// Looks at the foes under `spawner` (every unit the waves let out stands there) once a second
   /// of play; true once the battle has stood still. `kills` is the battle's kill count.
   bool Update(const engine::Object& spawner, int32_t kills, float deltaTime);
-  /// Seconds of play since a foe was last harmed, while foes are out.
-  float Still() const { return still_; }
 
  private:
-  float still_ = 0.0f;
+  float still_ = 0.0f;  // seconds of play since a foe was last harmed, while foes are out
   float sinceLook_ = 0.0f;
   int64_t health_ = -1;  // the standing foes' health at the last look; -1 when none stood
   int32_t kills_ = 0;

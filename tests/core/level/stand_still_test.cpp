@@ -74,9 +74,13 @@ TEST_F(StandStillTest, HarmAKillOrAnEmptyFieldStartTheCountOver) {
     EXPECT_FALSE(Play(limit - 10));
     c.happen(*this);
     EXPECT_FALSE(Play(1, c.kills));
-    if (c.name == std::string("the last foe dead")) foe->isDeath = false;
+    if (c.name == std::string("the last foe dead")) {
+      foe->isDeath = false;
+    }
     EXPECT_EQ(Play(9, c.kills), !c.countsOver);
-    if (c.countsOver) EXPECT_TRUE(Play(limit, c.kills));
+    if (c.countsOver) {
+      EXPECT_TRUE(Play(limit, c.kills));
+    }
   }
 }
 
