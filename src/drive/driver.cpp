@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/binary_string.h"
+#include "engine/storage/prefs.h"
 #include "host/desktop_mediation_network.h"
 
 namespace drive {
@@ -302,7 +303,12 @@ std::optional<Json> Driver::Execute(std::string_view line) {
 int Driver::Run(std::istream& in, std::ostream& out) {
   std::string line;
   while (std::getline(in, line)) {
-    if (auto answer = Execute(line)) out << DumpAnswer(*answer) << std::endl;
+    std::optional<Json> answer = Execute(line);
+    // Whoever reads an answer may stop the game next: once no further line waits, what the commands
+    // changed is on disk before the answer goes out. Lines that come together (a step of several
+    // settings) still reach the disk together.
+    if (in.rdbuf()->in_avail() <= 0 && engine::Prefs().HasPendingChanges()) engine::Prefs().Commit();
+    if (answer) out << DumpAnswer(*answer) << std::endl;
   }
   const int errors = engine::Log::ErrorCount();
   if (errors > 0) {

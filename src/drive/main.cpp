@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     std::cerr << "treadline-drive: " << error << "\n";
     return 1;
   }
+  // Its own buffer, so that the driver can tell whether more input waits (see Driver::Run).
+  std::ios::sync_with_stdio(false);
   if (script.empty()) return driver->Run(std::cin, std::cout);
   std::ifstream in(script);
   if (!in) {

@@ -1,6 +1,6 @@
 // set KIND KEY VALUE and get KIND KEY: a setting by its plain name, through the game's store, so
-// scrambled kinds read and write exactly as the game does; `set` commits before it answers. `saving` tells whether the
-// settings are on disk: it answers `pending` (changes wait for a commit that works) and `problem` (why not).
+// scrambled kinds read and write exactly as the game does. `saving` tells whether the settings are
+// on disk: it answers `pending` (changes wait for a commit that works) and `problem` (why not).
 
 #include <fmt/format.h>
 
@@ -21,15 +21,12 @@ mygame::sdk::SettingKindName KindOf(const std::string& name) {
   return *kind;
 }
 
-void Set(Driver&, const std::vector<std::string>& args, Json& answer) {
+void Set(Driver&, const std::vector<std::string>& args, Json&) {
   if (args.size() < 3) throw CommandError{"usage: set KIND KEY VALUE"};
   std::string value = args[2];
   for (size_t i = 3; i < args.size(); ++i) value += " " + args[i];
   const std::string failure = mygame::sdk::WriteSetting(KindOf(args[0]), args[1], value);
   if (!failure.empty()) throw CommandError{failure};
-  // Whoever reads the answer may stop the game next: the value is on disk before it is answered,
-  // or the answer says it is not yet (the game keeps trying, as with its own saves).
-  answer["saved"] = engine::Prefs().Commit();
 }
 
 void Get(Driver&, const std::vector<std::string>& args, Json& answer) {
