@@ -286,7 +286,6 @@ TEST(StoreReliability, AHundredKillsAmongDamageNeverLoseWhatWasSaved) {
     // This start left a last good copy of what it found, unless its disk was full.
     if (harm != Harm::FullDisk) lastGood = seen.step;
     saved = seen.step;
-    written = seen.step;
     lock.reset();
 
     // The next harm, and a life of steps cut short by the kill.

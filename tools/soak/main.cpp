@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("treadline-soak-{}", getpid());
     fs::create_directories(folder);
     std::vector<pid_t> workers;
+    workers.reserve(static_cast<size_t>(jobs));
     for (int job = 0; job < jobs; ++job) {
       workers.push_back(SpawnWorker(argv[0], {"--battles", std::to_string(battles), "--seed", std::to_string(seed),
                                               "--first", std::to_string(job), "--step", std::to_string(jobs), "--lines",
