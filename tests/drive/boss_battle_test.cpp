@@ -49,7 +49,7 @@ TEST_P(BossBattles, RunsToItsEndScreenWithTheBossArrivingOutOfRange) {
   run("autoplay on");
   bool seen = false;
   int lastMax = 0, revivals = 0;
-  for (double t = 0.0; t < kLongestBattle; t += 1.0) {
+  for (int second = 0; second < static_cast<int>(kLongestBattle); ++second) {
     const drive::Json state = run("state");
     if (state["gameState"]["state"] == "GAMEOVER") break;
     float playerX = 0.0f;

@@ -422,7 +422,8 @@ TEST_F(StrikeWeapons, ABarrageWalksFromThePlayersRightWithAnExtraShellForAnEvenC
     }
     ASSERT_EQ(xs.size(), static_cast<size_t>(shells));
     for (size_t i = 0; i + 1 < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i + 1], 5.0f);  // right to left
-    EXPECT_FLOAT_EQ(xs.front(), 100.0f + 5.0f * static_cast<float>(total / 2));
+    const int pairs = total / 2;  // shells either side of the middle one
+    EXPECT_FLOAT_EQ(xs.front(), 100.0f + 5.0f * static_cast<float>(pairs));
     if (total == 5) {
       // Markers take 5 × 0.2 s, the pause 5 × 0.2 s, then a shell every 0.4 s.
       EXPECT_NEAR(times.front(), 2.4f, 1.5f / 60.0f);
