@@ -1,6 +1,8 @@
 // The sample ads as the driver sees them: what shows, and how the network behaves. A player answers
 // an ad through its own controls (`tap adClose`, `tap adSkip`), which are ordinary controls.
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -9,6 +11,8 @@
 
 namespace drive {
 namespace {
+
+constexpr int kMostFrames = 1'000'000;  // an hour and more of ticks: slower is no network at all
 
 using host::DesktopMediationNetwork;
 
@@ -45,8 +49,13 @@ void AdNetwork(Driver& driver, const std::vector<std::string>& args, Json& answe
       {"slow", DesktopMediationNetwork::Behaviour::Slow}};
   for (const auto& [name, behaviour] : kinds) {
     if (args[1] != name) continue;
-    const int frames = args.size() == 3 ? static_cast<int>(ParseNumber(args[2], "frames"))
-                                        : DesktopMediationNetwork::kDefaultSlowFrames;
+    int frames = DesktopMediationNetwork::kDefaultSlowFrames;
+    if (args.size() == 3) {
+      const double asked = ParseNumber(args[2], "frames");
+      if (asked < 0.0 || asked > kMostFrames || asked != static_cast<double>(static_cast<int>(asked)))
+        throw CommandError{fmt::format("frames must be a whole number from 0 to {}", kMostFrames)};
+      frames = static_cast<int>(asked);
+    }
     driver.Session().AdNetwork().SetBehaviour(behaviour, frames);
     answer["network"] = name;
     return;

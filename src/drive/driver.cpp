@@ -14,6 +14,8 @@
 #include "engine/frame/renderer_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/storage/binary_string.h"
+#include "engine/storage/prefs.h"
 #include "host/desktop_mediation_network.h"
 
 namespace drive {
@@ -45,9 +47,7 @@ int64_t SecondsToTicks(double seconds) { return static_cast<int64_t>(std::llroun
 
 void Wait(Driver& driver, const std::vector<std::string>& args, Json& answer) {
   Need(args, 1, "wait SECONDS");
-  const double seconds = ParseNumber(args[0], "seconds");
-  if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
-  driver.RunTicks(SecondsToTicks(seconds));
+  driver.RunTicks(SecondsToTicks(ParseSeconds(args[0])));
   answer["time"] = driver.GetScene().GetTime().unscaledTime;
 }
 
@@ -117,6 +117,12 @@ void Shot(Driver& driver, const std::vector<std::string>& args, Json& answer) {
 
 // ---------------------------------------------------------------------------------------------
 
+std::string DumpAnswer(const Json& answer) {
+  // Text from the game (a name, a stored value) may hold bytes that are not UTF-8: they are shown as
+  // U+FFFD rather than ending the run.
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::vector<std::string> SplitWords(std::string_view line) {
   std::vector<std::string> words;
   std::string word;
@@ -144,6 +150,14 @@ double ParseNumber(const std::string& text, const char* what) {
   if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
     throw CommandError{fmt::format("{} must be a number, not \"{}\"", what, text)};
   return value;
+}
+
+double ParseSeconds(const std::string& text) {
+  const double seconds = ParseNumber(text, "seconds");
+  if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
+  // More ticks than a week's would not end in any run, and far more do not fit the tick count.
+  if (seconds > kLongestWait) throw CommandError{fmt::format("seconds must be at most {:.0f} (a week)", kLongestWait)};
+  return seconds;
 }
 
 std::map<std::string, Driver::Command, std::less<>>& Driver::Commands() {
@@ -261,6 +275,10 @@ void Driver::Answer(Json& answer, const std::string& name, const std::vector<std
 }
 
 std::optional<Json> Driver::Execute(std::string_view line) {
+  if (!engine::IsValidUtf8(line)) {
+    ++failed_;
+    return Json{{"ok", false}, {"error", "the command is not UTF-8 text"}};
+  }
   std::vector<std::string> words = SplitWords(line);
   if (words.empty() || words[0].starts_with("#")) return std::nullopt;
   const std::string name = words[0];
@@ -285,13 +303,18 @@ std::optional<Json> Driver::Execute(std::string_view line) {
 int Driver::Run(std::istream& in, std::ostream& out) {
   std::string line;
   while (std::getline(in, line)) {
-    if (auto answer = Execute(line)) out << answer->dump() << std::endl;
+    std::optional<Json> answer = Execute(line);
+    // Whoever reads an answer may stop the game next: once no further line waits, what the commands
+    // changed is on disk before the answer goes out. Lines that come together (a step of several
+    // settings) still reach the disk together.
+    if (in.rdbuf()->in_avail() <= 0 && engine::Prefs().HasPendingChanges()) engine::Prefs().Commit();
+    if (answer) out << DumpAnswer(*answer) << std::endl;
   }
   const int errors = engine::Log::ErrorCount();
   if (errors > 0) {
     out << Json{{"ok", false},
                 {"error", fmt::format("{} error(s) logged; first: {}", errors, engine::Log::FirstError())}}
-               .dump()
+               .dump(-1, ' ', false, Json::error_handler_t::replace)
         << std::endl;
   }
   return failed_ > 0 || errors > 0 ? 1 : 0;

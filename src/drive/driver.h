@@ -118,8 +118,14 @@ class Driver {
   int failed_ = 0;
 };
 
+/// One answer as a line of JSON.
+std::string DumpAnswer(const Json& answer);
 /// Splits a command line into words; "double quotes" group words with spaces.
 std::vector<std::string> SplitWords(std::string_view line);
 double ParseNumber(const std::string& text, const char* what);
+/// Seconds of game time for `wait` and `until`: a number from 0 to kLongestWait.
+double ParseSeconds(const std::string& text);
+/// The longest stretch of game time one command may run: a week.
+inline constexpr double kLongestWait = 7.0 * 24.0 * 3600.0;
 
 }  // namespace drive

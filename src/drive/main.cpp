@@ -7,6 +7,7 @@
 
 #include "app/asset_roots.h"
 #include "app/options.h"
+#include "data/player/sdk_util.h"
 #include "drive/driver.h"
 #include "engine/base/log.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   int64_t seed = 1, clock = 0;
   cli.add_option("--data-dir", dataDir, "Data folder (a new temporary one by default)");
   cli.add_option("--seed", seed, "Seed of the game's generator");
-  cli.add_option("--clock", clock, "Wall clock at the start, in milliseconds since 1970 (UTC)");
+  cli.add_option("--clock", clock, "Wall clock at the start, in milliseconds since 1970 (UTC), up to the end of 9999")
+      ->check(CLI::Range(mygame::sdk::SdkUtil::kEarliestClockMs, mygame::sdk::SdkUtil::kLatestClockMs));
   cli.add_option("--size", size, "Picture size for shot, WxH");
   cli.add_option("--remote-config", remoteConfig,
                  "Remote configuration: a JSON file or an http(s) address (default: remote_config.json in the data "
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
     std::cerr << "treadline-drive: " << error << "\n";
     return 1;
   }
+  // Its own buffer, so that the driver can tell whether more input waits (see Driver::Run).
+  std::ios::sync_with_stdio(false);
   if (script.empty()) return driver->Run(std::cin, std::cout);
   std::ifstream in(script);
   if (!in) {

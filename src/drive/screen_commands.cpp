@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -96,8 +97,7 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
       throw CommandError{fmt::format("no screen \"{}\"", name)};
   }
   const bool wantsAd = std::find(wanted.begin(), wanted.end(), kAd) != wanted.end();
-  const double seconds = ParseNumber(args[1], "seconds");
-  if (seconds < 0.0) throw CommandError{"seconds must not be negative"};
+  const double seconds = ParseSeconds(args[1]);
   const double started = driver.GetScene().GetTime().unscaledTime;
   std::string found;
   auto shows = [&] {
@@ -182,10 +182,14 @@ Json Unit(const engine::Component& unit, const char* side, int hp, int maxHp) {
   entry["y"] = at.y;
   entry["hp"] = hp;
   entry["maxHp"] = maxHp;
-  // The terrain's height under the unit, where the terrain reaches: a unit far below it has sunk.
-  constexpr float kProbeHeight = 60.0f;
+  // The terrain's height under the unit, where the terrain reaches: a unit far below it has sunk. The
+  // probe starts above the highest terrain and above the unit, so that it finds the surface over a
+  // unit at any depth.
+  constexpr float kAboveTerrain = 1000.0f;
+  constexpr float kUnder = 60.0f;
+  const float top = std::max(at.y + kUnder, kAboveTerrain);
   const engine::RaycastHit2D ground = engine::Physics2D::World().Raycast(
-      {at.x, at.y + kProbeHeight}, {0.0f, -1.0f}, 2.0f * kProbeHeight, engine::LayerMask::Of({"Ground"}));
+      {at.x, top}, {0.0f, -1.0f}, top - at.y + kUnder, engine::LayerMask::Of({"Ground"}));
   entry["ground"] = ground ? Json(ground.point.y) : Json();
   // The rig it wears and its skin: a template may extend another's and keep its name.
   if (const auto* rig = unit.Obj().GetComponentInChildren<engine::SkeletonAnimation>()) {

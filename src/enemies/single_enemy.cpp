@@ -2,6 +2,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
@@ -170,8 +171,11 @@ void SingleEnemy::AIBot() {
   // Fallen through the terrain: freeze for a moment and start over at the spawn point.
   if (here.y < playerPos.y - kFallenBelowPlayer) {
     const engine::LayerMask ground = engine::LayerMask::Of({LayerTagCtrl::L_Ground});
-    const engine::RaycastHit2D hit =
-        world.Raycast(glm::vec2(here.x, here.y + kFallProbeUp), glm::vec2(0.0f, -1.0f), kFallProbeLength, ground);
+    // The probe starts above the player's height as well, so that a tank that has fallen far (more
+    // than the probe's reach under the ground) finds the surface over it and is brought back too.
+    const float top = std::max(here.y, playerPos.y) + kFallProbeUp;
+    const engine::RaycastHit2D hit = world.Raycast(glm::vec2(here.x, top), glm::vec2(0.0f, -1.0f),
+                                                   top - here.y + kFallProbeLength - kFallProbeUp, ground);
     if (hit && here.y < hit.point.y - kFallenUnderGround) {
       horizontalMove = 0.0f;
       if (engine::Rigidbody2D* body = rb.Get()) {

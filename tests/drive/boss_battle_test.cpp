@@ -41,21 +41,15 @@ class BossBattles : public ::testing::TestWithParam<BossBattle> {};
 
 TEST_P(BossBattles, RunsToItsEndScreenWithTheBossArrivingOutOfRange) {
   const BossBattle c = GetParam();
-  drive::DriverOptions options;
-  options.assetRoots = test_assets::GameRoots();
-  options.seed = 5;
-  std::string error;
-  auto driver = drive::Driver::Start(options, error);
-  ASSERT_TRUE(driver) << error;
+  auto driver = drive_test::StartPastTheLessons(5);
+  ASSERT_TRUE(driver);
   const auto run = [&](const std::string& line) { return drive_test::Run(*driver, line); };
-  run("home");
-  run("set int tutorial_control 1");
   run("tank 3 15 1");
   run(fmt::format("battle {}", c.battle));
   run("autoplay on");
   bool seen = false;
   int lastMax = 0, revivals = 0;
-  for (double t = 0.0; t < kLongestBattle; t += 1.0) {
+  for (int second = 0; second < static_cast<int>(kLongestBattle); ++second) {
     const drive::Json state = run("state");
     if (state["gameState"]["state"] == "GAMEOVER") break;
     float playerX = 0.0f;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "test_assets.h"
 
 namespace drive_test {
 
@@ -29,6 +30,20 @@ inline bool Shows(drive::Driver& driver, const std::string& screen) { return Ok(
 inline int Setting(drive::Driver& driver, const std::string& kind, const std::string& key) {
   const drive::Json value = Run(driver, "get " + kind + " " + key)["value"];
   return value.is_null() ? 0 : value.get<int>();
+}
+
+/// A game on the shipped assets with this seed, on the home screen, its first battle's lessons done.
+inline std::unique_ptr<drive::Driver> StartPastTheLessons(uint32_t seed) {
+  drive::DriverOptions options;
+  options.assetRoots = test_assets::GameRoots();
+  options.seed = seed;
+  std::string error;
+  auto driver = drive::Driver::Start(options, error);
+  EXPECT_TRUE(driver) << error;
+  if (!driver) return driver;
+  Run(*driver, "home");
+  Run(*driver, "set int tutorial_control 1");
+  return driver;
 }
 
 }  // namespace drive_test

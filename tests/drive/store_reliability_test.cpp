@@ -212,6 +212,25 @@ Seen Look(Game& game, const std::vector<std::string>& tankKeys) {
   return seen;
 }
 
+// Whoever drives the game may stop it as soon as `set` has answered: with no further line waiting,
+// the value is on disk by then, not a tick later.
+TEST(StoreReliability, AnAnsweredSetOutlivesAKillAtOnce) {
+  const fs::path data = fs::temp_directory_path() / fmt::format("treadline-answered-set-{}", ::getpid());
+  fs::remove_all(data);
+  {
+    Game game(data, std::nullopt);
+    const auto answer = game.Ask("set plain-int coins 77");
+    ASSERT_TRUE(answer && answer->value("ok", false));
+    game.Kill();
+  }
+  Game again(data, std::nullopt);
+  const auto read = again.Ask("get plain-int coins");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->value("value", 0), 77);
+  again.Kill();
+  fs::remove_all(data);
+}
+
 TEST(StoreReliability, AHundredKillsAmongDamageNeverLoseWhatWasSaved) {
   const fs::path data = fs::temp_directory_path() / ("treadline-reliability-" + std::to_string(getpid()));
   fs::remove_all(data);

@@ -93,10 +93,10 @@ TEST_F(SDKManagerTest, ANewDayLogsRetentionOncePerProcess) {
   EXPECT_TRUE(root->flagNewDay);
   EXPECT_EQ(retention, 1);
   EXPECT_EQ(root->mediaType, SDKManager::kUnknownMedia);
-  // The same day again is no new day, and a second root in the same scene does nothing.
-  auto* second = scene.CreateObject("Again")->AddComponent<SDKManager>();
+  // The same day again is no new day, and a second root in the same scene takes itself away.
+  engine::Ref<SDKManager> second(scene.CreateObject("Again")->AddComponent<SDKManager>());
   scene.Tick();
-  EXPECT_FALSE(second->flagNewDay);
+  EXPECT_FALSE(second) << "a second root stays";
   EXPECT_EQ(SDKManager::Instance(), root);
   EXPECT_EQ(retention, 1);
 }

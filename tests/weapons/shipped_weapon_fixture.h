@@ -94,11 +94,11 @@ class ShippedWeaponTest : public battle_test::BattleScene {
     shooter->SetLayer(Layer(OwnLayer(side)));
     shooter->SetPosition(at);
     if (facing < 0) shooter->SetLocalScale({-1.0f, 1.0f, 1.0f});
-    fixtureRoots.insert(shooter);
+    fixtureRoots.insert(shooter.Get());
     auto prototype = engine::Assets::Load<engine::Template>(weaponTemplate);
     EXPECT_TRUE(prototype) << weaponTemplate;
     if (!prototype) return nullptr;
-    weapon = engine::Instantiate(*prototype, shooter);
+    weapon = engine::Instantiate(*prototype, shooter.Get());
     weapon->SetLocalPosition(glm::vec3(0.0f));
     Attack* attack = weapon->GetComponentInChildren<Attack>(true);
     EXPECT_TRUE(attack) << weaponTemplate << " holds no attack of that kind";
@@ -153,7 +153,8 @@ class ShippedWeaponTest : public battle_test::BattleScene {
   };
 
   engine::Object* ground = nullptr;
-  engine::Object* shooter = nullptr;
+  // A weapon may destroy its shooter in a tick (a self-destruct, a strike that kills its owner).
+  engine::Ref<engine::Object> shooter;
   engine::Object* weapon = nullptr;
   Side firingSide = Side::Allies;
   std::set<engine::Object*> fixtureRoots;

@@ -88,10 +88,10 @@ class StrikeWeapons : public shipped_weapon::ShippedWeaponTest {
     shooter = scene.CreateObject("Shooter");
     shooter->SetLayer(Layer(LayerTagCtrl::L_Player));
     shooter->SetPosition(glm::vec2(0.0f, 1.0f));
-    fixtureRoots.insert(shooter);
+    fixtureRoots.insert(shooter.Get());
     auto prototype = engine::Assets::Load<engine::Template>(path);
     EXPECT_TRUE(prototype) << path;
-    weapon = engine::Instantiate(*prototype, shooter);
+    weapon = engine::Instantiate(*prototype, shooter.Get());
     return weapon;
   }
 
@@ -108,11 +108,11 @@ class StrikeWeapons : public shipped_weapon::ShippedWeaponTest {
       fixtureRoots.erase(root);
       scene.Destroy(root);
     }
-    if (shooter) {
-      fixtureRoots.erase(shooter);
-      scene.Destroy(shooter);
-      shooter = nullptr;
+    if (engine::Object* alive = shooter.Get()) {
+      fixtureRoots.erase(alive);
+      scene.Destroy(alive);
     }
+    shooter = nullptr;
     game->Player.Reset();
     Run(seconds);
     reports.clear();
@@ -270,8 +270,10 @@ TEST_F(StrikeWeapons, ACurseOrAPinchEndsOnTimeAndWithTheSkillThatCastIt) {
       ASSERT_TRUE(c.held(*player)) << "the skill should have caught the player";
       if (takenAway) {
         // The caster dies mid-curse: the player drives freely at once.
-        fixtureRoots.erase(shooter);
-        scene.Destroy(shooter);
+        if (engine::Object* alive = shooter.Get()) {
+          fixtureRoots.erase(alive);
+          scene.Destroy(alive);
+        }
         shooter = nullptr;
         Run(0.1f);
         EXPECT_FALSE(c.held(*player));
@@ -420,7 +422,8 @@ TEST_F(StrikeWeapons, ABarrageWalksFromThePlayersRightWithAnExtraShellForAnEvenC
     }
     ASSERT_EQ(xs.size(), static_cast<size_t>(shells));
     for (size_t i = 0; i + 1 < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i + 1], 5.0f);  // right to left
-    EXPECT_FLOAT_EQ(xs.front(), 100.0f + 5.0f * static_cast<float>(total / 2));
+    const int pairs = total / 2;  // shells either side of the middle one
+    EXPECT_FLOAT_EQ(xs.front(), 100.0f + 5.0f * static_cast<float>(pairs));
     if (total == 5) {
       // Markers take 5 × 0.2 s, the pause 5 × 0.2 s, then a shell every 0.4 s.
       EXPECT_NEAR(times.front(), 2.4f, 1.5f / 60.0f);

@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/asset_roots.h"
@@ -67,6 +68,16 @@ pid_t SpawnWorker(const char* self, const std::vector<std::string>& args) {
   pid_t pid = 0;
   if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return -1;
   return pid;
+}
+
+// How a worker ended, when that was not well: empty for an exit with 0.
+std::string WorkerDeath(pid_t worker) {
+  if (worker <= 0) return "did not start";
+  int status = 0;
+  if (waitpid(worker, &status, 0) != worker) return "was lost";
+  if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? "" : fmt::format("exited with {}", WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return fmt::format("was killed by signal {}", WTERMSIG(status));
+  return "ended in an unknown way";
 }
 
 struct Figures {
@@ -114,21 +125,39 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("treadline-soak-{}", getpid());
     fs::create_directories(folder);
     std::vector<pid_t> workers;
+    workers.reserve(static_cast<size_t>(jobs));
     for (int job = 0; job < jobs; ++job) {
       workers.push_back(SpawnWorker(argv[0], {"--battles", std::to_string(battles), "--seed", std::to_string(seed),
                                               "--first", std::to_string(job), "--step", std::to_string(jobs), "--lines",
                                               (folder / fmt::format("{}.jsonl", job)).string()}));
     }
-    for (pid_t worker : workers) {
-      int status = 0;
-      if (worker > 0) waitpid(worker, &status, 0);
+    // A worker that did not end well (killed, crashed, out of memory) is a fault of every battle it
+    // left without a line.
+    std::map<int, std::string> deaths;
+    for (int job = 0; job < jobs; ++job) {
+      const std::string death = WorkerDeath(workers[static_cast<size_t>(job)]);
+      if (!death.empty()) deaths[job] = death;
     }
+    std::set<int> played;
     for (int job = 0; job < jobs; ++job) {
       std::ifstream in(folder / fmt::format("{}.jsonl", job));
-      for (std::string text; std::getline(in, text);)
-        if (!text.empty()) lines.push_back(Json::parse(text));
+      for (std::string text; std::getline(in, text);) {
+        // The last line of a worker that was killed while it wrote may be cut short.
+        const Json line = Json::parse(text, nullptr, false);
+        if (line.is_discarded() || !line.contains("battle")) continue;
+        played.insert(line["battle"].get<int>());
+        lines.push_back(line);
+      }
     }
     fs::remove_all(folder);
+    for (int number = 0; number < battles; ++number) {
+      if (played.count(number)) continue;
+      const auto death = deaths.find(number % jobs);
+      soak::BattleResult missing;
+      missing.plan.number = number;
+      missing.fault = death != deaths.end() ? "its worker " + death->second : "its worker gave no line for it";
+      lines.push_back(Line(missing));
+    }
     std::sort(lines.begin(), lines.end(),
               [](const Json& a, const Json& b) { return a["battle"].get<int>() < b["battle"].get<int>(); });
   } else {
@@ -168,5 +197,6 @@ int main(int argc, char** argv) {
   for (const Json& line : lines)
     if (!line["fault"].get<std::string>().empty())
       std::cerr << fmt::format("battle {}: {}\n", line["battle"].get<int>(), line["fault"].get<std::string>());
-  return figures.faults == 0 && figures.ended == figures.battles && figures.battles > 0 ? 0 : 1;
+  const int expected = only >= 0 ? 1 : battles;
+  return figures.faults == 0 && figures.ended == figures.battles && figures.battles == expected ? 0 : 1;
 }

@@ -197,6 +197,14 @@ void SpawnEnemyCtl::PreloadBoss() {
 void SpawnEnemyCtl::OnFrame() {
   if (!Playing() || !playerController.Get()) return;
   const float dt = GetTime().deltaTime;
+  // The first battle's lessons hold their foe until the player has done as told, however long that takes.
+  GameplayCtrl* gameplay = GameplayCtrl::Instance();
+  const bool lesson = GameManager::Instance()->stepTutorial != -1;
+  if (gameplay && !lesson && standStill_.Update(Obj(), gameplay->enemyKill, dt)) {
+    engine::Log::Info("no foe was harmed for {:.0f} s: the battle ends as lost", kStandStillSeconds);
+    gameplay->OnGameLose();
+    return;
+  }
   if (spawnState == SpawnState::Watting) {
     if (EnemiesAlive()) return;
     // Once the battle is won, nothing more may be released.

@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/level/base_enemy.h"
+#include "core/level/stand_still.h"
 #include "data/level/level.h"
 #include "data/roster/tank_stats.h"
 #include "engine/core/component.h"
@@ -106,4 +107,7 @@ class SpawnEnemyCtl : public engine::Component {
   void StandClearOfWaiting(engine::Object& newcomer);
 
   engine::RoutineHandle releaseHandle;
+
+ private:
+  StandStill standStill_;
 };

@@ -25,6 +25,7 @@ class AircraftFace {
   /// Sets off from _posSpawn; with _resetHealBar its health bar starts full.
   virtual void Initialized(glm::vec3 _posSpawn, bool _resetHealBar) = 0;
   virtual bool IsShotDown() const = 0;
+  virtual int Health() const = 0;
   /// Health falls by _damage; the bar moves over _t1 seconds and the trailing bar over t2.
   virtual void UpdateHealth(int _damage, float _t1, float t2) = 0;
 };

@@ -31,6 +31,7 @@ constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90.0f;
 constexpr float kFadeDelay = 2.0f;    // seconds the debris lies before it fades
 constexpr float kFadeSeconds = 1.0f;  // seconds of the fade
+constexpr float kNoWay = 1e-4f;       // length under which a push has no direction
 
 }  // namespace
 
@@ -120,7 +121,9 @@ void PlayerDeath::OnExplosion() {
     object.SetActive(true);
     const glm::vec2 away = glm::vec2(object.Position()) - glm::vec2(centre);
     const glm::vec2 out = glm::length(away) > 0.0f ? glm::normalize(away) : glm::vec2(0.0f);
-    const glm::vec2 direction = glm::normalize(out + glm::vec2(0.0f, 1.0f));
+    // A piece straight below the centre has its way out and the lift cancel: it goes straight up.
+    const glm::vec2 lifted = out + glm::vec2(0.0f, 1.0f);
+    const glm::vec2 direction = glm::length(lifted) > kNoWay ? glm::normalize(lifted) : glm::vec2(0.0f, 1.0f);
     if (explode >= 0) object.SetLayer(explode);
     if (engine::Collider* collider = i < colParts.size() ? colParts[i].Get() : nullptr) collider->SetTrigger(false);
     if (auto* body = object.GetComponent<engine::Rigidbody2D>()) {

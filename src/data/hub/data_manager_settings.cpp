@@ -6,6 +6,7 @@
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_tables.h"
 #include "data/hub/plain_time.h"
+#include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/base/log.h"
 #include "engine/core/assets.h"
@@ -39,7 +40,8 @@ int64_t ReadPlainTime(std::string_view key, int64_t def) {
   int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return def;
-  return value;
+  // An edited stamp beyond the clock's range would overflow the calendar's differences.
+  return mygame::sdk::SdkUtil::ClampClockMs(value);
 }
 void WritePlainTime(std::string_view key, int64_t value) { P().SetString(key, std::to_string(value)); }
 

@@ -85,8 +85,10 @@ int SdkUtil::SystemMemoryMb() { return device.systemMemoryMb; }
 int SdkUtil::ScreenWidth() { return device.screenWidth; }
 
 int64_t SdkUtil::systemCurrentMiliseconds() {
-  if (engine::Scene* scene = engine::Scene::Current()) return scene->Clock().NowUtcMs();
-  return engine::SystemClock().NowUtcMs();
+  // Held to the clock's range, so that a clock set to the ends of 64 bits never overflows the
+  // calendar's arithmetic.
+  if (engine::Scene* scene = engine::Scene::Current()) return ClampClockMs(scene->Clock().NowUtcMs());
+  return ClampClockMs(engine::SystemClock().NowUtcMs());
 }
 
 DateTime SdkUtil::DateTimeFromTimeStamp(int64_t seconds) {

@@ -34,7 +34,16 @@ class SdkUtil {
   /// The screen's width in pixels; 0 before the host told it.
   static int ScreenWidth();
 
-  /// The device clock, in whole milliseconds since 1970-01-01 UTC (the scene's injected clock).
+  /// The clock's range, 1970-01-01 to the end of 9999 (UTC): within it every sum and difference of two
+  /// times, days and weeks fits 64 bits, and a calendar date has four digits.
+  static constexpr int64_t kEarliestClockMs = 0;
+  static constexpr int64_t kLatestClockMs = 253'402'300'799'999;
+  /// `utcMs` held to the clock's range.
+  static constexpr int64_t ClampClockMs(int64_t utcMs) {
+    return utcMs < kEarliestClockMs ? kEarliestClockMs : utcMs > kLatestClockMs ? kLatestClockMs : utcMs;
+  }
+  /// The device clock, in whole milliseconds since 1970-01-01 UTC (the scene's injected clock), held
+  /// to the clock's range.
   static int64_t systemCurrentMiliseconds();
   static DateTime DateTimeFromTimeStamp(int64_t seconds);
   static int64_t TimeStampFromDateTime(const DateTime& time);

@@ -86,7 +86,7 @@ class BasePlane : public engine::Component,
   void Death(bool _destroyOndeath);
   /// Health falls by _damage (a negative one heals, up to maxHealth); the bar moves over _t1
   /// seconds and the trailing bar over t2. Death at 0.
-  virtual void UpdateHealth(int _damage, float _t1, float t2);
+  void UpdateHealth(int _damage, float _t1, float t2) override;
   virtual void HealthBar(int _damage, float _duration);
   void ShrinkBar(float _duration);
   void ResetHealthBar();
@@ -111,6 +111,7 @@ class BasePlane : public engine::Component,
   float moveSpeed = 20.0f;
   bool active = false;  // set up at least once
   bool IsShotDown() const override { return isDeath; }
+  int Health() const override { return currentHealth; }
   bool isDeath = false;
 
   // Look.

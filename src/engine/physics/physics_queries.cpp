@@ -74,11 +74,25 @@ void SortHits(std::vector<RaycastHit2D>& hits, std::vector<uint64_t>& ids) {
 }
 
 bool refusedLogged = false;
+bool degenerateLogged = false;
 
 bool Refuse(const char* query) {
   if (!refusedLogged) {
     refusedLogged = true;
     Log::Error("PhysicsWorld::{} refused a value that is not a number", query);
+  }
+  return false;
+}
+
+// Box2D asserts on a ray or a sweep whose end, in single precision, is its start or is no number: far
+// from the origin a short ray rounds onto its start (at x = 1e8 a step is 8 units). Such a query is
+// refused as a value that is not a number is.
+bool Resolvable(const char* query, glm::vec2 from, glm::vec2 to) {
+  if (Finite(to) && (ToB2(to) - ToB2(from)).LengthSquared() > 0.0f) return true;
+  if (!degenerateLogged) {
+    degenerateLogged = true;
+    Log::Error("PhysicsWorld::{} refused a ray from ({}, {}) whose end cannot be told from its start", query, from.x,
+               from.y);
   }
   return false;
 }
@@ -144,6 +158,7 @@ std::vector<RaycastHit2D> WorldImpl::RaycastAll(glm::vec2 origin, glm::vec2 dire
     }
   } ray(seen);
   const glm::vec2 end = origin + dir * distance;
+  if (!Resolvable("Raycast", origin, end)) return {};
   world_->RayCast(&ray, ToB2(origin), ToB2(end));
   for (auto& [fixture, hit] : ray.found) {
     ColliderRecord* r = RecordOf(fixture);
@@ -168,6 +183,12 @@ RaycastHit2D WorldImpl::ShapeCast(const b2Shape& shape, glm::vec2 origin, float 
   if (!(distance >= 0.0f)) distance = 0.0f;
   const b2Transform start(ToB2(origin), b2Rot(radians));
   const b2Vec2 translation = ToB2(dir * distance);
+  // A sweep that rounds onto its start is an overlap at the start, which Box2D takes; one whose end is no
+  // number is not.
+  if (!Finite(origin + dir * distance)) {
+    Refuse("ShapeCast");
+    return {};
+  }
   b2AABB box, endBox;
   shape.ComputeAABB(&box, start, 0);
   shape.ComputeAABB(&endBox, b2Transform(start.p + translation, start.q), 0);

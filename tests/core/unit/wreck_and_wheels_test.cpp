@@ -83,6 +83,31 @@ TEST_F(Wreck, PiecesFlyUpAndAwayFromTheBlastAndFadeAway) {
   for (auto& part : death->sprtParts) EXPECT_FALSE(part->Obj().ActiveSelf()) << "faded and hidden after 3 s";
 }
 
+// Its way out from the centre and the lift cancel for a piece straight below: it must still be
+// pushed by a number, straight up, with no refused force logged.
+TEST_F(Wreck, APieceStraightBelowTheCentreFliesStraightUp) {
+  death->Body = {engine::Asset<engine::SpriteAsset>("props/wreck_plate")};
+  scene.Tick();
+  ASSERT_EQ(death->sprtParts.size(), 1u);
+  engine::Object& piece = death->sprtParts[0]->Obj();
+  // The same seed scatters the piece to the same place: put the centre straight above it.
+  constexpr uint32_t kScatterSeed = 11;
+  scene.Rng().Seed(kScatterSeed);
+  death->OnExplosion();
+  const glm::vec2 at(piece.Position());
+  engine::Object* centre = scene.CreateObject("Centre");
+  centre->SetPosition(at + glm::vec2(0.0f, 0.5f));
+  death->PointExplosion = centre;
+  scene.Rng().Seed(kScatterSeed);
+  death->OnExplosion();
+  ASSERT_EQ(glm::vec2(piece.Position()), at);
+  scene.Tick();
+  const glm::vec2 velocity = piece.GetComponent<engine::Rigidbody2D>()->Velocity();
+  ASSERT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y));
+  EXPECT_GT(velocity.y, 0.0f);
+  EXPECT_NEAR(velocity.x, 0.0f, 1e-4f);
+}
+
 TEST_F(Wreck, AUnitWithoutDebrisStillBursts) {
   scene.Tick();
   death->OnExplosion();

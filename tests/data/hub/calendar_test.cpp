@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "data/player/sdk_util.h"
 #include "data/store/player_prefs_base.h"
 #include "engine/storage/prefs.h"
 #include "hub_fixture.h"
@@ -118,3 +122,29 @@ TEST_F(HubTest, BossKillsCountPerDay) {
 }
 
 }  // namespace
+
+// A clock at either end of 64 bits (the driver's --clock, a broken device) and stamps edited to those
+// ends stay within the calendar's range: no sum or difference overflows, and the waits stay sane.
+TEST_F(HubTest, ClocksAndStampsAtTheEndsOfSixtyFourBitsStayInTheCalendar) {
+  using mygame::sdk::SdkUtil;
+  tables.monthByTime = true;
+  constexpr int64_t kEnds[] = {INT64_MIN, INT64_MAX};
+  for (const int64_t now : kEnds) {
+    clock->Set(now);
+    EXPECT_EQ(SdkUtil::systemCurrentMiliseconds(), SdkUtil::ClampClockMs(now));
+    for (const int64_t stamp : kEnds) {
+      SCOPED_TRACE(testing::Message() << "clock " << now << ", stamps " << stamp);
+      for (const char* key : {"last_day_login", "last_week_login", "last_month_login", "last_spin_time"})
+        engine::Prefs().SetString(key, std::to_string(stamp));
+      DataManager::IsNewDay();
+      DataManager::IsNewWeek();
+      EXPECT_GE(DataManager::GetIndexDayInMonth(), 0);
+      const int64_t giftWait = DataManager::GetWaitTimeReceiveGiftMonth();
+      EXPECT_GT(giftWait, 0);
+      EXPECT_LE(giftWait, kDay);
+      DataManager::IsFreeSpin();
+      EXPECT_LE(DataManager::GetWaitTimeSpin(), SdkUtil::kLatestClockMs + kDay);
+      EXPECT_GE(DataManager::GetWaitTimeSpin(), -SdkUtil::kLatestClockMs);
+    }
+  }
+}

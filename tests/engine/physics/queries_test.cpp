@@ -202,4 +202,36 @@ TEST_F(QueryScene, QueriesRefuseValuesThatAreNotNumbers) {
   EXPECT_FALSE(world->CircleCast({0.0f, 0.0f}, nan, {1.0f, 0.0f}));
 }
 
+// Box2D aborts the process on a ray whose end is its start or is no number. Far out a short ray
+// rounds onto its start (a unit at x = 1e8 probing the ground beside it), and near the largest float
+// its end overflows: each query is refused and answers no hit, and the world still answers after.
+TEST_F(QueryScene, DegenerateRaysAreRefusedWithoutReachingTheSolver) {
+  engine::Log::ExpectErrors(true);
+  Ground(scene, {1.0e8f, 0.0f}, {40.0f, 1.0f}, "Far")->SetLayer(kRed);
+  const float huge = std::numeric_limits<float>::max();
+  struct Case {
+    const char* name;
+    glm::vec2 origin, direction;
+    float distance;
+  };
+  const Case cases[] = {
+      {"short ray far out", {1.0e8f, 3.0f}, {1.0f, 0.0f}, 1.0f},
+      {"tiny ray", {0.5f, 3.0f}, {1.0f, 0.0f}, 1.0e-30f},
+      {"end overflows", {huge, 0.0f}, {1.0f, 0.0f}, 1.0e6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(world->Raycast(c.origin, c.direction, c.distance));
+    EXPECT_TRUE(world->RaycastAll(c.origin, c.direction, c.distance).empty());
+    EXPECT_FALSE(world->Linecast(c.origin, c.origin + c.direction * c.distance));
+    EXPECT_FALSE(world->CircleCast(c.origin, 0.001f, c.direction, c.distance));
+  }
+  EXPECT_FALSE(world->BoxCast({huge, 0.0f}, {1.0f, 1.0f}, 0.0f, {1.0f, 0.0f}, 1.0e6f));
+  // A ray far out that does resolve still finds the ground, and so does one near the origin.
+  const engine::RaycastHit2D below = world->Raycast({1.0e8f, 3.0f}, {0.0f, -1.0f}, 10.0f);
+  ASSERT_TRUE(below);
+  EXPECT_EQ(below.collider->Obj().Name(), "Far");
+  EXPECT_TRUE(world->Raycast({0.0f, 3.0f}, {0.0f, -1.0f}, 10.0f));
+}
+
 }  // namespace
