@@ -5,6 +5,7 @@
 #include "app/page_keeper.h"
 #include "app/run_report.h"
 #include "app/shown_screens.h"
+#include "app/window_shape.h"
 
 #include "engine/base/log.h"
 #include "engine/frame/frame.h"
@@ -39,6 +40,14 @@ std::string IconPath(const std::vector<std::filesystem::path>& roots) {
 constexpr engine::Color kSplashInk{0.106f, 0.082f, 0.2f, 1.0f};  // #1B1533, the game's ink
 
 /// One picture of the game's icon on its ink, while everything else loads.
+// A window dragged out of the shapes the screens are laid out for is put back at once.
+void KeepToShapes(engine::Window& window) {
+  if (window.IsFullscreen()) return;
+  const glm::ivec2 size = window.Size();
+  const glm::ivec2 wanted = WithinShapes(size, window.MinimumSize());
+  if (wanted != size) window.SetSize(wanted);
+}
+
 void ShowSplash(engine::Renderer& renderer, const std::string& iconPath) {
   renderer.BeginFrame(kSplashInk);
   if (!iconPath.empty()) {
@@ -59,6 +68,7 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
   std::string error;
   engine::WindowOptions windowOptions;
   if (options.size) windowOptions.size = {options.size->width, options.size->height};
+  windowOptions.size = WithinShapes(windowOptions.size, windowOptions.minSize);
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.iconPath = IconPath(assetRoots);
   auto window = engine::Window::Create(windowOptions, &error);
@@ -104,6 +114,7 @@ int RunProgram(const Options& options, const std::vector<std::filesystem::path>&
       if (session->Suspended()) pacer.Reset();  // no catching up on the time spent suspended
       for (int i = 0; i < ticks && running; ++i) {
         running = pump.Poll(session->Input());
+        KeepToShapes(*window);
         session->SetPaused(session->Input().Paused());
         const glm::ivec2 drawable = window->DrawableSize();
         pages.SetDrawableSize(drawable);

@@ -250,14 +250,23 @@ void GameManager::EndSurvival() {
   LogEventApi::logSessionMode(levels->levelIndex, "survival");
 }
 
+int32_t GameManager::LostBattleGold() {
+  LevelManager* levels = LevelManager::TryInstance();
+  if (!levels) return 0;
+  const ELevelDiff diff = levels->currentLeveDiff ? levels->currentLeveDiff->dataType : ELevelDiff::EASY;
+  return static_cast<int32_t>(static_cast<float>(ConfigStats::GetGoldPassLevel(levels->levelIndex, diff)) *
+                              kLostBattleShare);
+}
+
 void GameManager::GameLose() {
   const int32_t levelIndex = LevelManager::TryInstance() ? LevelManager::TryInstance()->levelIndex : 0;
   // The lose screen comes once, after the interstitial; also when the network never reports the
   // end of it, so that a silent network cannot leave the player without a way on.
   auto shownLose = std::make_shared<bool>(false);
-  auto showLose = [shownLose] {
+  const int32_t coin = LostBattleGold();
+  auto showLose = [shownLose, coin] {
     if (std::exchange(*shownLose, true)) return;
-    if (BattleScreens* screens = BattleScreens::Find()) screens->ShowLose();
+    if (BattleScreens* screens = BattleScreens::Find()) screens->ShowLose(coin);
   };
   const bool shown = AdsHelper::showFull(
       false, GameRes::GetLevel(Level_type::Normal) - 1, false, false, "lose_level", false, true,

@@ -113,6 +113,10 @@ class GameManager : public Singleton<GameManager> {
   void EndBossMode();
   void EndSurvival();
   void GameLose();
+  /// A lost adventure battle still pays a share of the level's gold, so a player stuck on a level
+  /// gathers gold for upgrades; the lose screen shows it and offers four times it for an ad.
+  static constexpr float kLostBattleShare = 0.2f;
+  static int32_t LostBattleGold();
   void ShowFullWin();
   void ShowRevive();
   void NextLevel();

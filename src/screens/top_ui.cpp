@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "data/catalogue/item_data.h"
 #include "data/hub/data_manager.h"
@@ -25,6 +27,7 @@ constexpr float kFxPunch = 0.25f;    // share the icon swells by when a figure g
 constexpr float kFxSeconds = 0.35f;  // length of that swell
 constexpr int kShopTabCurrency = 1;  // the shop's gold and gems tab
 constexpr int kShopTabEvoCards = 2;  // the shop's evolution card tab
+constexpr std::string_view kSharedCardCounter = "evolution_card_tank";
 
 }  // namespace
 
@@ -51,6 +54,11 @@ void TopUI::OnCreate() {
       this, [this](int from, int to, float delay, bool anim) { Count(evoCardText, {}, from, to, delay, anim); });
   TopUICards::onSetEvoTankCardText.Connect(
       this, [this](int from, int to, float delay, bool anim) { SetEvoTankCardText(from, to, delay, anim); });
+  // Cards also arrive without a call to the counter (a won battle's share): the shared counter
+  // follows every stored change of its figure as well.
+  mygame::sdk::GameRes::OnResChanged.Connect(this, [this](const std::string& name, int from, int to) {
+    if (name == kSharedCardCounter) Count(evoCardText, {}, from, to, 0.0f, false);
+  });
 }
 
 void TopUI::SetUp() {

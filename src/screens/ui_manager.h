@@ -77,7 +77,7 @@ class UIManager : public Singleton<UIManager>, public BattleScreens {
   void ShowBossFightEnd() override;
   void SetBossFightEarn(int coin, int gem) override;
   void ShowSurvivalEnd(int coin, int gem) override;
-  void ShowLose() override;
+  void ShowLose(int coin) override;
   void ShowRevive() override;
   void ShowHome() override;
   bool ShowBattleGift(const std::vector<GiftData>& gifts, const std::vector<GiftData>& adsGifts,

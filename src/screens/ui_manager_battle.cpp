@@ -4,6 +4,7 @@
 #include "screens/battle/ui_end_boss_fight.h"
 #include "screens/battle/ui_end_survival.h"
 #include "screens/battle/ui_in_game_gift.h"
+#include "screens/battle/ui_lose.h"
 #include "screens/battle/ui_win.h"
 #include "screens/ui_manager.h"
 
@@ -40,7 +41,9 @@ void UIManager::ShowSurvivalEnd(int coin, int gem) {
   if (auto* screen = ShowUI<UIEndSurvival>(UIName::ENDSURVIVAl)) screen->SetCoinEarn(coin, gem);
 }
 
-void UIManager::ShowLose() { ShowUI(UIName::LOSE); }
+void UIManager::ShowLose(int coin) {
+  if (auto* screen = ShowUI<UILose>(UIName::LOSE)) screen->SetCoinEarn(coin);
+}
 
 void UIManager::ShowRevive() { ShowUI(UIName::SECOND_CHANCE); }
 

@@ -73,6 +73,21 @@ TEST_F(WidgetsTest, TheDataHubCountsTheSharedCardsOnTheLiveBar) {
   EXPECT_EQ(Bar().evoCardText->GetText(), "12");
 }
 
+// A won battle's cards and a spend reach the store without a call to the counter; the bar follows
+// the store, as it does after a restart.
+TEST_F(WidgetsTest, TheSharedCardCounterFollowsEveryStoredChange) {
+  Start();
+  hub->AddRes(7, RewardType::EVOLUTION_CARD_TANK, 0.0f, "win", true);
+  Run(1.1f);
+  EXPECT_EQ(Bar().evoCardText->GetText(), "7");
+  GameRes::AddRes(RES_type::EVOLUTION_CARD_TANK, -3, "evolve");
+  Run(1.1f);
+  EXPECT_EQ(Bar().evoCardText->GetText(), "4");
+  GameRes::AddRes(RES_type::EVOLUTION_CARD_TANK_2, 9, "chest");  // a tank's own cards are not the shared ones
+  Run(1.1f);
+  EXPECT_EQ(Bar().evoCardText->GetText(), "4");
+}
+
 // A reward list built by hand: a layout with a hidden template cell.
 class RewardListTest : public WidgetsTest {
  protected:

@@ -40,7 +40,8 @@ class BattleScreens {
   virtual void ShowBossFightEnd() = 0;
   virtual void SetBossFightEarn(int coin, int gem) = 0;
   virtual void ShowSurvivalEnd(int coin, int gem) = 0;
-  virtual void ShowLose() = 0;
+  /// The lose screen with the gold that a lost battle still pays.
+  virtual void ShowLose(int coin) = 0;
   virtual void ShowRevive() = 0;
   virtual void ShowHome() = 0;
 

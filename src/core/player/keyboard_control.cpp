@@ -3,15 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "core/flow/battle_hud.h"
 #include "core/player/controller.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/platform/input.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_system.h"
 
 ENGINE_COMPONENT(KeyBoardControl);
 
@@ -24,7 +19,6 @@ constexpr std::string_view kUpKeys[] = {"W", "Up"};
 constexpr std::string_view kDownKeys[] = {"S", "Down"};
 constexpr std::string_view kFireKeys[] = {"F", "Space", "Keypad 0"};
 constexpr std::string_view kSkillKeys[] = {"G", "Keypad 1"};
-constexpr std::string_view kPauseKey = "Escape";
 
 bool AnyHeld(Keys keys) {
   for (std::string_view key : keys)
@@ -40,10 +34,7 @@ bool AnyDown(Keys keys) {
 
 }  // namespace
 
-void KeyBoardControl::Describe(engine::Fields& fields) {
-  fields("controller", controller);
-  fields("pauseButton", pauseButton);
-}
+void KeyBoardControl::Describe(engine::Fields& fields) { fields("controller", controller); }
 
 Controller* KeyBoardControl::Target() const {
   if (Controller* set = controller.Get()) return set;
@@ -107,27 +98,6 @@ void KeyBoardControl::OnFrame() {
   else if (!skill && held.skill)
     target->OnClickSpecialSkillUp();
   held.skill = skill;
-
-  if (engine::Input().KeyDown(kPauseKey)) PressPause();
-}
-
-void KeyBoardControl::PressPause() {
-  engine::Button* button = pauseButton.Get();
-  if (!button) {
-    if (BattleHud* hud = BattleHud::Of(GetScene(), false)) button = hud->PauseButton();
-  }
-  if (!button || !button->Obj().ActiveInHierarchy() || !button->IsInteractable()) return;
-  // As a finger would: not through a popup that covers the button.
-  if (button->Obj().GetComponentInParent<engine::Canvas>()) {
-    auto& ui = GetScene().System<engine::UiSystem>();
-    ui.Layout();
-    const std::string path = button->Obj().Path();
-    bool reachable = false;
-    for (const auto& control : ui.Controls())
-      if (control.path == path) reachable = control.Reachable();
-    if (!reachable) return;
-  }
-  button->onClick.Invoke();
 }
 
 void KeyBoardControl::Release(Controller& target) {

@@ -5,13 +5,11 @@
 //   W / Up, S / Down      aim while held
 //   F / Space / Keypad 0  fire while held
 //   G / Keypad 1          special skill
-//   Escape                presses the pause button
+// Escape is the pause button's own shortcut (the interface presses it, as it does a popup's close
+// button), so one key pauses and resumes.
 
 #include "engine/core/component.h"
 
-namespace engine {
-class Button;
-}
 class Controller;
 
 class KeyBoardControl : public engine::Component {
@@ -21,7 +19,6 @@ class KeyBoardControl : public engine::Component {
   void OnDisable() override;
 
   engine::Ref<Controller> controller;  // none: the one on this object
-  engine::Ref<engine::Button> pauseButton;
 
  private:
   enum class Drive { None, Left, Right };
@@ -33,7 +30,6 @@ class KeyBoardControl : public engine::Component {
     bool skill = false;
   };
   Controller* Target() const;
-  void PressPause();
   void Release(Controller& target);
   Held held;
 };

@@ -209,9 +209,11 @@ bool GameRes::doAddRes(const std::string& name, int32_t value, const std::string
   }
   if (sum < 0) {
     Store().setInt(ResKey(name), 0);
+    OnResChanged.Emit(name, old, 0);
     return false;
   }
   Store().setInt(ResKey(name), after);
+  OnResChanged.Emit(name, old, after);
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "data/reward_type.h"
 #include "engine/core/per_scene.h"
+#include "engine/core/signal.h"
 
 namespace mygame::sdk {
 
@@ -88,6 +89,10 @@ class GameRes {
                      float delayTime = 0.0f, AddResCallback cbAddRes = nullptr);
   static bool AddRes(std::string_view nameRes, int32_t value, std::string_view desUpdate, bool isLog = true,
                      float delayTime = 0.0f, AddResCallback cbAddRes = nullptr);
+
+  /// Every stored change of a counter, by its lower-case name, with the balance before and after,
+  /// whichever path made it: what shows a counter follows this.
+  static inline engine::Signal<const std::string&, int32_t, int32_t> OnResChanged;
 
   static inline engine::PerScene<int64_t> timeStartGame{0};  // ms since 1970 UTC; 0 when none
   static inline engine::PerScene<int64_t> timeEndGame{0};

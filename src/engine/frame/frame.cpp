@@ -44,6 +44,7 @@ void FeedInterface(Scene& scene, const std::vector<InputEvent>& events, glm::vec
                                                                  : UiPointerPhase::Move;
         ui.PushPointer(pointer);
         break;
+      case InputEventType::MouseWheel: ui.PushScroll(pointer.position, event.delta); break;
       case InputEventType::KeyDown: ui.PushKey(UiKeyEvent::Press(event.key)); break;
       case InputEventType::KeyUp: ui.PushKey({UiKeyEvent::Type::Up, event.key, {}}); break;
       case InputEventType::Text: ui.PushKey(UiKeyEvent::Typed(event.text)); break;

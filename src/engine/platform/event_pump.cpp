@@ -55,6 +55,7 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
       const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       result.type = InputEventType::MouseWheel;
+      result.position = FromPoints(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
       result.delta = {event.wheel.preciseX * flip, event.wheel.preciseY * flip};
       break;
     }

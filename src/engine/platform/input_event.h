@@ -15,7 +15,7 @@ enum class InputEventType : std::uint8_t {
   MouseMove,
   MouseDown,
   MouseUp,
-  MouseWheel,  // delta: steps, x to the right, y away from the player
+  MouseWheel,  // delta: steps, x to the right, y away from the player; position: the pointer
   FingerDown,
   FingerMove,
   FingerUp,

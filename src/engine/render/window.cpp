@@ -109,6 +109,17 @@ bool Window::SetIcon(const std::string& pngPath, std::string* error) {
   return true;
 }
 
+void Window::SetSize(glm::ivec2 points) {
+  if (IsFullscreen()) return;
+  SDL_SetWindowSize(window, points.x, points.y);
+}
+
+glm::ivec2 Window::MinimumSize() const {
+  glm::ivec2 size(0);
+  SDL_GetWindowMinimumSize(window, &size.x, &size.y);
+  return size;
+}
+
 void Window::SetFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warn("full screen: {}", SDL_GetError());

@@ -42,6 +42,10 @@ class Window {
   /// The display's dots per inch as the system reports it; 96 when it does not.
   float DisplayDpi() const;
 
+  /// A new size in points (a window in full screen keeps the screen's).
+  void SetSize(glm::ivec2 points);
+  glm::ivec2 MinimumSize() const;  // points
+
   void SetTitle(const std::string& title);
   bool SetIcon(const std::string& pngPath, std::string* error = nullptr);
   void SetFullscreen(bool on);

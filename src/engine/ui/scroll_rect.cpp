@@ -52,6 +52,7 @@ void ScrollRect::Describe(Fields& fields) {
   fields("elasticity", elasticity);
   fields("inertia", inertia);
   fields("decelerationRate", decelerationRate);
+  fields("wheelStep", wheelStep);
 }
 
 RectTransform* ScrollRect::Viewport() const {
@@ -115,6 +116,25 @@ void ScrollRect::MoveContent(glm::vec2 anchoredPosition) {
   if (anchoredPosition == now) return;
   inner->SetAnchoredPosition(anchoredPosition);
   onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollRect::Scroll(glm::vec2 steps) {
+  RectTransform* inner = content.Get();
+  if (!inner || state_->dragging) return;
+  // Away from the player shows what is above; a sideways-only list reads down as onwards.
+  glm::vec2 delta(-steps.x * wheelStep, -steps.y * wheelStep);
+  if (horizontal && !vertical) delta.x += steps.y * wheelStep;
+  if (!horizontal) delta.x = 0.0f;
+  if (!vertical) delta.y = 0.0f;
+  if (delta == glm::vec2(0.0f)) return;
+  glm::vec2 position = inner->AnchoredPosition() + delta;
+  // Never past an end: what is already out of bounds is left to spring back on its own.
+  const glm::vec2 before = OffsetFor({0.0f, 0.0f});
+  const glm::vec2 after = OffsetFor(delta);
+  for (int axis = 0; axis < 2; ++axis)
+    if (after[axis] != 0.0f && before[axis] == 0.0f) position[axis] += after[axis];
+  StopMovement();
+  MoveContent(position);
 }
 
 void ScrollRect::OnBeginDrag(const UiPointerData& data) {

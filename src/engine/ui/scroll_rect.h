@@ -33,6 +33,9 @@ class ScrollRect : public Component, public PointerListener {
   /// 0..1 along each axis: x 0 at the left end, y 0 at the bottom end (1 is the top).
   glm::vec2 NormalizedPosition() const;
   void SetNormalizedPosition(glm::vec2 position);
+  /// Mouse-wheel steps (x to the right, y away from the player): the content moves `wheelStep`
+  /// a step and stops at its ends. A list that only scrolls sideways takes the wheel's y too.
+  void Scroll(glm::vec2 steps);
   glm::vec2 Velocity() const { return state_->velocity; }
   void StopMovement() { state_->velocity = {0.0f, 0.0f}; }
   bool IsDragging() const { return state_->dragging; }
@@ -48,6 +51,7 @@ class ScrollRect : public Component, public PointerListener {
   float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
+  float wheelStep = 60.0f;          // viewport units a wheel step moves the content
   UiEvent<glm::vec2> onValueChanged;
 
  private:

@@ -119,6 +119,11 @@ void Selectable::ApplyLook() {
   }
 }
 
+void Button::Describe(Fields& fields) {
+  Selectable::Describe(fields);
+  fields("shortcut", shortcut);
+}
+
 void Button::OnPointerClick(const UiPointerData&) {
   if (IsInteractable()) onClick.Invoke();
 }

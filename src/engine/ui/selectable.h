@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -69,10 +70,15 @@ class Selectable : public Component, public PointerListener {
   UiState<Runtime> state_;
 };
 
+/// A key can press a button too: `shortcut` names it ("Escape" for a close, back or resume button,
+/// "Return" for a popup's main button). The interface presses the topmost button of that key that a
+/// finger could reach, so a covered screen's buttons wait for the popup above them.
 class Button : public Selectable {
  public:
+  void Describe(Fields& fields) override;
   void OnPointerClick(const UiPointerData& data) override;
 
+  std::string shortcut;
   UiEvent<> onClick;
 };
 

@@ -11,6 +11,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -336,11 +338,13 @@ void UiSystem::ProcessInput() {
       std::erase_if(pointers_, [id](const PointerState& s) { return s.id == id; });
     }
   }
+  for (const auto& [window, steps] : std::exchange(scrollQueue_, {})) Scroll(window, steps);
   const std::vector<UiKeyEvent> keys = std::exchange(keyQueue_, {});
   for (const UiKeyEvent& key : keys) {
     Component* focus = focus_.Get();
     auto* listener = dynamic_cast<UiKeyListener*>(focus);
     if (!listener || !focus->IsActiveAndEnabled()) {
+      if (key.type == UiKeyEvent::Type::Down && PressShortcut(key.key)) continue;
       onUnhandledKey.Invoke(key);
       continue;
     }
@@ -456,31 +460,60 @@ std::vector<UiSystem::ControlInfo> UiSystem::Controls() {
   for (Canvas* canvas : SortedCanvases()) CollectControls(canvas->Obj(), found);
   std::vector<ControlInfo> infos;
   infos.reserve(found.size());
-  for (auto& [object, listener] : found) {
-    ControlInfo info;
-    info.path = object->Path();
-    const RectTransform* rect = object->GetComponent<RectTransform>();
-    const UiRect part = rect ? VisiblePart(*rect, screen_) : UiRect{};
-    info.visible = part.width > 0.0f && part.height > 0.0f && CanvasGroup::AlphaOf(*object) > 0.0f;
-    info.interactable = listener->AcceptsInput() && CanvasGroup::AllowsInteraction(*object);
-    info.covered = true;
-    if (info.visible && !RaycastsBlockedAbove(*object)) {
-      // The centre first, then a grid over the visible part.
-      constexpr std::array<float, 3> kSpots = {0.5f, 1.0f / 6.0f, 5.0f / 6.0f};
-      for (float fy : kSpots) {
-        for (float fx : kSpots) {
-          const glm::vec2 at = part.Min() + part.Size() * glm::vec2(fx, fy);
-          if (info.covered && FindPointerHandler(Raycast(at), kPressInterests) == object) {
-            info.covered = false;
-            info.tapPoint = CanvasToWindow(at);
-          }
+  for (auto& [object, listener] : found) infos.push_back(InfoFor(*object, *listener));
+  return infos;
+}
+
+UiSystem::ControlInfo UiSystem::InfoFor(Object& object, PointerListener& listener) {
+  ControlInfo info;
+  info.path = object.Path();
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  const UiRect part = rect ? VisiblePart(*rect, screen_) : UiRect{};
+  info.visible = part.width > 0.0f && part.height > 0.0f && CanvasGroup::AlphaOf(object) > 0.0f;
+  info.interactable = listener.AcceptsInput() && CanvasGroup::AllowsInteraction(object);
+  info.covered = true;
+  if (info.visible && !RaycastsBlockedAbove(object)) {
+    // The centre first, then a grid over the visible part.
+    constexpr std::array<float, 3> kSpots = {0.5f, 1.0f / 6.0f, 5.0f / 6.0f};
+    for (float fy : kSpots) {
+      for (float fx : kSpots) {
+        const glm::vec2 at = part.Min() + part.Size() * glm::vec2(fx, fy);
+        if (info.covered && FindPointerHandler(Raycast(at), kPressInterests) == &object) {
+          info.covered = false;
+          info.tapPoint = CanvasToWindow(at);
         }
       }
     }
-    if (info.covered) info.tapPoint = CanvasToWindow(part.Center());
-    infos.push_back(std::move(info));
   }
-  return infos;
+  if (info.covered) info.tapPoint = CanvasToWindow(part.Center());
+  return info;
+}
+
+bool UiSystem::PressShortcut(const std::string& key) {
+  const std::string wanted = key == "Keypad Enter" ? "Return" : key;
+  Layout();
+  std::vector<std::pair<Object*, PointerListener*>> found;
+  for (Canvas* canvas : SortedCanvases()) CollectControls(canvas->Obj(), found);
+  // Drawing order: the last is the topmost.
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    auto* button = dynamic_cast<Button*>(it->second);
+    if (!button || button->shortcut != wanted || !button->IsActiveAndEnabled()) continue;
+    if (!InfoFor(*it->first, *it->second).Reachable()) continue;
+    scene->Guard(it->first, "shortcut", [&] { button->onClick.Invoke(); });
+    return true;
+  }
+  return false;
+}
+
+void UiSystem::Scroll(glm::vec2 window, glm::vec2 steps) {
+  Layout();
+  for (Object* at = Raycast(WindowToCanvas(window)); at; at = at->Parent()) {
+    auto* area = at->GetComponent<ScrollRect>();
+    if (!area || !area->IsActiveAndEnabled()) continue;
+    if (!CanvasGroup::AllowsInteraction(*at)) return;
+    area->Scroll(steps);
+    return;
+  }
 }
 
 std::vector<std::string> UiSystem::ReachableControls() {

@@ -58,6 +58,9 @@ class UiSystem : public SceneSystem {
   // The input seam.
   void PushPointer(const UiPointerEvent& event) { pointerQueue_.push_back(event); }
   void PushKey(const UiKeyEvent& event) { keyQueue_.push_back(event); }
+  /// Wheel steps at a window point (x to the right, y away from the player): they scroll the
+  /// scrolling area under the pointer, when a finger could reach it there.
+  void PushScroll(glm::vec2 window, glm::vec2 steps) { scrollQueue_.push_back({window, steps}); }
   /// Delivers the queued events now (BeforeFrame does this each tick).
   void ProcessInput();
   void SetDragThreshold(float canvasUnits) { dragThreshold_ = canvasUnits; }
@@ -99,7 +102,12 @@ class UiSystem : public SceneSystem {
   /// Paths of visible texts that do not fit their rectangles.
   std::vector<std::string> ClippedTexts();
 
-  /// Keys that no focused field took (the back key closes a popup).
+  /// Presses the topmost button that `key` is the shortcut of and that a finger could reach now
+  /// ("Keypad Enter" counts as "Return"); false when there is none. Keys that no focused field
+  /// takes come here first.
+  bool PressShortcut(const std::string& key);
+
+  /// Keys that no focused field and no shortcut took.
   UiEvent<const UiKeyEvent&> onUnhandledKey;
 
   // Used by Canvas.
@@ -130,10 +138,13 @@ class UiSystem : public SceneSystem {
   UiPointerData DataFor(const PointerState& state, glm::vec2 delta) const;
   float DragThresholdPixels(const Object& target) const;
   std::vector<Text*> ShownTexts();
+  ControlInfo InfoFor(Object& object, PointerListener& listener);
+  void Scroll(glm::vec2 window, glm::vec2 steps);
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<UiPointerEvent> pointerQueue_;
   std::vector<UiKeyEvent> keyQueue_;
+  std::vector<std::pair<glm::vec2, glm::vec2>> scrollQueue_;  // window point, wheel steps
   std::vector<PointerState> pointers_;
   Ref<Component> focus_;
   glm::vec2 screen_{1280.0f, 720.0f};

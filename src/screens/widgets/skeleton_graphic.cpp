@@ -22,6 +22,9 @@ constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kSpritePixelsPerUnit = 100.0f;  // the art's scale: 100 SVG pixels a skeleton unit
 constexpr float kBeltHeight = 0.16f;            // the belt tile's height in skeleton units
 constexpr int kCircleSamples = 20;
+// The battle rigs lay the belt's centre line at about 1.14 times a wheel region's half width
+// (collider radius times its tension).
+constexpr float kBeltReach = 1.14f;
 constexpr std::string_view kWheelBones[] = {"wheel", "roller", "idler", "sprocket"};
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -67,7 +70,6 @@ void SkeletonGraphic::Initialize() {
   r.skeleton.reset();
   r.events.Clear();
   belt->line.clear();
-  belt->built = false;
   const engine::SkeletonAsset* asset = skeleton.Get();
   if (!asset) {
     if (!skeleton.Empty()) engine::Log::Error("{}: SkeletonGraphic: no skeleton \"{}\"", Obj().Path(), skeleton.path);
@@ -120,7 +122,6 @@ bool SkeletonGraphic::SetSkin(std::string_view skinName) {
   skin = std::string(skinName);
   runtime->skeleton->SetSlotsToSetupPose();
   belt->line.clear();
-  belt->built = false;
   return true;
 }
 
@@ -184,13 +185,14 @@ void SkeletonGraphic::Pose() {
   Runtime& r = *runtime;
   r.state->Apply(*r.skeleton);
   r.skeleton->UpdateWorldTransform();
-  if (drawBelt && !belt->built) BuildBelt();
+  // Rebuilt on every pose: the belt follows wheels that the animation moves.
+  if (drawBelt) BuildBelt();
 }
 
 void SkeletonGraphic::BuildBelt() {
   Belt& b = *belt;
-  b.built = true;
   b.sprite.clear();
+  b.line.clear();
   std::vector<glm::vec2> samples;
   for (const engine::Slot& slot : runtime->skeleton->Slots()) {
     const engine::Attachment* region = slot.GetAttachment();
@@ -203,9 +205,14 @@ void SkeletonGraphic::BuildBelt() {
       const std::string& sprite = region->sprite;
       b.sprite = sprite.substr(0, sprite.find('/')) + "/belt";
     }
-    // The tile's inner edge touches the wheel: its centre line runs half a tile further out.
-    const float radius = region->width * 0.5f + kBeltHeight * 0.5f;
-    const glm::vec2 centre = slot.GetBone().WorldPosition();
+    // Where the wheel is drawn: its region may sit off its bone and be scaled with it. The belt's
+    // centre line runs where the battle rig lays it, a little beyond the wheel's rim, so that the
+    // wheels bear on the belt as they do in battle.
+    const engine::Bone& holder = slot.GetBone();
+    const glm::vec2 c0 = holder.LocalToWorld(region->corners[0]), c1 = holder.LocalToWorld(region->corners[1]);
+    const glm::vec2 c2 = holder.LocalToWorld(region->corners[2]);
+    const glm::vec2 centre = (c0 + c2) * 0.5f;
+    const float radius = glm::length(c1 - c0) * 0.5f * kBeltReach;
     for (int i = 0; i < kCircleSamples; ++i) {
       const float a = static_cast<float>(i) * (6.2831853f / static_cast<float>(kCircleSamples));
       samples.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));

@@ -73,7 +73,6 @@ class SkeletonGraphic : public engine::Graphic, public SkeletonTarget {
   struct Belt {
     std::string sprite;
     std::vector<glm::vec2> line;
-    bool built = false;  // a model without a belt stays without one until the next rebuild
   };
   void Pose();
   void BuildBelt();

@@ -230,40 +230,6 @@ TEST_F(ControllerTest, KeysDriveAimAndFireThroughTheSameGates) {
   EXPECT_FALSE(player->isDeath);
 }
 
-TEST_F(ControllerTest, EscapePressesThePauseButtonAsAFingerWould) {
-  MakeControls();
-  scene.System<engine::UiSystem>().SetScreenSize({1280.0f, 720.0f});
-  engine::Object* hud = scene.CreateObject("Hud");
-  hud->AddComponent<engine::Canvas>();
-  engine::Object* pause = scene.CreateObject("ButtonPause", hud);
-  pause->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 100.0f});
-  pause->AddComponent<engine::Image>();
-  auto* button = pause->AddComponent<engine::Button>();
-  int presses = 0;
-  button->onClick.AddListener(*button, [&] { ++presses; });
-  controller->GetComponent<KeyBoardControl>()->pauseButton = button;
-  auto press = [&] {
-    Key(engine::InputEventType::KeyDown, "Escape");
-    Key(engine::InputEventType::KeyUp, "Escape");
-  };
-  press();
-  EXPECT_EQ(presses, 1);
-
-  // Not through the popup that the press opened.
-  engine::Object* popup = scene.CreateObject("Popup", hud);
-  popup->AddComponent<engine::RectTransform>()->Stretch();
-  popup->AddComponent<engine::Image>();
-  press();
-  EXPECT_EQ(presses, 1);
-  popup->SetActive(false);
-  pause->SetActive(false);  // nor when the button is hidden
-  press();
-  EXPECT_EQ(presses, 1);
-  pause->SetActive(true);
-  press();
-  EXPECT_EQ(presses, 2);
-}
-
 TEST_F(ControllerTest, LettingGoOfTheAppReleasesEveryHeldCommand) {
   MakeControls();
   controller->MoveRight();

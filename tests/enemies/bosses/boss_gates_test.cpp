@@ -18,7 +18,8 @@ namespace {
 
 using boss_test::BossTest;
 
-constexpr float kBossAt = 11.0f;
+constexpr float kSummonerAt = 11.0f;  // the shell's lob is laid for a player this far off
+constexpr float kBossAt = 9.5f;       // inside the bosses' working range, so that the boss stands where it is put
 constexpr int kBossHealth = 5000;
 constexpr int kBossDamage = 60;
 constexpr float kLongestWait = 30.0f;  // seconds: the slowest gate's first tank has blown up by then
@@ -82,7 +83,7 @@ TEST_F(BossTest, TheSummoningBossesLetOutUnitsWithTheBosssShares) {
   for (const char* path : {"Units/Bosses/Boss_8", "Units/Bosses/Boss_20"}) {
     SCOPED_TRACE(path);
     PlayerController* target = Player(0.0f);
-    BossBase* boss = Spawn(path, kBossAt, kBossHealth, kBossDamage);
+    BossBase* boss = Spawn(path, kSummonerAt, kBossHealth, kBossDamage);
     ASSERT_NE(boss, nullptr);
     boss->skillCf.clear();
     for (SuicideTankAttack* gate : boss->Obj().GetComponentsInChildren<SuicideTankAttack>()) gate->tankCount = 0;
@@ -99,7 +100,7 @@ TEST_F(BossTest, TheSummoningBossesLetOutUnitsWithTheBosssShares) {
     }
     ASSERT_NE(unit, nullptr) << "the shell let nothing out";
     EXPECT_GT(unit->Obj().Position().x, 0.0f);
-    EXPECT_LT(unit->Obj().Position().x, kBossAt - 4.0f) << "well in front of the boss";
+    EXPECT_LT(unit->Obj().Position().x, kSummonerAt - 4.0f) << "well in front of the boss";
     const BaseSummonerUnit& shares = *unit;
     EXPECT_EQ(shares.maxHealth, engine::TruncToInt(shares.hpRate * static_cast<float>(kBossHealth)));
     EXPECT_EQ(shares.damage, engine::TruncToInt(shares.dmgRate * static_cast<float>(kBossDamage)));

@@ -277,5 +277,65 @@ TEST_F(PointerTest, AMouseHoversEntersAndLeavesWhileAFingerLeavesOnRelease) {
   EXPECT_EQ(seen, (std::vector<std::string>{"enter4", "exit4"}));
 }
 
+// The desktop's habits: a wheel over a list scrolls it and stops at its ends, not through a popup
+// above it; Escape and Enter press the topmost button of that key that a finger could reach.
+TEST_F(PointerTest, TheWheelScrollsTheListUnderThePointerUpToItsEnds) {
+  Object* area = Box("Area", nullptr, {0.0f, 0.0f}, {600.0f, 300.0f});
+  auto* scroll = area->AddComponent<ScrollRect>();
+  Object* content = Box("Content", area, {0.0f, 0.0f}, {600.0f, 420.0f});
+  auto* contentRect = content->GetComponent<RectTransform>();
+  contentRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  contentRect->SetPivot({0.5f, 1.0f});
+  scroll->content = contentRect;
+  MakeButton("Row", content, {0.0f, 0.0f});
+  const glm::vec2 at = CentreOf(area);
+  auto wheel = [&](glm::vec2 where, float steps) {
+    ui.PushScroll(where, {0.0f, steps});
+    scene.Tick();
+    return contentRect->AnchoredPosition().y;
+  };
+  EXPECT_FLOAT_EQ(wheel(at, -1.0f), scroll->wheelStep);  // towards the player: onwards down the list
+  EXPECT_FLOAT_EQ(wheel(at, 1.0f), 0.0f);
+  EXPECT_FLOAT_EQ(wheel(at, 1.0f), 0.0f) << "not past the top";
+  EXPECT_FLOAT_EQ(wheel(at, -5.0f), 120.0f) << "not past the bottom";
+  EXPECT_FLOAT_EQ(wheel(at + glm::vec2(400.0f, 0.0f), 1.0f), 120.0f) << "the pointer is off the list";
+
+  Box("Popup", nullptr, {0.0f, 0.0f}, {1280.0f, 720.0f});
+  EXPECT_FLOAT_EQ(wheel(at, 1.0f), 120.0f) << "through a popup";
+}
+
+TEST_F(PointerTest, EscapeAndEnterPressTheTopmostReachableButtonOfTheirKey) {
+  Button* pause = MakeButton("Pause", nullptr, {500.0f, 300.0f}, {80.0f, 80.0f});
+  pause->shortcut = "Escape";
+  auto key = [&](const char* name) {
+    ui.PushKey(UiKeyEvent::Press(name));
+    scene.Tick();
+  };
+  key("Escape");
+  EXPECT_EQ(clicks, std::vector<std::string>{"Pause"});
+
+  // A popup over it: its own buttons take the keys, the covered one does not.
+  Object* popup = Box("Popup", nullptr, {0.0f, 0.0f}, {1280.0f, 720.0f});
+  MakeButton("Close", popup, {200.0f, 200.0f})->shortcut = "Escape";
+  MakeButton("Claim", popup, {0.0f, -100.0f})->shortcut = "Return";
+  MakeButton("Other", popup, {0.0f, 0.0f});
+  clicks.clear();
+  key("Escape");
+  key("Return");
+  key("Keypad Enter");
+  key("Space");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Close", "Claim", "Claim"}));
+
+  // A key with no reachable button of its own goes on to whoever listens for stray keys.
+  std::vector<std::string> unhandled;
+  ui.onUnhandledKey.AddListener(*pause, [&](const UiKeyEvent& k) { unhandled.push_back(k.key); });
+  popup->SetActive(false);
+  pause->SetInteractable(false);
+  clicks.clear();
+  key("Escape");
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(unhandled, std::vector<std::string>{"Escape"});
+}
+
 }  // namespace
 }  // namespace engine
