@@ -13,7 +13,7 @@ class CatalogueTest : public GameDataTest {};
 TEST_F(CatalogueTest, GiftsTakeTheirIconAndNameFromTheCatalogue) {
   MutilLanguage::Instance()->initRes();
   GiftData gift("", RewardType::EVOLUTION_CARD_TANK_3, 4);
-  EXPECT_EQ(gift.Icon(), "ui_icons/card");
+  EXPECT_EQ(gift.Icon(), "items/evolution_card_tank_3");
   EXPECT_EQ(gift.Name(), "Thistle Cards");
   EXPECT_EQ(ItemData::Hub().GetIcon(RewardType::NONE), "");
   ItemBuy offer(RewardType::GEM, 50, {GiftData("", RewardType::GOLD, 5000)});

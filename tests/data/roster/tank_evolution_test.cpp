@@ -115,7 +115,7 @@ TEST_F(TankEvolutionTest, ThePanelShowsNumbersCardsAndStars) {
   EXPECT_EQ(panel->damage[0], "100");
   EXPECT_EQ(panel->damage[1], "100 + 100");
   EXPECT_EQ(panel->speed[0], "1.0");
-  EXPECT_EQ(panel->iconTankEvoCard, "ui_icons/card");
+  EXPECT_EQ(panel->iconTankEvoCard, "items/evolution_card_tank_1");
   // Pebble's second skeleton takes over from its second level on.
   EXPECT_EQ(panel->curTank.skin, "default");
   EXPECT_EQ(panel->nextTank.skin, "Level_2");
