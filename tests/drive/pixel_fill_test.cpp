@@ -13,10 +13,11 @@
 
 namespace {
 
-// The figures are about 5.1 at home and 4.9 in battle at 1280x720, held here with a little room so
-// that they do not grow; the aim for weak hardware is 3 in battle.
+// The figures are about 5.1 at home and 3.9 in battle at 1280x720 (the battle's sky hides the
+// clear), held here with a little room so that they do not grow; the aim for weak hardware is 3 in
+// battle.
 constexpr double kMostFillAtHome = 5.5;
-constexpr double kMostFillInBattle = 5.5;
+constexpr double kMostFillInBattle = 4.2;
 
 double FillOfAShot(drive::Driver& driver) {
   const auto file = std::filesystem::temp_directory_path() / "treadline-pixel-fill.png";

@@ -46,6 +46,14 @@ void BleedColour(RgbaImage& image, int passes) {
   }
 }
 
+bool FullyOpaque(const RgbaImage& image) {
+  if (image.width <= 0 || image.height <= 0) return false;
+  for (size_t i = 3; i < image.pixels.size(); i += 4) {
+    if (image.pixels[i] != 255) return false;
+  }
+  return true;
+}
+
 RgbaImage Extrude(const RgbaImage& image, int extrude) {
   RgbaImage out(image.width + 2 * extrude, image.height + 2 * extrude);
   for (int y = 0; y < out.height; ++y) {

@@ -29,6 +29,9 @@ struct RgbaImage {
 /// neighbour's colour left black that mix shows as a dark fringe under straight-alpha blending.
 void BleedColour(RgbaImage& image, int passes);
 
+/// Whether every texel is fully opaque.
+bool FullyOpaque(const RgbaImage& image);
+
 /// Copies image into a new one that is `extrude` texels larger on every side, repeating the
 /// border texels outward, so a sprite sampled at its very edge finds its own colour.
 RgbaImage Extrude(const RgbaImage& image, int extrude);

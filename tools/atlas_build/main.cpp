@@ -14,11 +14,12 @@
 //   {"set": "tank",
 //    "pages": [{"file": "tank.png", "width": 1024, "height": 512, "half": "tank.half.png"}, ...],
 //    "sprites": {"hull": {"page": 0, "rect": [x, y, w, h], "size": [w, h], "pivot": [px, py],
-//                         "slice": [left, bottom, right, top]}}}
+//                         "slice": [left, bottom, right, top], "opaque": true}}}
 // rect: texels on the page from its top-left corner, without the extruded ring. size: SVG
 // pixels (rect size / scale). pivot: 0..1 over the sprite from its bottom-left corner, y up.
-// slice (only when the art has id="slice"): SVG pixels from each edge. Pages hold straight
-// alpha, with the colour of visible texels carried into their transparent neighbours.
+// slice (only when the art has id="slice"): SVG pixels from each edge. opaque (only when true):
+// every texel of the part is fully opaque, so drawn untinted it hides all beneath it. Pages hold
+// straight alpha, with the colour of visible texels carried into their transparent neighbours.
 
 #include <CLI/CLI.hpp>
 
@@ -98,12 +99,14 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
   }
 
   std::vector<SvgPart> parts(files.size());
+  std::vector<bool> opaque(files.size(), false);
   for (size_t i = 0; i < files.size(); ++i) {
     const std::string name = files[i].stem().string();
     if (std::string error = RenderSvgPart(files[i].string(), name, config.ScaleOf(name), parts[i]); !error.empty()) {
       Fail(error);
       return 1;
     }
+    opaque[i] = FullyOpaque(parts[i].image);
     BleedColour(parts[i].image, kBleedPasses + config.extrude);
   }
 
@@ -220,6 +223,7 @@ int Run(const std::string& set, const fs::path& source, const fs::path& output) 
     if (part.slice) {
       sprite["slice"] = {part.slice->left, part.slice->bottom, part.slice->right, part.slice->top};
     }
+    if (opaque[i]) sprite["opaque"] = true;
     sprites[part.name] = std::move(sprite);
   }
   root["sprites"] = std::move(sprites);

@@ -16,6 +16,22 @@ constexpr float kQuarterTurn = 90.0f;
 constexpr float kCornerDegrees = 45.0f;     // first corner of the unit square seen from its centre
 constexpr size_t kMaxRibbonRepeats = 4096;  // per segment; more means the caller's u went astray
 
+/// Whether the convex ring of four points holds every corner of the rectangle 0..size.
+bool QuadHoldsRectangle(const PixelVertex* ring, glm::vec2 size) {
+  const std::array<glm::vec2, 4> corners{glm::vec2{0.0f, 0.0f}, glm::vec2{size.x, 0.0f}, size, glm::vec2{0.0f, size.y}};
+  for (glm::vec2 corner : corners) {
+    bool below = false, above = false;
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec2 a = ring[i].position, b = ring[(i + 1) % 4].position;
+      const float side = (b.x - a.x) * (corner.y - a.y) - (b.y - a.y) * (corner.x - a.x);
+      below = below || side <= 0.0f;
+      above = above || side >= 0.0f;
+    }
+    if (below && above) return false;  // outside, or on an edge
+  }
+  return true;
+}
+
 /// Point on the border of the square 0..1 seen from its centre at this angle.
 glm::vec2 SquareBorder(float degrees) {
   const float radians = degrees * kDegreesToRadians;
@@ -34,7 +50,7 @@ void DrawList::Clear() {
 
 void DrawList::Begin(TextureId texture, const DrawStyle& style) {
   commands.push_back({style.layer, style.order, texture, style.blend, style.clip, static_cast<int>(vertices.size()), 0,
-                      static_cast<int>(indices.size()), 0});
+                      static_cast<int>(indices.size()), 0, false});
 }
 
 void DrawList::Push(glm::vec2 position, glm::vec2 uv, const Color& color) {
@@ -52,6 +68,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine2& transform, const D
   if (!sprite.Valid()) return;
   const glm::vec2 size = sprite.size * unitsPerPixel;
   Begin(sprite.texture, style);
+  commands.back().opaque = sprite.opaque && style.color.a >= 1.0f && style.blend == BlendMode::Alpha && !style.clip.on;
   static constexpr std::array<glm::vec2, 4> kCorners{glm::vec2{0.0f, 0.0f}, glm::vec2{1.0f, 0.0f},
                                                      glm::vec2{1.0f, 1.0f}, glm::vec2{0.0f, 1.0f}};
   for (glm::vec2 corner : kCorners) {
@@ -249,6 +266,7 @@ void DrawList::Build(const Affine2& view, glm::vec2 outputSize) {
   });
 
   const bool cull = outputSize.x > 0.0f && outputSize.y > 0.0f;
+  firstCoversOutput = false;
   batches.clear();
   builtVertices.clear();
   builtIndices.clear();
@@ -282,6 +300,10 @@ void DrawList::Build(const Affine2& view, glm::vec2 outputSize) {
         builtVertices.resize(static_cast<size_t>(base));
         continue;
       }
+    }
+    if (batches.empty()) {
+      firstCoversOutput = cull && command.opaque && command.vertexCount == 4 &&
+                          QuadHoldsRectangle(&builtVertices[static_cast<size_t>(base)], outputSize);
     }
     if (batches.empty() || batches.back().texture != command.texture || batches.back().blend != command.blend ||
         !(batches.back().clip == clip)) {

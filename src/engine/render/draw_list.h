@@ -142,6 +142,9 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return batches; }
   const std::vector<PixelVertex>& BuiltVertices() const { return builtVertices; }
   const std::vector<int>& BuiltIndices() const { return builtIndices; }
+  /// Whether the first shape built is opaque and covers the whole output, so nothing drawn
+  /// before it (a clear) can show.
+  bool FirstCoversOutput() const { return firstCoversOutput; }
 
  private:
   struct Command {
@@ -154,6 +157,7 @@ class DrawList {
     int vertexCount;
     int firstIndex;
     int indexCount;
+    bool opaque = false;  // a quad that hides everything under it
   };
 
   /// Starts a command; the shape then pushes vertices (pass units) and indices (from 0).
@@ -170,6 +174,7 @@ class DrawList {
   std::vector<Batch> batches;
   std::vector<PixelVertex> builtVertices;
   std::vector<int> builtIndices;
+  bool firstCoversOutput = false;
 };
 
 }  // namespace engine

@@ -163,6 +163,7 @@ Renderer::AtlasSet Renderer::LoadSet(const std::string& set) {
                         slice->at(3).get<float>()};
         sprite.hasSlice = true;
       }
+      sprite.opaque = value.value("opaque", false);
       result.sprites.emplace(name, sprite);
     }
   } catch (const nlohmann::json::exception& exception) {
@@ -386,11 +387,18 @@ void Renderer::BeginFrame(const Color& clear) {
   screen.Clear();
   drawCalls = 0;
   SDL_SetRenderTarget(device, target);
+  paintedPixels = 0.0;
+  clearColor = clear;
+  clearPending = true;
+}
+
+void Renderer::Clear() {
+  clearPending = false;
   const glm::ivec2 output = OutputSize();
-  paintedPixels = static_cast<double>(output.x) * static_cast<double>(output.y);  // the clear
+  paintedPixels += static_cast<double>(output.x) * static_cast<double>(output.y);
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(device, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
-                         Color::ToByte(clear.a));
+  SDL_SetRenderDrawColor(device, Color::ToByte(clearColor.r), Color::ToByte(clearColor.g), Color::ToByte(clearColor.b),
+                         Color::ToByte(clearColor.a));
   SDL_RenderClear(device);
 }
 
@@ -464,11 +472,21 @@ void Renderer::Flush() {
   world.Build(camera.WorldToPixels(output), glm::vec2(output));
   screen.Build(ScreenToPixels(output), glm::vec2(output));
   LoadMissing(world, screen);
+  // A sky that hides the whole picture needs no clear under it (nor the fill it costs).
+  if (clearPending) {
+    const bool hidden = world.FirstCoversOutput() && EnsureLoaded(world.Batches().front().texture);
+    if (hidden) {
+      clearPending = false;
+    } else {
+      Clear();
+    }
+  }
   Emit(world);
   Emit(screen);
 }
 
 void Renderer::Present() {
+  if (clearPending) Clear();  // a frame with nothing flushed still shows its clear
   if (target) {
     SDL_SetRenderTarget(device, nullptr);
     SDL_RenderCopy(device, target, nullptr, nullptr);

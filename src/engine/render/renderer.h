@@ -163,6 +163,8 @@ class Renderer {
   const std::string& SourceFile(const TextureEntry& entry) const;
   bool Upload(TextureEntry& entry, SDL_Surface* surface, const std::string& readError, std::uint64_t loadStart);
   void Emit(DrawList& list);
+  /// Fills the output with the frame's clear colour.
+  void Clear();
   TextureId NewEntry(TextureEntry entry);
 
   SDL_Renderer* device;
@@ -176,6 +178,8 @@ class Renderer {
   std::map<std::string, AtlasSet, std::less<>> sets;
   int drawCalls = 0;
   double paintedPixels = 0.0;
+  Color clearColor;
+  bool clearPending = false;  // cleared at the first flush, unless the world's first shape hides it
   std::uint64_t frame = 0;
 };
 

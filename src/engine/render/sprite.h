@@ -28,6 +28,8 @@ struct Sprite {
   glm::vec2 pivot{0.5f, 0.5f};      // 0..1 over the sprite, (0, 0) at its bottom-left, y up
   SliceBorders slice;
   bool hasSlice = false;
+  /// Every texel of it is fully opaque, so drawn untinted it hides all below it.
+  bool opaque = false;
 
   bool Valid() const { return texture != kNoTexture && sourceSize.x > 0 && sourceSize.y > 0; }
 

@@ -77,6 +77,9 @@ TEST(AtlasBuild, IndexHoldsEveryPartWithPivotAndSlice) {
   EXPECT_FLOAT_EQ(index["sprites"]["solid"]["pivot"][0].get<float>(), 0.5f);
   EXPECT_FLOAT_EQ(index["sprites"]["solid"]["pivot"][1].get<float>(), 0.5f);
   EXPECT_FALSE(index["sprites"]["solid"].contains("slice"));
+  // Only a part without a see-through texel is marked opaque.
+  EXPECT_EQ(index["sprites"]["solid"].value("opaque", false), true);
+  EXPECT_FALSE(index["sprites"]["half"].contains("opaque"));
 
   // Slice rectangle x 5..20, y 10..20 in a 30 x 30 part: left, bottom, right, top.
   const Json& slice = index["sprites"]["sliced"]["slice"];

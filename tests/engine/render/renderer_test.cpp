@@ -285,6 +285,13 @@ TEST(Renderer, ScreenshotShowsTheScene) {
   ExpectPixel(*image, 30, 5, grey);
 }
 
+// Runs the atlas tool on the set written under dir/art, into dir/out.
+bool BuildSet(const TempDir& dir, const std::string& set) {
+  const std::string command = "\"" + AtlasTool().string() + "\" --set " + set + " --source \"" +
+                              (dir.path / "art" / set).string() + "\" --output \"" + (dir.path / "out").string() + "\"";
+  return std::system(command.c_str()) == 0;
+}
+
 TEST(Renderer, SoftEdgesShowNoDarkFringe) {
   // A white square on transparent ground, drawn big and turned over white: with straight alpha
   // every pixel must stay white. Black under the transparent texels would show as a grey rim.
@@ -292,9 +299,7 @@ TEST(Renderer, SoftEdgesShowNoDarkFringe) {
   dir.Write("art/edge/square.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
                  <rect x="4" y="4" width="8" height="8" fill="#ffffff"/></svg>)");
-  const std::string command = "\"" + AtlasTool().string() + "\" --set edge --source \"" +
-                              (dir.path / "art/edge").string() + "\" --output \"" + (dir.path / "out").string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(BuildSet(dir, "edge"));
   OffscreenRenderer offscreen(kShotSize, (dir.path / "out").string());
   Renderer& renderer = *offscreen.renderer;
   const Sprite square = renderer.FindSprite("edge/square");
@@ -308,6 +313,41 @@ TEST(Renderer, SoftEdgesShowNoDarkFringe) {
     for (int x = 0; x < image->width; ++x) darkest = std::min(darkest, image->At(x, y).r);
   }
   EXPECT_GT(darkest, 0.98f);
+}
+
+// An opaque sky over the whole picture hides the clear, so the clear is left out; a sky that does
+// not cover it all, or is drawn see-through, keeps it.
+TEST(Renderer, AnOpaqueSkyOverEverythingNeedsNoClear) {
+  TempDir dir;
+  dir.Write("art/sky/gradient.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+                 <rect width="8" height="8" fill="#2080e0"/></svg>)");
+  ASSERT_TRUE(BuildSet(dir, "sky"));
+  OffscreenRenderer offscreen(kShotSize, (dir.path / "out").string());
+  Renderer& renderer = *offscreen.renderer;
+  const Sprite sky = renderer.FindSprite("sky/gradient");
+  ASSERT_TRUE(sky.Valid());
+  EXPECT_TRUE(sky.opaque);
+  const Color red = *Color::FromHex("#ff0000");
+  const Color blue = *Color::FromHex("#2080e0");
+  struct Case {
+    float scale;
+    float alpha;
+    bool clears;
+  };
+  for (const Case& c : {Case{30.0f, 1.0f, false}, Case{3.0f, 1.0f, true}, Case{30.0f, 0.5f, true}}) {
+    renderer.GetCamera().position = {0.0f, 0.0f};
+    renderer.GetCamera().orthoSize = 0.3f;  // 200 pixels a unit: the sprite is 0.08 units at scale 1
+    renderer.BeginFrame(red);
+    renderer.World().AddSprite(sky, glm::vec2{0.0f, 0.0f}, 10.0f, {c.scale, c.scale},
+                               {.color = Color{1.0f, 1.0f, 1.0f, c.alpha}});
+    const auto image = renderer.ReadPixels();
+    ASSERT_TRUE(image);
+    const double skyFill = renderer.PixelFill() - (c.clears ? 1.0 : 0.0);
+    EXPECT_GT(skyFill, c.scale > 10.0f ? 0.999 : 0.0) << c.scale << " " << c.alpha;
+    EXPECT_LE(skyFill, 1.0 + 1e-6) << c.scale << " " << c.alpha;
+    if (c.scale > 10.0f && c.alpha == 1.0f) ExpectPixel(*image, 0, 0, blue);
+    if (c.scale < 10.0f) ExpectPixel(*image, 0, 0, red);
+  }
 }
 
 TEST(Renderer, MissingPageIsOneLoggedError) {
