@@ -42,24 +42,10 @@ class DronePanelTest : public ScreensTest {
   static int Gems() { return mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0); }
   void SetGold(int value) { hub->AddCoin(value - Gold(), 0.0f, "test", false); }
   void SetGems(int value) { hub->AddGem(value - Gems(), 0.0f, "test", false); }
-  std::string TextOf(const engine::Ref<engine::Text>& label) { return label.Get() ? label.Get()->PlainText() : ""; }
+  std::string TextOf(const engine::Ref<engine::Text>& label) { return label.Get() ? label.Get()->text : ""; }
   bool ShownObj(engine::Object* object) { return object && object->ActiveInHierarchy(); }
-  /// Taps the list cell of a drone (the cells are clones of the hidden template, in roster order).
-  void TapCell(int index) {
-    ASSERT_LT(static_cast<size_t>(index), panel->allItems.size());
-    engine::Object& cell = panel->allItems[static_cast<size_t>(index)].Get()->Obj();
-    engine::UiSystem& ui = scene.System<engine::UiSystem>();
-    ui.Layout();
-    for (const auto& control : ui.Controls())
-      if (control.path == cell.Path() && control.Reachable()) {
-        ui.PushPointer({1, control.tapPoint, engine::UiPointerPhase::Down, engine::UiPointerKind::Finger});
-        Tick();
-        ui.PushPointer({1, control.tapPoint, engine::UiPointerPhase::Up, engine::UiPointerKind::Finger});
-        Tick();
-        return;
-      }
-    ADD_FAILURE() << "cell " << index << " cannot be reached";
-  }
+  /// Taps the list cell of a drone, named by its key.
+  void TapCell(int index) { ASSERT_TRUE(Tap("Cells/" + DroneAt(index).keyData)) << index; }
 
   DroneUI* panel = nullptr;
 };

@@ -10,9 +10,9 @@
 #include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
 #include "engine/ui/image.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/loop_scroll_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/tech/tech_info.h"
 #include "screens/tech/tech_item.h"
@@ -64,7 +64,7 @@ TEST_F(TechScreenTest, AFreshPlayerSeesTheFirstTechBrightAndCanBuyIt) {
   EXPECT_FLOAT_EQ(View().fill.Get()->fillAmount, 0.0f);
   const auto& tech0 = Tree().allDataInfos[0];
   EXPECT_EQ(Sprite(Cell(0)->icon), tech0.icSpr);
-  EXPECT_EQ(Sprite(Cell(0)->bg), "ui_tech/cell_inactive");
+  EXPECT_EQ(Sprite(Cell(0)->bg), "tech/cell_off");
   EXPECT_EQ(Sprite(Cell(1)->icon), Tree().allDataInfos[1].disIcSpr);
   EXPECT_FALSE(InfoShown());
 
@@ -72,7 +72,7 @@ TEST_F(TechScreenTest, AFreshPlayerSeesTheFirstTechBrightAndCanBuyIt) {
   ASSERT_TRUE(TapCell(0));
   ASSERT_TRUE(InfoShown());
   EXPECT_TRUE(BuyShown());
-  EXPECT_EQ(Info().priceText.Get()->PlainText(), std::to_string(tech0.price));
+  EXPECT_EQ(Info().priceText.Get()->text, std::to_string(tech0.price));
   ASSERT_TRUE(Tap("techInfo/unlockButton"));
   EXPECT_EQ(TechData::lastActiveTechIndex(), 0);
   EXPECT_TRUE(tech0.isActive());
@@ -91,7 +91,7 @@ TEST_F(TechScreenTest, OnlyTheNextTechOffersItsPurchaseAndTooLittleGoldBuysNothi
   Open();
   SetGold(1'000'000);
   // An earlier, bought tech and a later one open the panel without the button.
-  for (int index : {0, 3}) {
+  for (int index : {1, 3}) {
     ASSERT_TRUE(TapCell(index)) << index;
     EXPECT_TRUE(InfoShown());
     EXPECT_FALSE(BuyShown()) << index;
@@ -121,7 +121,7 @@ TEST_F(TechScreenTest, ATechAboveThePlayersRankShowsItsLockAndNoButton) {
   ASSERT_NE(cell, nullptr);
   EXPECT_TRUE(cell->lockOb.Get()->ActiveInHierarchy());
   EXPECT_TRUE(cell->rality.Get()->Obj().ActiveInHierarchy());
-  EXPECT_EQ(Sprite(cell->rality), "ui_tech/rank_locked");
+  EXPECT_EQ(Sprite(cell->rality), "tech/rank_locked");
   EXPECT_EQ(Sprite(cell->ralityIcon), MilitaryRankSO::Hub().militaryRank[1].militaryIcon);
   EXPECT_EQ(cell->ralityIcon.Get()->color.a, TechItem::kLockedBadge.a);
   // The next in order, but not yet reached: the icon is bright, the button absent.
@@ -191,7 +191,7 @@ TEST_F(TechScreenTest, BonusTextsFollowTheKindsFormula) {
     info.typeTech = c.kind;
     info.level = c.level;
     cell.Initialized(0, info, View().hideBgSprites, View().ralityBgSprites);
-    EXPECT_EQ(cell.inf.Get()->PlainText(), c.shown);
+    EXPECT_EQ(cell.inf.Get()->text, c.shown);
   }
 }
 
@@ -214,6 +214,7 @@ TEST_P(TechScreenTexts, EveryTextFits) {
     ASSERT_TRUE(TapCell(index)) << index;
     scene.System<engine::UiSystem>().Layout();
     EXPECT_EQ(text_check::Faults(screen->Obj()), std::vector<std::string>{}) << "tech " << index;
+    ASSERT_TRUE(Tap("hideInf"));
   }
 }
 

@@ -97,6 +97,7 @@ void DroneUI::LoadListDrone() {
     }
     if (b >= allItems.size()) {
       DroneUIItem* cell = engine::Instantiate(*cellTemplate, cellTemplate->Obj().Parent());
+      cell->Obj().SetName(roster[b].keyData);  // the player's finger finds a drone by its key
       const int index = static_cast<int>(b);
       if (engine::Button* bt = cell->Obj().GetComponent<engine::Button>())
         bt->onClick.AddListener(*this, [this, index] { OnChangeDrone(index); });
@@ -169,11 +170,13 @@ void DroneUI::OnClickUnlock() {
   DataManager* hub = DataManager::Instance();
   if (!hub) return;
   if (drone->unlockType == UnlockType::GEM) {
-    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0) < drone->price) return shop_link::ShortOf(RewardType::GEM);
+    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0) < drone->price)
+      return shop_link::ShortOf(RewardType::GEM);
     drone->SetIsUnlock(true);
     hub->AddGem(-drone->price, 0.0f, "unlock_drone", true);
   } else if (drone->unlockType == UnlockType::COIN) {
-    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0) < drone->price) return shop_link::ShortOf(RewardType::GOLD);
+    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0) < drone->price)
+      return shop_link::ShortOf(RewardType::GOLD);
     drone->SetIsUnlock(true);
     hub->AddCoin(-drone->price, 0.0f, "unlock_drone", true);
   } else {
@@ -192,11 +195,13 @@ void DroneUI::OnClickUpgrade() {
   if (!hub) return;
   if (GemStep(lv)) {
     const int price = ConfigStats::GetDroneUpgradeGem(lv + 1, drone->rality);
-    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0) < price) return shop_link::ShortOf(RewardType::GEM);
+    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0) < price)
+      return shop_link::ShortOf(RewardType::GEM);
     hub->AddGem(-price, 0.0f, "unlock_tank", true);
   } else {
     const int price = ConfigStats::GetDroneUpgradeGold(lv, drone->rality);
-    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0) < price) return shop_link::ShortOf(RewardType::GOLD);
+    if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0) < price)
+      return shop_link::ShortOf(RewardType::GOLD);
     hub->AddCoin(-price, 0.0f, "unlock_tank", true);
   }
   drone->SetLevel(lv + 1);

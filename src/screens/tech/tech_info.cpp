@@ -41,7 +41,8 @@ void TechInfo::Upgrade() {
   if (techIndex != TechData::lastActiveTechIndex() + 1 || !techData.isUnlock()) return;
   DataManager* hub = DataManager::Instance();
   if (!hub) return;
-  if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0) < techData.price) return shop_link::ShortOf(RewardType::GOLD);
+  if (mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0) < techData.price)
+    return shop_link::ShortOf(RewardType::GOLD);
   hub->AddCoin(-techData.price, 0.0f, "buy_tech", true);
   techData.SetIsActive(1);
   if (UITech* screen = UITech::Cached()) screen->ActiveNewItem();

@@ -49,7 +49,8 @@ void TechItem::Refresh(const std::string& disBgSpr, const std::vector<std::strin
   const size_t face = unlocked ? 1 : 0;
   if (face < ralityBg.size()) badge->sprite.path = ralityBg[face];
   const auto& ranks = MilitaryRankSO::Hub().militaryRank;
-  if (engine::Image* image = ralityIcon.Get(); image && techData.level >= 0 && techData.level < static_cast<int>(ranks.size()))
+  if (engine::Image* image = ralityIcon.Get();
+      image && techData.level >= 0 && techData.level < static_cast<int>(ranks.size()))
     image->sprite.path = ranks[static_cast<size_t>(techData.level)].militaryIcon;
 }
 

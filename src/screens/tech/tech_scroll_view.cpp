@@ -1,15 +1,17 @@
 #include "screens/tech/tech_scroll_view.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "data/tech/tech_data.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/loop_scroll_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "screens/tech/tech_item.h"
 #include "screens/tech/ui_tech.h"
 
@@ -25,6 +27,9 @@ void TechScrollView::Initialized() {
   if (!cells) return;
   const int count = static_cast<int>(TechData::Hub().allDataInfos.size());
   cells->SetItemCount(count);
+  // The list sizes its content as it lays out: scrolling to the start cell needs that size, or the
+  // scroll area would first pull the content back as if it were short.
+  GetScene().System<engine::UiSystem>().Layout();
   cells->ScrollToIndex(std::max(TechData::lastActiveTechIndex(), 0));
   if (!subscribed_) {
     subscribed_ = true;
@@ -99,11 +104,9 @@ void TechScrollView::LerpFillBar() {
     image->SetFillAmount(0.0f);
     return;
   }
-  fillTw = engine::Tweens::Float(this, image->fillAmount, target, kFillSeconds,
-                                 [ref = fill](float value) {
-                                   if (engine::Image* bar = ref.Get()) bar->SetFillAmount(value);
-                                 })
-               .RealTime();
+  fillTw = engine::Tweens::Float(this, image->fillAmount, target, kFillSeconds, [ref = fill](float value) {
+             if (engine::Image* bar = ref.Get()) bar->SetFillAmount(value);
+           }).RealTime();
 }
 
 void TechScrollView::RefreshAll() {

@@ -44,8 +44,7 @@ void UITech::HideTechInf() {
   if (engine::EventTrigger* catcher = hideInf.Get()) catcher->Obj().SetActive(false);
 }
 
-void UITech::ShowTechInf(int index, const glm::vec3& worldPosition, const TechData::TechDataInfo& dataInfo,
-                         TechItem*) {
+void UITech::ShowTechInf(int index, const glm::vec3& worldPosition, const TechData::TechDataInfo& dataInfo, TechItem*) {
   TechInfo* info = techInfo.Get();
   if (!info) return;
   info->Obj().SetActive(true);
