@@ -16,6 +16,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/skeleton_animation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/selectable.h"
 #include "host/desktop_mediation_network.h"
@@ -187,6 +188,11 @@ Json Unit(const engine::Component& unit, const char* side, int hp, int maxHp) {
   const engine::RaycastHit2D ground = engine::Physics2D::World().Raycast(
       {at.x, at.y + kProbeHeight}, {0.0f, -1.0f}, 2.0f * kProbeHeight, engine::LayerMask::Of({"Ground"}));
   entry["ground"] = ground ? Json(ground.point.y) : Json();
+  // The rig it wears and its skin: a template may extend another's and keep its name.
+  if (const auto* rig = unit.Obj().GetComponentInChildren<engine::SkeletonAnimation>()) {
+    entry["rig"] = rig->skeleton.path;
+    entry["skin"] = rig->skin;
+  }
   return entry;
 }
 

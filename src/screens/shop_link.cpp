@@ -19,7 +19,7 @@ void ShortOf(RewardType currency) {
   if (OpenShop(kCurrencyTab)) return;
   UIManager* manager = UIManager::Instance();
   if (!manager) return;
-  const char* key = currency == RewardType::GEM ? "noti_not_enough_gem" : "noti_not_enough_gold";
+  const char* key = currency == RewardType::GEM ? "not_enough_gem" : "not_enough_gold";
   manager->ShowToast(MutilLanguage::getStringWithKeyNormal(key, ""));
 }
 

@@ -41,17 +41,18 @@ class NotificationRequests {
   static inline engine::Signal<std::string, std::string, std::function<void()>> onShow;
 };
 
-/// The garage (screen UPGRADE).
-class UpgradeUI {
+/// The garage (screen UPGRADE, UpgradeUI): its evolution tab reopened, its evolution view refreshed
+/// after a step, its carousel's swiping switched, and the tutorial's pin of its page released.
+class GarageRequests {
  public:
   static void OnClickEvoTab() { onEvoTab.Emit(); }
   static void Evolution() { onEvolution.Emit(); }
   static void AbleSwip(bool able) { onAbleSwip.Emit(able); }
-  /// Blocks upgrades while an evolution runs.
-  static inline bool lockUpgradeAction = false;
+  static void ReleaseUpgradeLock() { onReleaseUpgradeLock.Emit(); }
   static inline engine::Signal<> onEvoTab;
   static inline engine::Signal<> onEvolution;
   static inline engine::Signal<bool> onAbleSwip;
+  static inline engine::Signal<> onReleaseUpgradeLock;
 };
 
 /// The quest screen (screen DAILY_QUEST).

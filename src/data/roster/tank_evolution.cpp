@@ -94,7 +94,7 @@ void TankEvolution::OnClickEvolve() {
         MutilLanguage::getStringWithKeyNormal("noti_warning", "noti_warning"),
         MutilLanguage::getStringWithKey("noti_content_evolve", mygame::sdk::StateCapText::None,
                                         mygame::sdk::FormatText::F_Int, levelNeeded, "noti_content_evolve"),
-        [] { UpgradeUI::Evolution(); });
+        [] { GarageRequests::Evolution(); });
     Initialized(tankId);
     return;
   }
@@ -122,16 +122,16 @@ void TankEvolution::OnClickEvolve() {
   evolveTutorialShown = false;
   DataManager::SetTutorialEvolve(kEvolveTutorialDone);
   if (const DataHooks& hooks = DataHooks::Installed(); hooks.logEvent) hooks.logEvent("evolve_tank_success");
-  UpgradeUI::lockUpgradeAction = false;
-  UpgradeUI::AbleSwip(true);
+  GarageRequests::ReleaseUpgradeLock();
+  GarageRequests::AbleSwip(true);
 }
 
 void TankEvolution::OnClickEvoComplete() {
   const Tank* tank = Shown();
   if (tank && tank->evolveLevel() < tank->EvolutionLevels())
-    UpgradeUI::OnClickEvoTab();
+    GarageRequests::OnClickEvoTab();
   else
-    UpgradeUI::Evolution();
+    GarageRequests::Evolution();
   evoPanelShown = false;
 }
 

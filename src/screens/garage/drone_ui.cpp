@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/small_components.h"
 #include "platform/fir_helper.h"
+#include "screens/garage/upgrade_ui.h"
 #include "screens/shop_link.h"
 #include "screens/ui_extention.h"
 #include "screens/widgets/skeleton_graphic.h"
@@ -221,7 +222,10 @@ void DroneUI::OnClickSelect() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayPickItemFx();
 }
 
-void DroneUI::OnClickClose() { Obj().SetActive(false); }
+void DroneUI::OnClickClose() {
+  Obj().SetActive(false);
+  if (UpgradeUI* garage = Obj().GetComponentInParent<UpgradeUI>()) garage->SetupDrone();
+}
 
 void DroneUI::PlayUpgradeFx() {
   engine::Object* fx = upgradeFx.Get();

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
+#include "screens/garage/garage_drone_panel.h"
 
 namespace engine {
 class Button;
@@ -33,13 +34,13 @@ class DroneUIItem : public engine::Component {
   std::vector<engine::Ref<ImageChange>> imageChange;  // the rarity stars
 };
 
-class DroneUI : public engine::Component {
+class DroneUI : public engine::Component, public GarageDronePanel {
  public:
   void Describe(engine::Fields& fields) override;
   void OnEnable() override;
 
   /// The garage opens the panel for a tank (roster index) and one of its slots.
-  void Setup(int tank, int dir);
+  void Setup(int tank, int dir) override;
   void LoadListDrone();
   void OnChangeDrone(int droneID);
   void Refresh();

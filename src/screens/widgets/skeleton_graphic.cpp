@@ -131,6 +131,12 @@ bool SkeletonGraphic::SetSkinIndex(int index) {
   return SetSkin(skins[static_cast<size_t>(index)].name);
 }
 
+std::string SkeletonGraphic::SkinName(int index) const {
+  if (!Valid()) return {};
+  const auto& skins = runtime->skeleton->Data().skins;
+  return index >= 0 && index < static_cast<int>(skins.size()) ? skins[static_cast<size_t>(index)].name : std::string();
+}
+
 void SkeletonGraphic::SetToSetupPose() {
   if (!Valid()) return;
   runtime->skeleton->SetToSetupPose();

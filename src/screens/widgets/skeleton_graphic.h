@@ -43,6 +43,8 @@ class SkeletonGraphic : public engine::Graphic, public SkeletonTarget {
   bool SetSkin(std::string_view skinName);
   /// The skin at this position of the skeleton's skin list.
   bool SetSkinIndex(int index);
+  /// The name of the skin at this position; empty when there is none.
+  std::string SkinName(int index) const;
   void SetToSetupPose();
   /// Plays an animation on a track now; false for an unknown one.
   bool SetAnimation(int track, std::string_view animationName, bool loopIt);

@@ -140,8 +140,8 @@ TEST_F(TankEvolutionTest, StarRows) {
 
 TEST_F(TankEvolutionTest, TheResultShowsTheNextLookAfterItsTime) {
   int evolutions = 0, tabs = 0;
-  UpgradeUI::onEvolution.Connect(panel, [&] { ++evolutions; });
-  UpgradeUI::onEvoTab.Connect(panel, [&] { ++tabs; });
+  GarageRequests::onEvolution.Connect(panel, [&] { ++evolutions; });
+  GarageRequests::onEvoTab.Connect(panel, [&] { ++tabs; });
   Cards(0, 100, 0);
   panel->Initialized(0);
   panel->OnClickEvolve();
