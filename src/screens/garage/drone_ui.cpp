@@ -61,7 +61,7 @@ void DroneUIItem::Initialized(const Drone& drone) {
 }
 
 void DroneUI::Describe(engine::Fields& fields) {
-  fields("iconBt", iconBt)("upgradeFx", upgradeFx)("upgradeGem", upgradeGem);
+  fields("iconBt", iconBt)("upgradeFx", upgradeFx)("upgradeGem", upgradeGem)("upgradeGold", upgradeGold);
   fields("closeButton", closeButton)("unlockBtn", unlockBtn)("selectBtn", selectBtn)("upgradeBtn", upgradeBtn);
   fields("droneName", droneName)("level", level)("hp", hp)("damage", damage);
   fields("gemUpgrade", gemUpgrade)("goldUpgrade", goldUpgrade)("priceUnlock", priceUnlock);
@@ -146,6 +146,7 @@ void DroneUI::Refresh() {
   UIExtention::SetValue(goldUpgrade.Get(), ConfigStats::GetDroneUpgradeGold(lv, drone->rality));
   UIExtention::SetValue(gemUpgrade.Get(), ConfigStats::GetDroneUpgradeGem(lv + 1, drone->rality));
   SetShown(upgradeGem.Get(), GemStep(lv));
+  SetShown(upgradeGold.Get(), !GemStep(lv));
   for (size_t i = 0; i < tankRality.size(); ++i)
     SetShown(tankRality[i].Get(), static_cast<int>(i) == static_cast<int>(drone->rality));
   if (engine::Button* bt = unlockBtn.Get()) bt->Obj().SetActive(!owned);

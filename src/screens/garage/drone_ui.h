@@ -55,6 +55,7 @@ class DroneUI : public engine::Component, public GarageDronePanel {
   std::vector<std::string> iconBt;  // select face: 0 equipped here, 1 not
   engine::Ref<engine::Object> upgradeFx;
   engine::Ref<engine::Object> upgradeGem;
+  engine::Ref<engine::Object> upgradeGold;  // the gold-price face, in place of the gem face
   engine::Ref<engine::Button> closeButton, unlockBtn, selectBtn, upgradeBtn;
   engine::Ref<engine::Text> droneName, level, hp, damage;
   engine::Ref<engine::Text> gemUpgrade, goldUpgrade, priceUnlock;
