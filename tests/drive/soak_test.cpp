@@ -45,7 +45,25 @@ class SoakTest : public ::testing::Test {
     Do("tap next");
     const bool home = Do("until GAMEPLAY,MAIN 5")["screen"] == "MAIN";
     ad_player::CloseAnAd(*driver);
+    if (home && Shows("ADVENTURE_MAP_UI")) {
+      PlayFromMap();
+      return false;
+    }
     return home;
+  }
+  bool Shows(const char* screen) {
+    auto answer = driver->Execute(fmt::format("until {} 0", screen));
+    return answer && answer->at("ok").get<bool>();
+  }
+  /// The adventure map's Play, then the level popup's fight button on the newest level.
+  void PlayFromMap() {
+    Do("tap btnPlay");
+    Do("tap fightBtn");
+  }
+  /// The home screen's Play: the next level at once, or through the map from level 4 on.
+  void Play() {
+    Do("tap playBtn");
+    if (Shows("ADVENTURE_MAP_UI")) PlayFromMap();
   }
   /// Runs the battle to its end screen; an ad that comes first is closed, as a player would.
   drive::Json UntilTheEnd(double seconds) {
@@ -74,6 +92,9 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
     if (!engine::Assets::Exists<engine::Template>(path)) GTEST_SKIP() << "needs " << path;
   ASSERT_TRUE(driver);
   Do("home");
+  // The mode screen is loaded on first use and kept; load it before counting what a battle leaves.
+  Do("tap modeBtn");
+  Do("tap closeBtn");
   Do("autoplay on");
 
   // Adventure: the next level from the home screen's Play, or from the win screen's Next.
@@ -83,7 +104,7 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
   bool atHome = true;
   for (int battle = 0; battle < kAdventureBattles; ++battle) {
     SCOPED_TRACE(fmt::format("battle {}", battle + 1));
-    if (atHome) Do("tap playBtn");
+    if (atHome) Play();
     const drive::Json end = UntilTheEnd(kLongestBattle);
     ASSERT_TRUE(end.contains("screen"));
     battleSeconds += end["seconds"].get<double>();

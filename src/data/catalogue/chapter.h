@@ -1,5 +1,6 @@
 #pragma once
-// The adventure chapters: eight levels each, with a name key and a picture.
+// The adventure chapters: eight levels each, with a name (shown as it stands) and a picture named
+// word-N, N the number of its map layout.
 
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 #include "engine/core/fields.h"
 
 struct ChapterData {
-  std::string chapterName;   // text key
+  std::string chapterName;   // shown as it stands
   std::string chapterImage;  // sprite
 
   void Describe(engine::Fields& fields) { fields("chapterName", chapterName)("chapterImage", chapterImage); }

@@ -14,6 +14,8 @@
 #include "screens/battle/end_screen.h"
 #include "screens/battle/result_screen.h"
 #include "screens/battle/ui_motion.h"
+#include "screens/modes/mode_ui.h"
+#include "screens/screen_ready.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
@@ -86,10 +88,17 @@ void UILose::ClickHome() {
 
 void UILose::ClickRetry() {
   if (!isActive || lockUpgradeAction) return;
-  // Retry reopens the level choice on the adventure map; the map comes with a later screen, so
-  // until then Retry plays the lost level again.
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  // Retry reopens the level choice on the adventure map, so the player picks the level again.
+  if (screens::ScreenReady(UIName::MODE_SLT)) {
+    game->BackMenu(true);
+    if (auto* modes = UIManager::Instance()->ShowUI<ModeUI>(UIName::MODE_SLT)) modes->ClickButtonAdventure();
+    Hide(false);
+    return;
+  }
   Hide(false);
-  if (GameManager* game = GameManager::Instance()) game->Retry();
+  game->Retry();
 }
 
 void UILose::ClickX2Coin() {

@@ -6,6 +6,7 @@
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
 #include "data/player/game_res.h"
+#include "data/unlock/unlock_data.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,9 @@
 #include "platform/fir_helper.h"
 #include "platform/sdk_manager.h"
 #include "screens/battle/result_screen.h"
+#include "screens/modes/adventure_map_ui.h"
+#include "screens/modes/mode_ui.h"
+#include "screens/screen_ready.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -136,8 +140,20 @@ void UIWin::ShowPromo() {
 }
 
 void UIWin::CheckUnlockFeature() {
-  // The feature-unlock popup comes with the mode selection; until then the "unlock_feature_" flags
-  // stay set, so each feature is still announced once the popup exists.
+  const int newest = GameRes::GetLevel(Level_type::Normal);
+  if (battle_screens::LevelIndex() + 1 != newest) return;
+  UnlockData::UnlockObject* unlock = UnlockData::Hub().AtLevel(newest);
+  if (!unlock || !unlock->isShow()) return;
+  // A mode that this build does not hold yet keeps its announcement for the build that brings it.
+  if (unlock->unlockType == UnlockData::UnlockType::Commander && !ModeUI::HasCommander()) return;
+  if (unlock->unlockType == UnlockData::UnlockType::BossMode && !ModeUI::HasBossMode()) return;
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !screens::ScreenReady(UIName::FEATUREUNLOCK)) return;
+  unlock->SetIsShow(0);
+  if (auto* popup = ui->ShowUI<FeatureUnlockUI>(UIName::FEATUREUNLOCK, true))
+    popup->Initialized(*unlock, [ref = engine::Ref<UIWin>(this)] {
+      if (UIWin* self = ref.Get()) self->Hide(false);
+    });
 }
 
 void UIWin::ClickUpgrade() {
@@ -150,15 +166,22 @@ void UIWin::ClickNext() {
   if (!Ready()) return;
   GameManager* game = GameManager::Instance();
   if (!game) return;
+  // The map opens on the chapter of the level after the one just won.
+  if (UIManager* ui = UIManager::Instance())
+    if (auto* map = ui->GetUI<ui::AdventureMapUI>(UIName::ADVENTURE_MAP_UI))
+      map->GoToChapter(battle_screens::LevelIndex());
   if (GameRes::GetLevel(Level_type::Normal) >= kSpinTutorialLevel && DataManager::TutorialSpin() == 0) {
     DataManager::SetTutorialSpin(1);
     ClickHome();
     return;
   }
-  // With the adventure map the next level is chosen there (cf_map_Level_ui_in_win); the map comes
-  // with a later screen, so Next plays the newest level directly.
+  if (ConfigStats::cfMapLevelUIInWin() && screens::ScreenReady(UIName::MODE_SLT)) {
+    game->BackMenu(true);
+    if (auto* modes = UIManager::Instance()->ShowUI<ModeUI>(UIName::MODE_SLT)) modes->ClickButtonAdventure();
+  } else {
+    game->NextLevel();
+  }
   Hide(false);
-  game->NextLevel();
 }
 
 void UIWin::ClickX2Coin() {

@@ -23,6 +23,8 @@
 #include "engine/ui/text.h"
 #include "framework/ui/page_swiper.h"
 #include "platform/fir_helper.h"
+#include "screens/modes/mode_ui.h"
+#include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -35,6 +37,8 @@ using mygame::sdk::Level_type;
 using mygame::sdk::RES_type;
 using FormatText = UIExtention::FormatText;
 using StateCapText = UIExtention::StateCapText;
+
+using screens::ScreenReady;
 
 namespace {
 
@@ -51,18 +55,6 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
   if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-/// Whether this build holds the screen: placed with the manager, or loadable from its table.
-bool ScreenReady(UIName id) {
-  UIManager* manager = Screens();
-  if (!manager) return false;
-  if (manager->GetUI(id)) return true;
-  const auto entry = manager->dir.find(id);
-  if (entry == manager->dir.end()) return false;
-  const std::string& text = entry->second;
-  const size_t dash = text.find('-');
-  return dash != std::string::npos && engine::Assets::Exists<engine::Template>(text.substr(dash + 1));
 }
 
 /// "3/5": the free-gem ads left today.
@@ -107,18 +99,26 @@ void MainUI::Describe(engine::Fields& fields) {
 void MainUI::OnCreate() {
   UIBase::OnCreate();
   MainUIBadges::onSetNotification.Connect(this, [this] { SetNotification(); });
-  MainUITank::onChangeCurrentTank.Connect(this, [this] {
-    if (!ConfigStats::cfSelectTankMain() || listTank.empty()) return;
-    int page = -1;
-    if (DataManager* hub = DataManager::Instance())
-      for (size_t i = 0; i < pageRoster_.size(); ++i)
-        if (const Tank* tank = RosterTank(pageRoster_[i]); tank && tank->keyData == hub->CurrentTank())
-          page = static_cast<int>(i);
-    if (page < 0) return;
-    tankIndex = page;
-    if (::swipe* pager = swipe.Get()) pager->ChangePage(page, true);
-    SelectTank(page);
-  });
+  MainUITank::onChangeCurrentTank.Connect(this, [this] { PageToCurrentTank(); });
+}
+
+void MainUI::PageToCurrentTank() {
+  if (!ConfigStats::cfSelectTankMain()) return;
+  // Hidden, the carousel is gone or asleep: the next showing pages to the battle tank.
+  if (!Obj().ActiveInHierarchy() || listTank.empty()) {
+    pageToCurrent_ = true;
+    return;
+  }
+  pageToCurrent_ = false;
+  int page = -1;
+  if (DataManager* hub = DataManager::Instance())
+    for (size_t i = 0; i < pageRoster_.size(); ++i)
+      if (const Tank* tank = RosterTank(pageRoster_[i]); tank && tank->keyData == hub->CurrentTank())
+        page = static_cast<int>(i);
+  if (page < 0) return;
+  tankIndex = page;
+  if (::swipe* pager = swipe.Get()) pager->ChangePage(page, true);
+  SelectTank(page);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,7 +168,8 @@ void MainUI::SetUp() {
   SetShown(upgradeBtn, ScreenReady(UIName::UPGRADE));
   SetShown(dailyQuestBtn, ScreenReady(UIName::DAILY_QUEST));
   SetShown(leaderboardBtn, ScreenReady(UIName::LEADERBOARD) && ScreenReady(UIName::INPUT_NAME));
-  SetShown(profileBtn, ScreenReady(UIName::PROFILE));
+  // The avatar stays on show; it opens the profile once there is one.
+  if (engine::Button* avatar = profileBtn.Get()) avatar->SetEnabled(ScreenReady(UIName::PROFILE));
   SetShown(mailButton, ScreenReady(UIName::MAIL));
   SetShown(militaryButton, ScreenReady(UIName::MILITARYRANK));
   SetShown(vipButton, ScreenReady(UIName::VIP));
@@ -281,6 +282,7 @@ void MainUI::Show() {
   if (ConfigStats::cfSelectTankMain()) {
     loadListTank();
     SetShown(tankContent, true);
+    if (pageToCurrent_) PageToCurrentTank();
     ApplyCarouselButtons(false);
     if (SkeletonGraphic* single = mainTank.Get()) single->Obj().SetActive(false);
   } else {
@@ -356,8 +358,8 @@ void MainUI::OnClickPlay() {
   game->gameMode = GameMode::ADVENTURE;
   const int level = NormalLevel();
   if (level >= kMapFromLevel && ConfigStats::cfMapLevelUIInMain() && ScreenReady(UIName::MODE_SLT)) {
-    // The chapter map opens from the mode screen, which comes with a later part of the game.
-    ShowScreen(UIName::MODE_SLT);
+    // The chapter map opens from the mode screen, which stays under it.
+    if (auto* modes = Screens()->ShowUI<ModeUI>(UIName::MODE_SLT)) modes->ClickButtonAdventure();
     return;
   }
   if (LevelManager* levels = LevelManager::Instance()) levels->ChooseDiffLevel(GameMode::ADVENTURE, ELevelDiff::EASY);

@@ -95,6 +95,9 @@ class MainUI : public UIBase {
   void NextTankClick();
   void BackTankClick();
 
+  /// Pages the carousel to the battle tank now, or at the next showing while the home screen is hidden.
+  void PageToCurrentTank();
+
   /// The carousel page of a roster tank; -1 when the carousel does not show it.
   int PageOf(int rosterIndex) const;
 
@@ -163,4 +166,5 @@ class MainUI : public UIBase {
   std::vector<int> pageRoster_;
   engine::RoutineHandle introRoutine;
   engine::RoutineHandle lockRoutine_;
+  bool pageToCurrent_ = false;
 };
