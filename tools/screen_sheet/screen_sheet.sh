@@ -90,7 +90,23 @@ wait 4
 until BOSSMODE 600
 wait 5.5
 @boss_end'
-readonly routes=(start battle lose survival boss)
+route_tech='home
+set int game_res_gold 100000
+tap techButton
+wait 1.5
+@tech
+tap Content/0
+wait 0.6
+@tech_info'
+route_drones='home
+set int game_res_gold 200000
+tap Home/upgradeBtn
+until UPGRADE 3
+wait 1
+tap Slot0
+wait 1.5
+@drones'
+readonly routes=(start battle lose survival boss tech drones)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -133,7 +149,7 @@ status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
-readonly order=(splash age_question home settings ranks hud pause win revive lose survival_end boss_end)
+readonly order=(splash age_question home settings ranks tech tech_info drones hud pause win revive lose survival_end boss_end)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"
