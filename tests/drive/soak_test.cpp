@@ -91,6 +91,9 @@ TEST_F(SoakTest, TwentyBattlesAndHalfAnHourOfSurvivalLeaveTheHomeScreenAsTheFirs
                            "UI/Battle/UIEndSurvival", "Units/Tanks/Tank_1", "Units/Enemies/Enemy_S1"})
     if (!engine::Assets::Exists<engine::Template>(path)) GTEST_SKIP() << "needs " << path;
   ASSERT_TRUE(driver);
+  // The tutorials that lead from a win into the garage are taken in the garage's own road.
+  Do("set int tutorial_upgrade 2");
+  Do("set int tutorial_evolve 4");
   Do("home");
   // The mode screen is loaded on first use and kept; load it before counting what a battle leaves.
   Do("tap modeBtn");

@@ -90,6 +90,34 @@ wait 4
 until BOSSMODE 600
 wait 5.5
 @boss_end'
+route_garage='home
+set int game_res_gold 2500
+tank 1 3 2
+set int game_res_skin_tank_1_0 1
+tap upgradeBtn
+wait 1.5
+@garage
+tap Stage/buttonSkins
+wait 0.5
+tap Skins/Cells/Look1
+wait 1.5
+@garage_skins
+tap Skins/buttonBack
+tap elvoveBtn
+wait 1.5
+@garage_evolution
+tap Garage/upgradeBtn
+tap Stage/nextTank
+wait 1.5
+@garage_spin_tank
+tap Stage/nextTank
+tap Stage/nextTank
+tap Stage/nextTank
+tap Stage/nextTank
+tap Stage/nextTank
+tap Stage/nextTank
+wait 1.5
+@garage_locked'
 route_tech='home
 set int game_res_gold 100000
 tap techButton
@@ -106,7 +134,7 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss tech drones)
+readonly routes=(start battle lose survival boss garage tech drones)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -149,7 +177,8 @@ status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
-readonly order=(splash age_question home settings ranks tech tech_info drones hud pause win revive lose survival_end boss_end)
+readonly order=(splash age_question home settings ranks tech tech_info hud pause win revive lose survival_end boss_end garage
+  garage_skins garage_evolution garage_spin_tank garage_locked drones)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

@@ -3,8 +3,31 @@
 #include <cmath>
 
 #include "engine/core/component_types.h"
+#include "engine/ui/rect_transform.h"
 
 ENGINE_COMPONENT(swipe);
+
+swipe* swipe::Carousel(engine::Object* content, engine::Ref<swipe>& held, int page,
+                       std::function<void(int)> onPageChange) {
+  if (!content) return held.Get();
+  if (!held.Get())
+    held.Reset(content->GetComponent<swipe>() ? content->GetComponent<swipe>() : content->AddComponent<swipe>());
+  swipe* pager = held.Get();
+  const auto widthOfPage = [](const engine::Object& child) {
+    const auto* transform = child.GetComponent<engine::RectTransform>();
+    return transform ? transform->Size().x : 0.0f;
+  };
+  for (size_t i = 0; i < content->ChildCount(); ++i)
+    if (auto* transform = content->Child(i)->GetComponent<engine::RectTransform>())
+      transform->SetAnchoredPositionX(static_cast<float>(i) * (widthOfPage(*content->Child(i)) - kPageInset));
+  if (content->ChildCount() == 0) return pager;
+  pager->rect.Reset(content);
+  pager->onPageChange = std::move(onPageChange);
+  pager->widthOf = widthOfPage;
+  pager->Initialized();
+  pager->SetPage(page);
+  return pager;
+}
 
 void swipe::Initialized() {
   pos.clear();

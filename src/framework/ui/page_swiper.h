@@ -21,6 +21,12 @@ class swipe : public engine::Component {
   static constexpr float kGlideShare = 0.1f;   // of the remaining way, each frame
   static constexpr float kArrived = 1.0f;      // units from the target at which a glide ends
 
+  /// The carousel of a screen: the pager on `content` (attached once and kept in `held`), the
+  /// content's children laid side by side as its pages, a page's width less kPageInset apart, and
+  /// `page` shown through `onPageChange`. Null without content.
+  static swipe* Carousel(engine::Object* content, engine::Ref<swipe>& held, int page,
+                         std::function<void(int)> onPageChange);
+
   engine::Object* holdContent() const { return rect.Get(); }
   /// One position per child of this object; page j lies at (-distance * j, the content's y).
   void Initialized();

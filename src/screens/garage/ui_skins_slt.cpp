@@ -83,15 +83,7 @@ void UISkinsSlt::ShowUI(UpgradeUI* garage, Tank* model, SkeletonGraphic* page) {
 }
 
 void UISkinsSlt::ChangeText() {
-  engine::Button* button = buttonSelect.Get();
-  if (!button) return;
-  const bool chosen = currentSkinName == skinSelected;
-  engine::Object* face = button->Obj().Child(0);
-  engine::Object* label = face ? face->Child(0) : nullptr;
-  if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
-    UIExtention::SetText(text, chosen ? "Selected" : "Select");
-  if (auto* image = face ? face->GetComponent<engine::Image>() : nullptr; image && sprIconButton.size() >= 2)
-    image->sprite.path = sprIconButton[chosen ? 0 : 1];
+  UpgradeUI::ShowChoiceFace(buttonSelect.Get(), sprIconButton, currentSkinName == skinSelected);
 }
 
 void UISkinsSlt::Refresh() {

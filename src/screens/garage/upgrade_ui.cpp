@@ -22,6 +22,7 @@
 #include "framework/ui/page_swiper.h"
 #include "framework/ui/small_components.h"
 #include "platform/fir_helper.h"
+#include "screens/battle/result_screen.h"
 #include "screens/garage/garage_drone_panel.h"
 #include "screens/garage/garage_parts.h"
 #include "screens/garage/ui_skins_slt.h"
@@ -38,6 +39,8 @@ ENGINE_COMPONENT(UpgradeUI);
 using mygame::sdk::GameRes;
 using mygame::sdk::RES_type;
 
+using battle_screens::SetActive;
+
 namespace {
 
 constexpr const char* kEmotion = "Emotion";
@@ -45,19 +48,6 @@ constexpr const char* kIdle = "Idle";
 constexpr int kTopGroupCurrency = 0;
 constexpr int kTopGroupCards = 1;
 constexpr int kStarsAWrap = 5;  // a row of stars wraps into upgraded stars past five
-
-void SetShown(engine::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-  if (T* c = component.Get()) c->Obj().SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) { SetShown(object.Get(), shown); }
-
-void Bind(const engine::Ref<engine::Button>& button, const engine::Lifetime& owner, std::function<void()> call) {
-  if (engine::Button* b = button.Get()) b->onClick.AddListener(owner, std::move(call));
-}
 
 TopUI* TopBar() {
   UIManager* ui = UIManager::Instance();
@@ -133,22 +123,18 @@ void UpgradeUI::Initialized() {
   loadListTank();
   UpdateSkin();
   isInitialized = true;
-  if (::swipe* pager = swipe.Get(); pager && !listTank.empty()) {
-    pager->onPageChange = [this](int page) { SelectTank(page); };
-    pager->Initialized();
-    pager->SetPage(std::clamp(tankIndex, 0, static_cast<int>(listTank.size()) - 1));
-    pager->Obj().SetActive(true);
-  }
-  Bind(upgrade, *this, [this] { UpgradeClick(); });
-  Bind(select, *this, [this] { SelectClick(); });
-  Bind(unlock, *this, [this] { UnLockClick(); });
-  Bind(nextTank, *this, [this] { NextTankClick(); });
-  Bind(backTank, *this, [this] { BackTankClick(); });
-  Bind(elvoveBtn, *this, [this] { OnClickEvoTab(); });
-  Bind(upgradeBtn, *this, [this] { OnClickUpgradeTab(); });
+  // The carousel was paged to tankIndex as it was built.
+  if (::swipe* pager = swipe.Get()) pager->Obj().SetActive(true);
+  battle_screens::Bind(*this, upgrade, [this] { UpgradeClick(); });
+  battle_screens::Bind(*this, select, [this] { SelectClick(); });
+  battle_screens::Bind(*this, unlock, [this] { UnLockClick(); });
+  battle_screens::Bind(*this, nextTank, [this] { NextTankClick(); });
+  battle_screens::Bind(*this, backTank, [this] { BackTankClick(); });
+  battle_screens::Bind(*this, elvoveBtn, [this] { OnClickEvoTab(); });
+  battle_screens::Bind(*this, upgradeBtn, [this] { OnClickUpgradeTab(); });
   for (size_t i = 0; i < droneBtn.size(); ++i)
-    Bind(droneBtn[i], *this, [this, i] { OnClickSelectDrone(static_cast<int>(i)); });
-  Bind(buttonSkins, *this, [this] { OnClickSkins(); });
+    battle_screens::Bind(*this, droneBtn[i], [this, i] { OnClickSelectDrone(static_cast<int>(i)); });
+  battle_screens::Bind(*this, buttonSkins, [this] { OnClickSkins(); });
 }
 
 void UpgradeUI::loadListTank() {
@@ -179,28 +165,13 @@ void UpgradeUI::loadListTank() {
           RosterTank(i)->keyData == (DataManager::Instance() ? DataManager::Instance()->CurrentTank() : ""))
         tankIndex = i;
     }
-    // Pages stand side by side, a page's width less the pager's inset apart.
-    for (size_t i = 0; i < listTank.size(); ++i)
-      if (auto* rect = listTank[i]->Obj().GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPositionX(static_cast<float>(i) * (rect->Size().x - ::swipe::kPageInset));
   }
   if (lastTankIndex != -1) tankIndex = lastTankIndex;
   UpdateSkin();
-  // The pager is not a template component: it comes with the carousel's content.
-  if (!swipe.Get() && content)
-    swipe.Reset(content->GetComponent<::swipe>() ? content->GetComponent<::swipe>() : content->AddComponent<::swipe>());
-  ::swipe* pager = swipe.Get();
-  if (!pager || listTank.empty()) return;
+  if (listTank.empty()) return;
   tankIndex = std::clamp(tankIndex, 0, static_cast<int>(listTank.size()) - 1);
-  pager->rect.Reset(content);
-  pager->onPageChange = [this](int page) { SelectTank(page); };
-  pager->widthOf = [](const engine::Object& page) {
-    const auto* rect = page.GetComponent<engine::RectTransform>();
-    return rect ? rect->Size().x : 0.0f;
-  };
-  pager->Initialized();
-  pager->SetPage(tankIndex);
-  SetShown(tankContent, true);
+  ::swipe::Carousel(content, swipe, tankIndex, [this](int page) { SelectTank(page); });
+  SetActive(tankContent.Get(), true);
 }
 
 void UpgradeUI::UpdateSkin() {
@@ -238,7 +209,7 @@ void UpgradeUI::SelectTank(int id) {
 
   const bool skins = model->keyData == kSkinTank && model->evolveLevel() == kSkinEvolveLevel &&
                      GameRes::getRes(RewardType::SKIN_TANK_1_0, 0) > 0;
-  SetShown(buttonSkins, skins);
+  SetActive(buttonSkins, skins);
   if (UISkinsSlt* panel = iSkinsSlt.Get()) {
     SkeletonGraphic* page = skeletonGraphic.Get();
     panel->SetSkinSelected(model->skinSelected() == -1 ? "Level_" + std::to_string(model->evolveLevel())
@@ -247,11 +218,11 @@ void UpgradeUI::SelectTank(int id) {
 
   UIExtention::SetValue(tankName.Get(), model->name, kNameScale);
   for (size_t i = 0; i < tankRality.size(); ++i)
-    SetShown(tankRality[i], static_cast<int>(i) == static_cast<int>(model->rality));
+    SetActive(tankRality[i].Get(), static_cast<int>(i) == static_cast<int>(model->rality));
 
   tankIndex = id;
-  SetShown(backTank, tankIndex > 0);
-  SetShown(nextTank, tankIndex < RosterSize() - 1);
+  SetActive(backTank, tankIndex > 0);
+  SetActive(nextTank, tankIndex < RosterSize() - 1);
 
   const std::vector<int> stars = StarStates(static_cast<int>(starImages.size()), static_cast<int>(model->rality),
                                             model->evolveLevel(), model->EvolutionLevels());
@@ -266,20 +237,20 @@ void UpgradeUI::SelectTank(int id) {
 
   if (model->isUnlock()) {
     ShowOwnedStats(*model);
-    SetShown(unlock, false);
-    SetShown(upgrade, true);
+    SetActive(unlock, false);
+    SetActive(upgrade, true);
     ShowUpgradeFace(*model);
     UIExtention::SetValue(otherUnlock.Get(), "");
-    SetShown(notBuyOb, false);
+    SetActive(notBuyOb.Get(), false);
   } else {
     UIExtention::SetValue(level.Get(), "");
     UIExtention::SetValue(damage.Get(), model->GetDamage());
     UIExtention::SetValue(hp.Get(), model->GetHp());
     UIExtention::SetValue(speed.Get(), fmt::format("{:.1f}", model->GetSpeed()));
-    SetShown(elvoveBtn, model->evolveLevel() < model->EvolutionLevels());
+    SetActive(elvoveBtn, model->evolveLevel() < model->EvolutionLevels());
     UIExtention::SetValue(goldUpgrade.Get(), model->price);
-    SetShown(upgrade, false);
-    SetShown(maxOb, false);
+    SetActive(upgrade, false);
+    SetActive(maxOb.Get(), false);
     const char* note = nullptr;
     switch (model->unlockType) {
       case UnlockType::SPIN: note = "Unlock_in_spin"; break;
@@ -291,12 +262,12 @@ void UpgradeUI::SelectTank(int id) {
     }
     if (note) {
       UIExtention::SetText(otherUnlock.Get(), note);
-      SetShown(notBuyOb, true);
-      SetShown(unlock, false);
+      SetActive(notBuyOb.Get(), true);
+      SetActive(unlock, false);
     } else {
       UIExtention::SetValue(otherUnlock.Get(), "");
-      SetShown(notBuyOb, false);
-      SetShown(unlock, true);
+      SetActive(notBuyOb.Get(), false);
+      SetActive(unlock, true);
       if (model->unlockType == UnlockType::WATCH_ADS)
         UIExtention::SetValue(priceUnlock.Get(), fmt::format("{}/{}", model->NumberOfAdsView(), model->price));
       else
@@ -330,26 +301,29 @@ void UpgradeUI::ShowUpgradeFace(const Tank& model) {
   const bool gems = lv % kGemLevelEvery == kGemLevelEvery - 1;
   UIExtention::SetValue(goldUpgrade.Get(), ConfigStats::GetTankUpgradeGold(lv, r));
   UIExtention::SetValue(gemUpgrade.Get(), ConfigStats::GetTankUpgradeGem(lv + 1, r));
-  SetShown(upgradeGem, gems);
+  SetActive(upgradeGem.Get(), gems);
   // The gold face gives way to the gem face on every fifth level.
-  if (engine::Text* gold = goldUpgrade.Get()) SetShown(gold->Obj().Parent(), !gems);
-  SetShown(maxOb, lv >= ConfigStats::GetMaxLevelUpgrade(r));
-  SetShown(elvoveBtn, model.evolveLevel() < model.EvolutionLevels());
+  if (engine::Text* gold = goldUpgrade.Get()) SetActive(gold->Obj().Parent(), !gems);
+  SetActive(maxOb.Get(), lv >= ConfigStats::GetMaxLevelUpgrade(r));
+  SetActive(elvoveBtn, model.evolveLevel() < model.EvolutionLevels());
 }
 
 void UpgradeUI::ShowSelectFace(const Tank& model) {
   const DataManager* hub = DataManager::Instance();
   const bool isCurrent = hub && model.keyData == hub->CurrentTank();
-  SetShown(select, model.isUnlock());
-  if (engine::Button* button = select.Get()) {
-    engine::Object* face = button->Obj().Child(0);
-    if (auto* image = face ? face->GetComponent<engine::Image>() : nullptr; image && iconBt.size() >= 2)
-      image->sprite.path = iconBt[isCurrent ? 0 : 1];
-    engine::Object* label = face ? face->Child(0) : nullptr;
-    if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
-      UIExtention::SetText(text, isCurrent ? "Selected" : "Select");
-  }
-  SetShown(userText, isCurrent);
+  SetActive(select, model.isUnlock());
+  ShowChoiceFace(select.Get(), iconBt, isCurrent);
+  SetActive(userText.Get(), isCurrent);
+}
+
+void UpgradeUI::ShowChoiceFace(engine::Button* button, const std::vector<std::string>& faces, bool chosen) {
+  if (!button) return;
+  engine::Object* face = button->Obj().Child(0);
+  if (auto* image = face ? face->GetComponent<engine::Image>() : nullptr; image && faces.size() >= 2)
+    image->sprite.path = faces[chosen ? 0 : 1];
+  engine::Object* label = face ? face->Child(0) : nullptr;
+  if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
+    UIExtention::SetText(text, chosen ? "Selected" : "Select");
 }
 
 engine::Routine UpgradeUI::PlayIntro(int idx) {
@@ -395,7 +369,7 @@ void UpgradeUI::SetupDrone() {
   const bool owned = currentTank && currentTank->isUnlock();
   // The slots lead to the drone panel; a build without the panel shows none.
   const bool panel = DronePanel() != nullptr;
-  for (size_t i = 0; i < droneBtn.size(); ++i) SetShown(droneBtn[i], owned && panel);
+  for (size_t i = 0; i < droneBtn.size(); ++i) SetActive(droneBtn[i], owned && panel);
   for (size_t i = 0; i < droneIcon.size(); ++i) {
     SkeletonGraphic* icon = droneIcon[i].Get();
     if (!icon) continue;
@@ -426,7 +400,7 @@ void UpgradeUI::RefreshEvolutionView() {
 }
 
 void UpgradeUI::ShowTab(bool evolutionTab) {
-  SetShown(stage, !evolutionTab);
+  SetActive(stage.Get(), !evolutionTab);
   if (tabFaces.size() < 2) return;
   const auto face = [this](const engine::Ref<engine::Button>& tab, bool chosen) {
     if (auto* image = tab.Get() ? tab->Obj().GetComponent<engine::Image>() : nullptr)
@@ -438,11 +412,11 @@ void UpgradeUI::ShowTab(bool evolutionTab) {
 
 void UpgradeUI::OnClickUpgradeTab() {
   ShowTab(false);
-  SetShown(tankElvove, false);
-  SetShown(tankUpgrade, true);
-  SetShown(tankContent, true);
-  SetShown(upgradeTutorial, false);
-  SetShown(evolveTutorial, false);
+  SetActive(tankElvove.Get(), false);
+  SetActive(tankUpgrade.Get(), true);
+  SetActive(tankContent.Get(), true);
+  SetActive(upgradeTutorial.Get(), false);
+  SetActive(evolveTutorial.Get(), false);
   // A step of the evolution tab may have changed the model's look.
   UpdateSkin();
   SelectTank(tankIndex);
@@ -451,11 +425,11 @@ void UpgradeUI::OnClickUpgradeTab() {
 
 void UpgradeUI::OnClickEvoTab() {
   ShowTab(true);
-  SetShown(tankElvove, true);
-  SetShown(tankUpgrade, false);
-  SetShown(tankContent, false);
-  SetShown(upgradeTutorial, false);
-  SetShown(evolveTutorial, false);
+  SetActive(tankElvove.Get(), true);
+  SetActive(tankUpgrade.Get(), false);
+  SetActive(tankContent.Get(), false);
+  SetActive(upgradeTutorial.Get(), false);
+  SetActive(evolveTutorial.Get(), false);
   RefreshEvolutionView();
   ShowTopGroup(kTopGroupCards);
   if (TopUI* top = TopBar()) top->SetEvoTankCardText(tankIndex);
@@ -476,7 +450,7 @@ void UpgradeUI::Evolution() {
   OnClickUpgradeTab();
   UpdateSkin();
   SelectTank(tankIndex);
-  if (currentTank) SetShown(elvoveBtn, currentTank->evolveLevel() < currentTank->EvolutionLevels());
+  if (currentTank) SetActive(elvoveBtn, currentTank->evolveLevel() < currentTank->EvolutionLevels());
 }
 
 void UpgradeUI::AbleSwip(bool enable) {
@@ -484,23 +458,23 @@ void UpgradeUI::AbleSwip(bool enable) {
 }
 
 void UpgradeUI::OnClickSkins() {
-  SetShown(tankElvove, false);
-  SetShown(tankUpgrade, false);
-  SetShown(tankContent, true);
-  SetShown(upgradeTutorial, false);
-  SetShown(evolveTutorial, false);
+  SetActive(tankElvove.Get(), false);
+  SetActive(tankUpgrade.Get(), false);
+  SetActive(tankContent.Get(), true);
+  SetActive(upgradeTutorial.Get(), false);
+  SetActive(evolveTutorial.Get(), false);
   SelectTank(tankIndex);
   if (UISkinsSlt* panel = iSkinsSlt.Get()) {
     panel->Obj().SetActive(true);
     panel->ShowUI(this, tank, skeletonGraphic.Get());
   }
-  SetShown(buttonSkins, false);
+  SetActive(buttonSkins, false);
   ShowTopGroup(kTopGroupCurrency);
 }
 
 void UpgradeUI::HideSkins() {
-  SetShown(tankUpgrade, true);
-  SetShown(buttonSkins, true);
+  SetActive(tankUpgrade.Get(), true);
+  SetActive(buttonSkins, true);
   ShowTopGroup(kTopGroupCurrency);
 }
 
@@ -508,8 +482,8 @@ void UpgradeUI::Show() {
   UIBase::Show();
   if (DataManager::TutorialUpgrade() == 1 && GameRes::getRes(RES_type::GOLD, 0) >= kTutorialGold) {
     DataManager::SetTutorialUpgrade(2);
-    SetShown(upgradeTutorial, true);
-    SetShown(evolveTutorial, false);
+    SetActive(upgradeTutorial.Get(), true);
+    SetActive(evolveTutorial.Get(), false);
     AbleSwip(false);
     lockUpgradeAction = true;
   } else if (DataManager::TutorialEvolve() == 1) {
@@ -521,15 +495,15 @@ void UpgradeUI::Show() {
         FIRhelper::logEvent("tutorial_evolution");
       }
       DataManager::SetTutorialEvolve(2);
-      SetShown(upgradeTutorial, false);
-      SetShown(evolveTutorial, true);
+      SetActive(upgradeTutorial.Get(), false);
+      SetActive(evolveTutorial.Get(), true);
       AbleSwip(false);
       lockUpgradeAction = true;
       if (DataManager* hub = DataManager::Instance()) hub->SetCurrentTank(first->keyData);
     }
   } else {
-    SetShown(upgradeTutorial, false);
-    SetShown(evolveTutorial, false);
+    SetActive(upgradeTutorial.Get(), false);
+    SetActive(evolveTutorial.Get(), false);
     lockUpgradeAction = false;
     AbleSwip(true);
   }
@@ -540,9 +514,10 @@ void UpgradeUI::Show() {
   }
   if (GarageDronePanel* panel = DronePanel())
     if (auto* component = dynamic_cast<engine::Component*>(panel)) component->Obj().SetActive(false);
-  SetShown(tankElvove, false);
-  SetShown(tankUpgrade, true);
+  SetActive(tankElvove.Get(), false);
+  SetActive(tankUpgrade.Get(), true);
   ShowTab(false);
+  ShowTopGroup(kTopGroupCurrency);
   if (UISkinsSlt* panel = iSkinsSlt.Get()) panel->Obj().SetActive(false);
 }
 

@@ -98,6 +98,9 @@ class UpgradeUI : public UIBase {
   static UpgradePrice PriceOfUpgrade(int level, int rality);
   /// Stars of a page: state 0 empty, 1 star, 2 upgraded star, -1 not shown.
   static std::vector<int> StarStates(int starCount, int rality, int evolveLevel, int evolveSteps);
+  /// A choice button's face (index 0 chosen, 1 not) on its first child and its label, "Selected"
+  /// or "Select", on that child's first child.
+  static void ShowChoiceFace(engine::Button* button, const std::vector<std::string>& faces, bool chosen);
 
   engine::Ref<SkeletonGraphic> tankPrefab;
   engine::Ref<engine::Text> otherUnlock;

@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/ui/page_swiper.h"
 #include "platform/fir_helper.h"
+#include "screens/battle/result_screen.h"
 #include "screens/garage/upgrade_ui.h"
 #include "screens/home/main_ui.h"
 #include "screens/ui_extention.h"
@@ -21,16 +22,9 @@
 using mygame::sdk::GameRes;
 using mygame::sdk::RES_type;
 
-namespace {
+using battle_screens::SetActive;
 
-void SetShown(engine::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-  if (T* c = component.Get()) c->Obj().SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) { SetShown(object.Get(), shown); }
+namespace {
 
 void PlayUpgradeSound() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(audio->upgradeTank);
@@ -43,9 +37,9 @@ void UpgradeUI::ShowUnlocked(const Tank& model) {
   UIExtention::SetValue(goldUpgrade.Get(), ConfigStats::GetTankUpgradeGold(model.level(), model.rality));
   UIExtention::SetValue(otherUnlock.Get(), "");
   SelectClick();
-  SetShown(unlock, false);
-  SetShown(upgrade, true);
-  SetShown(select, true);
+  SetActive(unlock, false);
+  SetActive(upgrade, true);
+  SetActive(select, true);
   ShowUpgradeFace(model);
   FIRhelper::logEvent(fmt::format("upgrade_click_unlock_tank_{}", tankIndex));
 }
@@ -137,7 +131,7 @@ void UpgradeUI::UpgradeClick() {
   model->Upgrade();
   DataManager::SetTutorialUpgrade(2);
   AbleSwip(true);
-  SetShown(upgradeTutorial, false);
+  SetActive(upgradeTutorial.Get(), false);
   lockUpgradeAction = false;
 
   ShowOwnedStats(*model);

@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/page_swiper.h"
 #include "platform/fir_helper.h"
+#include "screens/garage/upgrade_ui.h"
 #include "screens/modes/mode_ui.h"
 #include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
@@ -383,6 +384,9 @@ void MainUI::OnClickUpgrade() { OpenFromButton(UIName::UPGRADE, "click_upgrade_b
 
 void MainUI::OnClickLockTank() {
   if (!ScreenReady(UIName::UPGRADE)) return;
+  // The garage opens on the tank touched, not on the battle tank.
+  if (UpgradeUI* garage = Screens()->GetUI<UpgradeUI>(UIName::UPGRADE))
+    garage->OnSetSelectTank(RosterOfPage(tankIndex));
   ShowScreen(UIName::UPGRADE);
   FIRhelper::logEvent("click_upgrade_button");
 }
@@ -502,26 +506,11 @@ void MainUI::loadListTank() {
       }
       if (tank.keyData == current) tankIndex = static_cast<int>(page);
     }
-    // Pages stand side by side, a page's width less the pager's inset apart.
-    for (size_t page = 0; page < listTank.size(); ++page)
-      if (auto* rect = listTank[page]->Obj().GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPositionX(static_cast<float>(page) * (rect->Size().x - ::swipe::kPageInset));
   }
   UpdateSkin();
-  // The pager is not a template component: it comes with the carousel's content.
-  if (!swipe.Get() && content)
-    swipe.Reset(content->GetComponent<::swipe>() ? content->GetComponent<::swipe>() : content->AddComponent<::swipe>());
-  ::swipe* pager = swipe.Get();
-  if (!pager || listTank.empty()) return;
+  if (listTank.empty()) return;
   tankIndex = std::clamp(tankIndex, 0, static_cast<int>(listTank.size()) - 1);
-  pager->rect.Reset(content ? content : tankContent.Get());
-  pager->onPageChange = [this](int page) { SelectTank(page); };
-  pager->widthOf = [](const engine::Object& page) {
-    const auto* rect = page.GetComponent<engine::RectTransform>();
-    return rect ? rect->Size().x : 0.0f;
-  };
-  pager->Initialized();
-  pager->SetPage(tankIndex);
+  ::swipe::Carousel(content, swipe, tankIndex, [this](int page) { SelectTank(page); });
   SetShown(tankContent, true);
 }
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../../ads/scripted_adapter.h"
 #include "../screens_fixture.h"
 #include "../text_check.h"
+#include "ads/ads_helper.h"
+#include "ads/ads_process_cb.h"
 #include "data/config/config_stats.h"
 #include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/small_components.h"
 #include "screens/garage/ui_skins_slt.h"
+#include "screens/home/main_ui.h"
 #include "screens/widgets/skeleton_graphic.h"
 
 namespace {
@@ -30,6 +34,7 @@ constexpr int kHornet = 8;   // gems, rarity B
 constexpr int kWarden = 3;   // sold in the store
 constexpr int kBramble = 1;  // won on the lucky spin
 constexpr int kRampart = 9;  // rarity SSS
+constexpr int kMagpie = 10;  // rewarded ads
 
 class GarageTest : public ScreensTest {
  protected:
@@ -87,6 +92,23 @@ TEST_F(GarageTest, OpensOnTheBattleTankAndPagesThroughTheWholeRoster) {
   Garage().Hide(false);
   Tick();
   EXPECT_TRUE(Garage().listTank.empty());
+  Open();
+  EXPECT_EQ(Garage().tankIndex, kPebble);
+}
+
+TEST_F(GarageTest, TheHomeScreensLockedTankOpensTheGarageOnThatTank) {
+  Start();
+  MainUI& home = *Screen<MainUI>(UIName::MAIN);
+  for (int i = 0; i < kMule; ++i) home.NextTankClick();
+  Run(0.5f);
+  ASSERT_TRUE(Tap("Home/Home/lockOb"));
+  Tick(2);
+  ASSERT_TRUE(Shown(UIName::UPGRADE));
+  EXPECT_EQ(Garage().tankIndex, kMule);
+  EXPECT_EQ(Text(Garage().tankName), "Mule");
+  // The next plain opening is on the battle tank again.
+  Garage().Hide(false);
+  Tick();
   Open();
   EXPECT_EQ(Garage().tankIndex, kPebble);
 }
@@ -171,6 +193,52 @@ TEST_F(GarageTest, UnlockingForGoldOrGemsMakesTheModelTheBattleTank) {
     Garage().Hide(false);
     Tick();
   }
+}
+
+// A model unlocked by rewarded ads counts the paid-out views against its price, across days; each
+// paid-out view spends one of the day's allowance, and an ad that does not pay out changes nothing.
+TEST_F(GarageTest, AnAdTankUnlocksAtItsLastPaidOutView) {
+  engine::Object* adsHolder = scene.CreateObject("Ads");
+  adsHolder->SetActive(false);
+  scene.CreateObject("AdsProcessCB", adsHolder)->AddComponent<AdsProcessCB>();
+  engine::Object* adsObject = scene.CreateObject("AdsHelper", adsHolder);
+  auto* network = scene.CreateObject("Network", adsObject)->AddComponent<ScriptedAdapter>();
+  adsObject->AddComponent<AdsHelper>()->adsIron = network;
+  adsHolder->SetActive(true);
+  Start();
+  Tank& magpie = TankAt(kMagpie);
+  magpie.price = 3;
+  DataManager::SetCountAdsWatchTankInDay(2);
+  OpenOn(kMagpie);
+  EXPECT_EQ(Text(Garage().priceUnlock), "0/3");
+  const auto watch = [&](bool paysOut) {
+    ASSERT_TRUE(Tap("Panel/unlock"));
+    if (paysOut)
+      network->WatchGift();
+    else
+      network->AnswerGift({AD_State::AD_SHOW, AD_State::AD_CLOSE});
+    Tick(3);
+  };
+  watch(false);
+  EXPECT_EQ(magpie.NumberOfAdsView(), 0);
+  EXPECT_EQ(DataManager::CountAdsWatchTankInDay(), 2);
+  watch(true);
+  watch(true);
+  EXPECT_EQ(magpie.NumberOfAdsView(), 2);
+  EXPECT_EQ(Text(Garage().priceUnlock), "2/3");
+  EXPECT_EQ(DataManager::CountAdsWatchTankInDay(), 0);
+  // None left today: the button asks for no ad.
+  const int shows = network->giftShows;
+  Garage().UnLockClick();
+  EXPECT_EQ(network->giftShows, shows);
+  EXPECT_FALSE(magpie.isUnlock());
+  // The next day's allowance brings the third view, and the tank.
+  DataManager::SetCountAdsWatchTankInDay(5);
+  watch(true);
+  EXPECT_TRUE(magpie.isUnlock());
+  EXPECT_EQ(CurrentTank(), magpie.keyData);
+  EXPECT_TRUE(On(Garage().upgrade));
+  EXPECT_EQ(DataManager::CountAdsWatchTankInDay(), 4);
 }
 
 TEST_F(GarageTest, ModelsWonElsewhereSayWhereAndCannotBeBoughtHere) {
