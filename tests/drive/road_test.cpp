@@ -289,11 +289,13 @@ TEST_F(RoadTest, PauseHoldsTheBattleStillUntilResumedOrLeft) {
 
 // Retry on the lose screen starts the lost level again from its beginning: nothing of the lost
 // battle is left, and the new battle has its own second chance.
-TEST_F(RoadTest, RetryOnTheLoseScreenPlaysTheSameLevelAfresh) {
+TEST_F(RoadTest, RetryOnTheLoseScreenLeadsToTheMapWhereTheLevelIsPlayedAfresh) {
   NEEDS("UI/MainCanvas", "UI/Battle/GameplayUI", "UI/Battle/UIRevive", "UI/Battle/UILose", "Units/Tanks/Tank_1",
         "Units/Enemies/Enemy_S1");
   Do("home");
   Do("set int tutorial_control 1");
+  Do("set int game_res_lv_normal 3");
+  Do("ad network fail");
   Do("battle adventure 3");
   Do("press moveRight");
   ASSERT_EQ(Do("until SECOND_CHANCE,LOSE 300")["screen"], "SECOND_CHANCE");
@@ -304,7 +306,12 @@ TEST_F(RoadTest, RetryOnTheLoseScreenPlaysTheSameLevelAfresh) {
   Do("wait 1");  // the lose screen's opening delay
   State();       // drops the lost battle's events
 
+  // Retry leads back to the level choice: the map, over the mode screen, over home.
   Do("tap retry");
+  ad_player::CloseAnAd(*driver);
+  ASSERT_TRUE(Holds(State()["screens"], "ADVENTURE_MAP_UI"));
+  Do("tap LevelSlot3");
+  Do("tap fightBtn");
   Do("wait 1");
   drive::Json state = State();
   EXPECT_EQ(state["gameState"]["state"], "PLAYING");

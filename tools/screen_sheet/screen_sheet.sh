@@ -90,6 +90,39 @@ wait 4
 until BOSSMODE 600
 wait 5.5
 @boss_end'
+route_modes='set int game_res_lv_normal 12
+set int tutorial_spin 2
+home
+ad network fail
+tap modeBtn
+wait 1.5
+@modes
+tap ButtonAdventure
+wait 1.5
+@map
+tap LevelSlot4
+wait 1.5
+@level_popup
+tap Popup/Panel/closeBtn
+tap listChapterBtn
+wait 1
+@chapters
+tap listChapterBtn
+tap chestBtn
+wait 1.5
+@chest'
+route_unlock='set int game_res_lv_normal 19
+set int tutorial_control 1
+set int tutorial_spin 2
+tank 1 60 1
+home
+ad network fail
+battle adventure 19
+autoplay on
+until WIN 900
+autoplay off
+wait 3
+@feature_unlock'
 route_garage='home
 set int game_res_gold 2500
 tank 1 3 2
@@ -134,7 +167,7 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss garage tech drones)
+readonly routes=(start battle lose survival boss garage tech drones modes unlock)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -177,8 +210,9 @@ status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
-readonly order=(splash age_question home settings ranks tech tech_info hud pause win revive lose survival_end boss_end garage
-  garage_skins garage_evolution garage_spin_tank garage_locked drones)
+readonly order=(splash age_question home settings ranks modes map level_popup chapters chest tech tech_info hud pause
+  win revive lose survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank
+  garage_locked drones)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

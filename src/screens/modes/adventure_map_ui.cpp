@@ -20,6 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "framework/random_utils.h"
+#include "screens/battle/result_screen.h"
 #include "screens/modes/level_slt_popup.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -30,6 +31,9 @@
 ENGINE_COMPONENT(LevelStlBtn);
 ENGINE_COMPONENT(ChapterBtn);
 
+using battle_screens::Bind;
+using battle_screens::SetActive;
+using battle_screens::SetSprite;
 using mygame::sdk::GameRes;
 using mygame::sdk::Level_type;
 using FormatText = UIExtention::FormatText;
@@ -60,22 +64,6 @@ int Cleared(int level) {
 int SumStar(int first, int last) {
   LevelDiffGroup* group = AdventureGroup();
   return group ? group->SumStar(first, last) : 0;
-}
-
-void SetActive(engine::Object* object, bool active) {
-  if (object) object->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-  if (T* p = component.Get()) p->Obj().SetActive(active);
-}
-
-void SetSprite(engine::Image* image, const std::vector<std::string>& sprites, size_t index) {
-  if (image && index < sprites.size()) image->sprite.path = sprites[index];
-}
-
-void Bind(engine::Component& owner, const engine::Ref<engine::Button>& button, std::function<void()> call) {
-  if (engine::Button* b = button.Get()) b->onClick.AddListener(owner, std::move(call));
 }
 
 /// The layout number of a chapter picture named word-N; 1 when the name carries none.

@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/battle/booster_ui.h"
+#include "screens/battle/result_screen.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -19,16 +20,9 @@ ENGINE_COMPONENT(BtnChooseDiff);
 ENGINE_COMPONENT(BtnChooseDiffGroup);
 ENGINE_COMPONENT(LevelSltPopup);
 
+using battle_screens::SetActive;
 using FormatText = UIExtention::FormatText;
 using StateCapText = UIExtention::StateCapText;
-
-namespace {
-
-void SetActive(engine::Object* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The difficulty buttons

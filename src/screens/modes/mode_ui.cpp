@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/battle/result_screen.h"
 #include "screens/home/main_ui.h"
 #include "screens/screen_ready.h"
 #include "screens/ui_extention.h"
@@ -23,6 +24,8 @@
 ENGINE_COMPONENT(ModeUI);
 ENGINE_COMPONENT(FeatureUnlockUI);
 
+using battle_screens::Bind;
+using battle_screens::SetActive;
 using mygame::sdk::GameRes;
 using mygame::sdk::Level_type;
 using FormatText = UIExtention::FormatText;
@@ -31,14 +34,6 @@ using StateCapText = UIExtention::StateCapText;
 namespace {
 
 int NormalLevel() { return GameRes::GetLevel(Level_type::Normal); }
-
-void Bind(engine::Component& owner, const engine::Ref<engine::Button>& button, std::function<void()> call) {
-  if (engine::Button* b = button.Get()) b->onClick.AddListener(owner, std::move(call));
-}
-
-void SetActive(engine::Object* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void Toast(const char* key) {
   if (UIManager* ui = UIManager::Instance())

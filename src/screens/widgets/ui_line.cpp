@@ -10,7 +10,8 @@ ENGINE_COMPONENT(UILineRenderer);
 
 void UILineRenderer::Describe(engine::Fields& fields) {
   Graphic::Describe(fields);
-  fields("points", points)("thickness", thickness)("sprite", sprite)("capSprite", capSprite)("capSize", capSize);
+  fields("points", points)("thickness", thickness)("sprite", sprite)("spriteHeight", spriteHeight);
+  fields("capSprite", capSprite)("capSize", capSize);
 }
 
 void UILineRenderer::Paint(const engine::UiPaintContext& context) const {
@@ -36,7 +37,7 @@ void UILineRenderer::Paint(const engine::UiPaintContext& context) const {
     strip.rotation = std::atan2(d.y, d.x) * 57.29578f;
     strip.color = drawn;
     strip.type = engine::ImageType::Tiled;
-    strip.pixelScale = scale * thickness / 32.0f;
+    strip.pixelScale = scale * thickness / spriteHeight;
     context.painter.DrawSprite(strip);
   }
   if (capSprite.empty()) return;

@@ -19,7 +19,8 @@ class UILineRenderer : public engine::Graphic {
 
   std::vector<glm::vec2> points;
   float thickness = 16.0f;
-  std::string sprite;     // the strip, tiled along each segment
-  std::string capSprite;  // drawn round each point; empty for none
+  std::string sprite;          // the strip, tiled along each segment
+  float spriteHeight = 32.0f;  // its height in sprite pixels, which the thickness spans
+  std::string capSprite;       // drawn round each point; empty for none
   float capSize = 24.0f;
 };
