@@ -13,6 +13,7 @@
 #include "core/unit/base_tank.h"
 #include "drive/driver.h"
 #include "enemies/aircraft/base_plane.h"
+#include "enemies/drones/base_drone_new.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -205,10 +206,27 @@ void UnitsField(Driver& driver, Json& state) {
     const int hp = tank->currentHealth, maxHp = tank->maxHealth;
     const bool player = dynamic_cast<PlayerController*>(tank) != nullptr;
     units.push_back(Unit(*tank, player ? "player" : "enemy", hp, maxHp));
+    units.back()["damage"] = tank->damage;
   }
   for (BasePlane* plane : driver.GetScene().FindComponents<BasePlane>())
     units.push_back(Unit(*plane, "enemy", plane->currentHealth, plane->maxHealth));
   state["units"] = units;
+}
+
+// The drones that fly beside the player's tank: their rig, place and the damage they were given.
+void DronesField(Driver& driver, Json& state) {
+  Json drones = Json::array();
+  for (BaseDroneNew* drone : driver.GetScene().FindComponents<BaseDroneNew>()) {
+    const glm::vec3 at = drone->Obj().Position();
+    Json entry = Json::object();
+    entry["template"] = drone->Obj().Name();
+    entry["x"] = at.x;
+    entry["y"] = at.y;
+    entry["damage"] = drone->damage;
+    entry["active"] = drone->activeDrone;
+    drones.push_back(entry);
+  }
+  state["drones"] = drones;
 }
 
 // What lies on the map for the tank to pick up: dropped chests and event items.
@@ -227,6 +245,7 @@ void DropsField(Driver& driver, Json& state) {
 
 const bool registered = [] {
   Driver::AddCommand("until", Until);
+  Driver::AddStateField("drones", DronesField);
   Driver::AddStateField("drops", DropsField);
   Driver::AddCommand("home", Home);
   Driver::AddStateField("screens", [](Driver& driver, Json& state) { state["screens"] = ShownNames(driver); });

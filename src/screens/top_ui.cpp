@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/shop_link.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr float kFxPunch = 0.25f;    // share the icon swells by when a figure grows
 constexpr float kFxSeconds = 0.35f;  // length of that swell
-constexpr int kShopTabCurrency = 1;  // the shop's gold and gems tab
-constexpr int kShopTabEvoCards = 2;  // the shop's evolution card tab
 constexpr std::string_view kSharedCardCounter = "evolution_card_tank";
 
 }  // namespace
@@ -136,32 +135,19 @@ bool TopUI::HasTopUI() const {
   return false;
 }
 
-namespace {
-
-/// Opens the shop on a tab, when the shop is part of this build of the screens.
-bool OpenShop(int tab) {
-  UIManager* manager = UIManager::Instance();
-  if (!manager || !manager->GetUI(UIName::SHOP)) return false;
-  manager->ShowUI(UIName::SHOP);
-  (void)tab;  // the shop takes its tab once it exists
-  return true;
-}
-
-}  // namespace
-
 void TopUI::OnClickPlusCoin() {
   if (HasTopUI()) return;
-  OpenShop(kShopTabCurrency);
+  shop_link::OpenShop(shop_link::kCurrencyTab);
 }
 
 void TopUI::OnClickPlusGem() {
   if (HasTopUI()) return;
-  OpenShop(kShopTabCurrency);
+  shop_link::OpenShop(shop_link::kCurrencyTab);
 }
 
 void TopUI::OnClickPlusEvoCard() {
   if (HasTopUI()) return;
-  if (OpenShop(kShopTabEvoCards)) ShowTopGroup(0);
+  if (shop_link::OpenShop(shop_link::kEvoCardTab)) ShowTopGroup(0);
 }
 
 void TopUI::OnClickPlusEvoTankCard() { OnClickPlusEvoCard(); }

@@ -188,7 +188,23 @@ tap closeButton
 tap nameEdit
 wait 1
 @name'
-readonly routes=(start battle lose survival boss garage modes unlock bossmode profile)
+route_tech='home
+set int game_res_gold 100000
+tap techButton
+wait 1.5
+@tech
+tap Content/0
+wait 0.6
+@tech_info'
+route_drones='home
+set int game_res_gold 200000
+tap Home/upgradeBtn
+until UPGRADE 3
+wait 1
+tap Slot0
+wait 1.5
+@drones'
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -232,7 +248,7 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
-  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked
+  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
   boss_mode boss_ranking boss_locked profile avatars frames name)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do

@@ -27,6 +27,7 @@
 #include "screens/garage/garage_parts.h"
 #include "screens/garage/ui_skins_slt.h"
 #include "screens/home/main_ui.h"
+#include "screens/shop_link.h"
 #include "screens/top_ui.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -550,13 +551,4 @@ void UpgradeUI::ClearList(std::vector<engine::Ref<T>>& list) {
   list.clear();
 }
 
-void UpgradeUI::OpenShop(bool gems) {
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  if (ui->GetUI(UIName::SHOP)) {
-    ui->ShowUI(UIName::SHOP);
-    return;
-  }
-  ui->ShowToast(MutilLanguage::getStringWithKeyNormal(gems ? "not_enough_gem" : "not_enough_gold",
-                                                      gems ? "not_enough_gem" : "not_enough_gold"));
-}
+void UpgradeUI::OpenShop(bool gems) { shop_link::ShortOf(gems ? RewardType::GEM : RewardType::GOLD); }
