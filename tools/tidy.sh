@@ -10,7 +10,8 @@
 #
 # A touched header is checked through the source file of the same name beside it. The build uses
 # GCC's precompiled headers, which clang cannot read: the checks run on a copy of the compile
-# commands that includes the plain prefix headers instead.
+# commands that includes the plain prefix headers instead, and clang is told to pass over the GCC
+# warning options it does not know (-Wshadow=local).
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -89,5 +90,6 @@ EOF
 echo "clang-tidy checks ${#files[@]} file(s):"
 printf '  %s\n' "${files[@]}"
 printf '%s\0' "${files[@]}" |
-  xargs -0 -n 1 -P "$(treadline_jobs)" clang-tidy --quiet --warnings-as-errors='*' -p "$scratch"
+  xargs -0 -n 1 -P "$(treadline_jobs)" clang-tidy --quiet --warnings-as-errors='*' -p "$scratch" \
+    --extra-arg=-Wno-unknown-warning-option
 echo "clang-tidy found nothing."
