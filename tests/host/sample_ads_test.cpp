@@ -40,7 +40,7 @@ TEST_P(SampleAdsTest, TextsReadWholeAndTheBannerCoversNoControl) {
     ads.push_back(engine::Instantiate(*prototype, canvas));
   }
   auto& system = scene.System<engine::UiSystem>();
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
+  for (const glm::vec2 size : text_check::kShapes) {
     system.SetScreenSize(size);
     for (engine::Object* ad : ads) {
       for (engine::Object* other : ads) other->SetActive(false);

@@ -30,44 +30,40 @@ TEST_P(BossProfileTexts, NothingIsClippedOrTooSmall) {
   DataManager::SetListBossActive({4, 16});
   DataManager::SetExpBossMode(45000);
   engine::UiSystem& ui = scene.System<engine::UiSystem>();
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
-    ui.SetScreenSize(size);
-    const auto check = [&](const char* what) {
-      Tick();
-      ui.Layout();
-      text_check::ExpectWhole(*canvas, fmt::format("{} in {} at {}x{}", what, GetParam(), size.x, size.y));
-    };
-    ui::BossMapUI::curBoss = 0;
-    ModeUI* modes = Manager().ShowUI<ModeUI>(UIName::MODE_SLT);
-    ASSERT_NE(modes, nullptr);
-    modes->ClickButtonBossFight();
-    Tick();
-    ui::BossMapUI* boss = scene.FindComponent<ui::BossMapUI>();
-    ASSERT_NE(boss, nullptr);
-    check("boss rewards");
-    boss->OnClickRank();
-    Run(ui::BossMapUI::kRankWaitSeconds + 0.5f);
-    check("boss ranking");
-    GameRes::SetLevel(Level_type::Normal, 3);
-    boss->OnClickRight();
-    check("boss locked");
-    GameRes::SetLevel(Level_type::Normal, 8);
-    boss->Hide(false);
-    modes->Hide(false);
+  text_check::AtEachShape(
+      ui, *canvas, GetParam(), [&] { Tick(); },
+      [&](const auto& check) {
+        ui::BossMapUI::curBoss = 0;
+        ModeUI* modes = Manager().ShowUI<ModeUI>(UIName::MODE_SLT);
+        ASSERT_NE(modes, nullptr);
+        modes->ClickButtonBossFight();
+        Tick();
+        ui::BossMapUI* boss = scene.FindComponent<ui::BossMapUI>();
+        ASSERT_NE(boss, nullptr);
+        check("boss rewards");
+        boss->OnClickRank();
+        Run(ui::BossMapUI::kRankWaitSeconds + 0.5f);
+        check("boss ranking");
+        GameRes::SetLevel(Level_type::Normal, 3);
+        boss->OnClickRight();
+        check("boss locked");
+        GameRes::SetLevel(Level_type::Normal, 8);
+        boss->Hide(false);
+        modes->Hide(false);
 
-    Manager().ShowUI(UIName::PROFILE);
-    check("profile");
-    ProfileUI* profile = Screen<ProfileUI>(UIName::PROFILE);
-    profile->OnClickChangeAvatar();
-    check("avatars");
-    profile->avatarPopup.Get()->OnClickFrameTab();
-    check("frames");
-    profile->avatarPopup.Get()->OnClickClose();
-    profile->OnClickEditName();
-    check("name");
-    Screen<InputNameUI>(UIName::INPUT_NAME)->Hide(false);
-    profile->Hide(false);
-  }
+        Manager().ShowUI(UIName::PROFILE);
+        check("profile");
+        ProfileUI* profile = Screen<ProfileUI>(UIName::PROFILE);
+        profile->OnClickChangeAvatar();
+        check("avatars");
+        profile->avatarPopup.Get()->OnClickFrameTab();
+        check("frames");
+        profile->avatarPopup.Get()->OnClickClose();
+        profile->OnClickEditName();
+        check("name");
+        Screen<InputNameUI>(UIName::INPUT_NAME)->Hide(false);
+        profile->Hide(false);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BossProfileTexts, ::testing::Values("default", "es", "vi"));

@@ -203,32 +203,28 @@ TEST_P(ScreenTexts, NothingIsClippedOrTooSmall) {
   const auto only = [&](UIName id, bool shown) {
     if (UIBase* screen = Manager().GetUI(id)) screen->Obj().SetActive(shown);
   };
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
-    ui.SetScreenSize(size);
-    const auto check = [&](const char* what) {
-      Tick();
-      ui.Layout();
-      text_check::ExpectWhole(*canvas, fmt::format("{} in {} at {}x{}", what, GetParam(), size.x, size.y));
-    };
-    check("home");
-    Manager().ShowUI(UIName::SETTING, false);
-    check("settings");
-    only(UIName::SETTING, false);
-    Manager().ShowUI(UIName::PAUSE, false);
-    check("pause");
-    only(UIName::PAUSE, false);
-    Manager().ShowUI<ui::MilitaryRankInfo>(UIName::MILITARYRANK)->Initialized();
-    check("ranks");
-    only(UIName::MILITARYRANK, false);
-    Manager().ShowUI(UIName::NOTIFICATION);
-    NotificationPopup::Initialized(
-        MutilLanguage::getStringWithKeyNormal("noti_warning", ""),
-        MutilLanguage::getStringWithKey("noti_content_evolve", UIExtention::StateCapText::None,
-                                        UIExtention::FormatText::F_Int, 40, ""),
-        nullptr);
-    check("notice");
-    only(UIName::NOTIFICATION, false);
-  }
+  text_check::AtEachShape(
+      ui, *canvas, GetParam(), [&] { Tick(); },
+      [&](const auto& check) {
+        check("home");
+        Manager().ShowUI(UIName::SETTING, false);
+        check("settings");
+        only(UIName::SETTING, false);
+        Manager().ShowUI(UIName::PAUSE, false);
+        check("pause");
+        only(UIName::PAUSE, false);
+        Manager().ShowUI<ui::MilitaryRankInfo>(UIName::MILITARYRANK)->Initialized();
+        check("ranks");
+        only(UIName::MILITARYRANK, false);
+        Manager().ShowUI(UIName::NOTIFICATION);
+        NotificationPopup::Initialized(
+            MutilLanguage::getStringWithKeyNormal("noti_warning", ""),
+            MutilLanguage::getStringWithKey("noti_content_evolve", UIExtention::StateCapText::None,
+                                            UIExtention::FormatText::F_Int, 40, ""),
+            nullptr);
+        check("notice");
+        only(UIName::NOTIFICATION, false);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values("default", "es", "vi"));

@@ -276,38 +276,33 @@ class ModesTexts : public ModesTest, public ::testing::WithParamInterface<const 
 TEST_P(ModesTexts, NothingIsClippedOrTooSmall) {
   StartAt(12, GetParam());
   engine::UiSystem& ui = scene.System<engine::UiSystem>();
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
-    ui.SetScreenSize(size);
-    const auto check = [&](const std::string& what) {
-      Tick();
-      ui.Layout();
-      for (const std::string& fault : text_check::Faults(*canvas))
-        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
-    };
-    ModeUI& modes = Modes();
-    check("modes");
-    ui::AdventureMapUI& map = Map();
-    check("map");
-    map.ShowPopup(4);
-    check("level popup");
-    map.sltPopup->OnClickClose();
-    map.OnClickListChapter();
-    check("chapters");
-    map.OnClickListChapter();
-    map.chestList->Initialized(map.RollChestReward(), false);
-    map.chestPanel->SetActive(true);
-    check("chest");
-    map.chestPanel->SetActive(false);
-    map.Hide(false);
-    modes.Hide(false);
-    for (const UnlockData::UnlockObject& unlock : UnlockData::Hub().unlockObject) {
-      auto* popup = Manager().ShowUI<FeatureUnlockUI>(UIName::FEATUREUNLOCK);
-      ASSERT_TRUE(popup);
-      popup->Initialized(unlock, nullptr);
-      check(unlock.tile);
-      popup->Obj().SetActive(false);
-    }
-  }
+  text_check::AtEachShape(
+      ui, *canvas, GetParam(), [&] { Tick(); },
+      [&](const auto& check) {
+        ModeUI& modes = Modes();
+        check("modes");
+        ui::AdventureMapUI& map = Map();
+        check("map");
+        map.ShowPopup(4);
+        check("level popup");
+        map.sltPopup->OnClickClose();
+        map.OnClickListChapter();
+        check("chapters");
+        map.OnClickListChapter();
+        map.chestList->Initialized(map.RollChestReward(), false);
+        map.chestPanel->SetActive(true);
+        check("chest");
+        map.chestPanel->SetActive(false);
+        map.Hide(false);
+        modes.Hide(false);
+        for (const UnlockData::UnlockObject& unlock : UnlockData::Hub().unlockObject) {
+          auto* popup = Manager().ShowUI<FeatureUnlockUI>(UIName::FEATUREUNLOCK);
+          ASSERT_TRUE(popup);
+          popup->Initialized(unlock, nullptr);
+          check(unlock.tile);
+          popup->Obj().SetActive(false);
+        }
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ModesTexts, ::testing::Values("default", "es", "vi"));

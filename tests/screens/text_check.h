@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
@@ -40,6 +43,26 @@ inline std::vector<std::string> Faults(const engine::Object& object) {
 /// Fails the running test once for each fault under `object`, saying where it was seen.
 inline void ExpectWhole(const engine::Object& object, const std::string& where) {
   for (const std::string& fault : Faults(object)) ADD_FAILURE() << where << ": " << fault;
+}
+
+/// The screen shapes a screen's texts are checked at, in window pixels: 16:9, 4:3 and 21:9.
+inline constexpr std::array<glm::vec2, 3> kShapes{glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f),
+                                                  glm::vec2(2340.0f, 1080.0f)};
+
+/// Runs `visit(check)` once at each shape of the screen. `check(what)` lets the scene settle
+/// (`settle`), lays the interface out and fails the test once for each fault under `canvas`, naming
+/// what was shown, the language and the shape.
+template <class Ui, class Settle, class Visit>
+void AtEachShape(Ui& ui, const engine::Object& canvas, const std::string& language, Settle settle, Visit visit) {
+  for (const glm::vec2 size : kShapes) {
+    ui.SetScreenSize(size);
+    const auto check = [&](const std::string& what) {
+      settle();
+      ui.Layout();
+      ExpectWhole(canvas, fmt::format("{} in {} at {}x{}", what, language, size.x, size.y));
+    };
+    visit(check);
+  }
 }
 
 }  // namespace text_check

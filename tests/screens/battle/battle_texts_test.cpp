@@ -38,7 +38,7 @@ TEST_P(BattleTextsTest, NothingIsClippedOrTooSmall) {
   MutilLanguage::Instance()->setLang(GetParam());
   engine::Texts::Changed();
   auto& system = scene.System<engine::UiSystem>();
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
+  for (const glm::vec2 size : text_check::kShapes) {
     system.SetScreenSize(size);
     for (UIBase* screen : screens) {
       for (UIBase* other : screens) other->Obj().SetActive(false);
@@ -83,7 +83,7 @@ TEST_F(BattleScreensTest, AChestsFiveRewardsStayInsideTheirOffer) {
   ui->ShowUI(UIName::INGAME_GIFT, false, false);
   popup->Initialized(gifts, gifts, nullptr);
   auto& system = scene.System<engine::UiSystem>();
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
+  for (const glm::vec2 size : text_check::kShapes) {
     system.SetScreenSize(size);
     scene.Tick();
     system.Layout();

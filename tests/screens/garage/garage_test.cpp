@@ -403,28 +403,23 @@ TEST_P(GarageTexts, NothingIsClippedOrTooSmall) {
   PlayerTank::Hub().playerTank[kPebble].SetEvolveLevel(2);
   GameRes::AddRes(RewardType::SKIN_TANK_1_0, 1, "test");
   engine::UiSystem& ui = scene.System<engine::UiSystem>();
-  for (glm::vec2 size : {glm::vec2(1280.0f, 720.0f), glm::vec2(1024.0f, 768.0f), glm::vec2(2340.0f, 1080.0f)}) {
-    ui.SetScreenSize(size);
-    const auto check = [&](const std::string& what) {
-      Tick();
-      ui.Layout();
-      for (const std::string& fault : text_check::Faults(*canvas))
-        ADD_FAILURE() << what << " in " << GetParam() << " at " << size.x << "x" << size.y << ": " << fault;
-    };
-    for (int page : {kPebble, kMule, kBramble, kWarden, 10, 14}) {
-      OpenOn(page);
-      check("page " + std::to_string(page));
-    }
-    OpenOn(kPebble);
-    Garage().OnClickSkins();
-    check("skins");
-    Garage().iSkinsSlt->HideUI();
-    Garage().OnClickEvoTab();
-    check("evolution");
-    Garage().OnClickUpgradeTab();
-    Garage().Hide(false);
-    Tick();
-  }
+  text_check::AtEachShape(
+      ui, *canvas, GetParam(), [&] { Tick(); },
+      [&](const auto& check) {
+        for (int page : {kPebble, kMule, kBramble, kWarden, 10, 14}) {
+          OpenOn(page);
+          check("page " + std::to_string(page));
+        }
+        OpenOn(kPebble);
+        Garage().OnClickSkins();
+        check("skins");
+        Garage().iSkinsSlt->HideUI();
+        Garage().OnClickEvoTab();
+        check("evolution");
+        Garage().OnClickUpgradeTab();
+        Garage().Hide(false);
+        Tick();
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GarageTexts, ::testing::Values("default", "es", "vi"));
