@@ -83,7 +83,7 @@ InappHelper& Helper() {
 
 void Buy(const std::vector<std::string>& args, Json& answer) {
   if (args.size() < 2 || args.size() > 3) throw CommandError{kUsage};
-  const std::string pack = args[1];
+  const std::string& pack = args[1];
   const std::string where = args.size() == 3 ? args[2] : "shop";
   heard = {pack, -1, heard.answers};
   auto done = [pack](const PurchaseCallback& result) {

@@ -5,7 +5,6 @@
 #include "framework/save/binary_cache.h"
 
 using Master::SaveLoad::S_BinaryU;
-using mygame::sdk::GameRes;
 using mygame::sdk::PlayerPrefsBase;
 
 int32_t DataManager::isFirstCreateCache() {
