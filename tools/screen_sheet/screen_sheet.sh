@@ -204,7 +204,20 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile)
+route_store='home
+ad network fail
+tap removeAdsBtn
+wait 1.5
+@remove_ads
+tap buyButton
+wait 0.5
+@store_sheet
+tap storeCancel
+wait 0.5
+store buy sub_three_month sub
+wait 0.5
+@store_sheet_sub'
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile store)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -249,7 +262,7 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name)
+  boss_mode boss_ranking boss_locked profile avatars frames name remove_ads store_sheet store_sheet_sub)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

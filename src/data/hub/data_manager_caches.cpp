@@ -5,7 +5,6 @@
 #include "framework/save/binary_cache.h"
 
 using Master::SaveLoad::S_BinaryU;
-using mygame::sdk::GameRes;
 using mygame::sdk::PlayerPrefsBase;
 
 int32_t DataManager::isFirstCreateCache() {
@@ -69,11 +68,12 @@ std::string SubscriptionTag(const std::string& skuId) {
 
 void DataManager::OnReceiveSub(const std::string& skuId, int daily) {
   if (daily != 1) return OnReceiveDailySub(skuId, daily);
-  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappHelper::periodSub(skuId), 0, subscription.subWeek);
+  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappRequests::periodSub(skuId), 0,
+                 subscription.subWeek);
 }
 
 void DataManager::OnReceiveDailySub(const std::string& skuId, int daily) {
-  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappHelper::periodSub(skuId), daily,
+  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappRequests::periodSub(skuId), daily,
                  subscription.subWeek);
 }
 
