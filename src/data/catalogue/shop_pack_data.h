@@ -25,6 +25,8 @@ class BasePromo {
 
 class ShopPackData {
  public:
+  static constexpr std::string_view kPath = "tables/shop_packs.json";
+
   struct PackageData {
     int32_t typePack = 0;
     std::string name;
