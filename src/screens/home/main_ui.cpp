@@ -27,8 +27,8 @@
 #include "screens/modes/mode_ui.h"
 #include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
-#include "screens/ui_extention.h"
 #include "screens/shop_link.h"
+#include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
 
