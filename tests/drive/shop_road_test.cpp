@@ -86,7 +86,7 @@ TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATa
   // Gold for gems: the first card trades 100 gems for 10000 gold, once a tap.
   Do("tap Tabs/currencyBtn");
   const int gold = Int("game_res_gold");
-  Do("tap Currency/Grid/Gold1/Buy");
+  Do("tap Trade/Cards/Trade1/Buy");
   Do("wait 0.2");
   EXPECT_EQ(Int("game_res_crystal"), 900);
   EXPECT_EQ(Int("game_res_gold"), gold + 10000);
@@ -95,7 +95,7 @@ TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATa
   // the cards paid once.
   Do("tap Tabs/cardsBtn");
   const int cards = Int("game_res_evolution_card_tank");
-  Do("tap Cards/Grid/Cards1/Buy");
+  Do("tap Cards/Cards/Cards1/Buy");
   Do("wait 0.5");
   EXPECT_EQ(Int("game_res_crystal"), 850);
   EXPECT_EQ(Int("game_res_evolution_card_tank"), cards + 10);

@@ -204,7 +204,22 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile)
+route_shop='set int tutorial_control 1
+home
+set int game_res_crystal 2000
+tap shopTbn
+wait 1.5
+@shop_packs
+tap Tabs/currencyBtn
+wait 0.5
+@shop_currency
+tap Tabs/cardsBtn
+wait 0.5
+@shop_cards
+tap Tabs/boostersBtn
+wait 0.5
+@shop_boosters'
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile shop)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -249,7 +264,7 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name)
+  boss_mode boss_ranking boss_locked profile avatars frames name shop_packs shop_currency shop_cards shop_boosters)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

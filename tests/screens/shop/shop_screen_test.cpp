@@ -58,6 +58,15 @@ class ShopScreenTest : public ScreensTest {
   static std::string Face(const ShopUI& shop, int tab) {
     return shop.leftBtn[static_cast<size_t>(tab)]->Obj().GetComponent<engine::Image>()->sprite.path;
   }
+  /// Every component of a kind under an object, in drawing order.
+  template <class T>
+  static std::vector<T*> Under(engine::Object& root) {
+    std::vector<T*> found;
+    if (T* own = root.GetComponent<T>()) found.push_back(own);
+    for (engine::Object* child : root.Children())
+      for (T* item : Under<T>(*child)) found.push_back(item);
+    return found;
+  }
   static std::vector<std::string> KeptTitles() {
     std::vector<std::string> titles;
     for (const auto& package : data::tables::GameTables::Get().shopPacks.packageData)
@@ -193,9 +202,7 @@ TEST_F(ShopScreenTest, ARowThatWasBoughtAndDestroyedIsMadeAgainWhenTheOpenShopSh
 TEST_F(ShopScreenTest, GemTradesPayOnceAndAcceptABalanceEqualToThePrice) {
   ShopUI& shop = Open(shop_link::kCurrencyTab);
   Tick();
-  std::vector<BuyGoldButton*> goldButtons;
-  for (engine::Object* card : shop.rightPanel[shop_link::kCurrencyTab]->Find("Grid")->Children())
-    if (auto* button = card->Find("Buy")->GetComponent<BuyGoldButton>()) goldButtons.push_back(button);
+  std::vector<BuyGoldButton*> goldButtons = Under<BuyGoldButton>(*shop.rightPanel[shop_link::kCurrencyTab]);
   ASSERT_FALSE(goldButtons.empty());
   BuyGoldButton& trade = *goldButtons.front();
   ASSERT_GT(trade.price, 0);
@@ -222,9 +229,7 @@ TEST_F(ShopScreenTest, CardsAndBoostersAreBoughtForGemsAndGrantedOnce) {
   for (int tab : {shop_link::kEvoCardTab, shop_link::kBoosterTab}) {
     shop.Initialized(tab);
     Tick();
-    std::vector<BuyItemButton*> offers;
-    for (engine::Object* card : shop.rightPanel[static_cast<size_t>(tab)]->Find("Grid")->Children())
-      if (auto* offer = card->GetComponent<BuyItemButton>()) offers.push_back(offer);
+    std::vector<BuyItemButton*> offers = Under<BuyItemButton>(*shop.rightPanel[static_cast<size_t>(tab)]);
     ASSERT_FALSE(offers.empty()) << "tab " << tab;
     for (BuyItemButton* offer : offers) {
       const GiftData& gift = offer->itemInfo.allGift.front();
