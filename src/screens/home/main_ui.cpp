@@ -252,8 +252,8 @@ void MainUI::ShowPromo() {
 }
 
 void MainUI::SetRemoveAdsButton() {
-  // Ads are never shown on a desktop, so there is nothing to remove.
-  SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS));
+  // Shown while ads are on and the popup that removes them is in the build.
+  SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS) && AdsHelper::isRemoveAds() != 1);
 }
 
 void MainUI::SetNotification() {
