@@ -105,4 +105,44 @@ TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATa
   EXPECT_EQ(Int("game_res_crystal"), 850);
 }
 
+TEST_F(ShopRoadTest, APackRowBoughtInTheSampleStorePaysOnceAndComesBackOnTheNextShowing) {
+  if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
+  ASSERT_TRUE(driver);
+  Do("ad network fail");
+  Do("set int tutorial_control 1");
+  Do("home");
+  Do("tap shopTbn");
+  Do("wait 0.5");
+
+  // Cancelled on the sample sheet: nothing is paid and the row stays.
+  Do("tap Content/shop_pack_1/buyBtn");
+  Do("wait 0.3");
+  Do("tap storeCancel");
+  Do("wait 0.5");
+  EXPECT_EQ(Int("game_res_gold"), 0);
+  EXPECT_NE(Do("state")["texts"].dump().find("Scout Bundle"), std::string::npos);
+
+  // Bought: the first option's gold, gems and cards, once; the row closes as a bought pack does.
+  Do("tap Content/shop_pack_1/buyBtn");
+  Do("wait 0.3");
+  Do("tap storeBuy");
+  Do("wait 1");
+  EXPECT_EQ(Int("game_res_gold"), 25000);
+  EXPECT_EQ(Int("game_res_crystal"), 250);
+  EXPECT_EQ(Int("game_res_evolution_card_tank"), 20);
+  Do("home");
+  EXPECT_FALSE(Showing("SHOP"));
+
+  // The next showing lists the pack again, and a second purchase pays once more.
+  Do("tap shopTbn");
+  Do("wait 0.5");
+  EXPECT_NE(Do("state")["texts"].dump().find("Scout Bundle"), std::string::npos);
+  Do("tap Content/shop_pack_1/buyBtn");
+  Do("wait 0.3");
+  Do("tap storeBuy");
+  Do("wait 1");
+  EXPECT_EQ(Int("game_res_gold"), 50000);
+  EXPECT_EQ(Int("game_res_crystal"), 500);
+}
+
 }  // namespace
