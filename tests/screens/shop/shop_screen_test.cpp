@@ -16,10 +16,12 @@
 #include "../text_check.h"
 #include "data/config/config_stats.h"
 #include "data/player/game_res.h"
+#include "data/player/sdk_util.h"
 #include "data/tables/game_tables.h"
 #include "engine/core/assets.h"
 #include "engine/drawing/sprite_asset.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/shop/buy_gold_button.h"
@@ -85,6 +87,7 @@ TEST_F(ShopScreenTest, EachTabShowsItsPanelAloneAndTheBoosterPanelOpensEvenWithI
   ShopUI& shop = Open(shop_link::kPacksTab);
   ASSERT_EQ(shop.leftBtn.size(), shop.rightPanel.size());
   EXPECT_TRUE(TopBarShown());
+  for (const auto& part : shop.content) EXPECT_FLOAT_EQ(part->Obj().LocalScale().x, 1.0f);  // not a tablet
   EXPECT_FALSE(shop.leftBtn[shop_link::kBoosterTab]->Obj().ActiveSelf());
 
   for (int tab : {shop_link::kCurrencyTab, shop_link::kEvoCardTab, shop_link::kBoosterTab, shop_link::kPacksTab}) {
@@ -269,6 +272,18 @@ TEST_F(ShopScreenTest, EveryShopPackHoldsOneGoldAndOneGemAndArtThatExists) {
     for (const std::string& sprite : {package.iconBg, package.coinIcon, package.gemIcon})
       EXPECT_TRUE(engine::Assets::Exists<engine::SpriteAsset>(sprite)) << package.name << ": " << sprite;
   }
+}
+
+TEST_F(ShopScreenTest, OnATabletShapedScreenTheTabsAndPanelAreDrawnSmaller) {
+  mygame::sdk::DeviceFacts facts;
+  facts.screenWidth = 2048;
+  facts.screenHeight = 1536;
+  mygame::sdk::SdkUtil::SetDeviceFacts(facts);
+  ShopUI& shop = Open(shop_link::kPacksTab);
+  mygame::sdk::SdkUtil::SetDeviceFacts({});
+  ASSERT_FALSE(shop.content.empty());
+  for (const auto& part : shop.content)
+    EXPECT_FLOAT_EQ(part->Obj().LocalScale().x, ShopUI::kTabletScale) << part->Obj().Name();
 }
 
 class ShopTexts : public ShopScreenTest, public ::testing::WithParamInterface<const char*> {};
