@@ -5,21 +5,13 @@
 #include "ads/ads_helper.h"
 #include "data/player/sdk_util.h"
 #include "engine/storage/prefs.h"
+#include "framework/split_text.h"
 
 namespace {
 
 constexpr int64_t kMsPerSecond = 1000;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t begin = 0;
-  while (true) {
-    const size_t end = text.find(separator, begin);
-    parts.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-    if (end == std::string_view::npos) return parts;
-    begin = end + 1;
-  }
-}
+using Master::TextUtil::Split;
 
 bool ParseWhole(std::string_view text, int32_t& value) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -14,6 +14,7 @@
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/text_key.h"
 #include "engine/ui/canvas.h"
 #include "host/sample_store_sheet.h"
 
@@ -43,8 +44,10 @@ std::vector<std::string> SubscriptionSkus() {
   return skus;
 }
 
-// "gem_pack_1" reads "Gem Pack 1" on the sheet: the store's listing name of the product.
+// The store's listing name of the product: its text "store_pack_" + pack id where there is one, else
+// the id as words ("gem_pack_1" reads "Gem Pack 1").
 std::string ListingName(const std::string& packId) {
+  if (auto listed = engine::Texts::Get("store_pack_" + packId)) return *listed;
   std::string name;
   bool wordStart = true;
   for (char c : packId) {

@@ -16,44 +16,19 @@
 #include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
+#include "folder_game.h"
 #include "run_command.h"
 #include "test_assets.h"
 
 namespace {
 
-constexpr int64_t kMorning = 1772438400000;  // 2026-03-02 08:00 UTC
-constexpr int64_t kDayMs = 86400000;
-
-class AdsDriveTest : public ::testing::Test {
+class AdsDriveTest : public drive_test::FolderGameTest {
  protected:
-  AdsDriveTest() {
-    folder =
-        std::filesystem::temp_directory_path() /
-        fmt::format("treadline-ads-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  ~AdsDriveTest() override {
-    driver.reset();
-    std::filesystem::remove_all(folder);
-  }
+  AdsDriveTest() : FolderGameTest(5) {}
 
-  /// A start of the game on this test's data folder, at that wall-clock time.
-  void Start(int64_t clock = kMorning) {
-    driver.reset();
-    drive::DriverOptions options;
-    options.dataDir = folder;
-    options.assetRoots = test_assets::GameRoots();
-    options.seed = 5;
-    options.clockUtcMs = clock;
-    std::string error;
-    driver = drive::Driver::Start(options, error);
-    ASSERT_TRUE(driver) << error;
-  }
   /// The remote configuration that the next start reads from the data folder.
   void Configure(const std::string& json) { std::ofstream(folder / "remote_config.json") << json; }
 
-  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   drive::Json Ad() { return Do("state")["ad"]; }
   int64_t Gold() {
     const drive::Json value = Do("get int game_res_gold")["value"];
@@ -110,9 +85,6 @@ class AdsDriveTest : public ::testing::Test {
       if (!engine::Assets::Exists<engine::Template>(path)) return false;
     return true;
   }
-
-  std::filesystem::path folder;
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(AdsDriveTest, AWatchedAdRevivesAtHalfHealthAndASkippedOnePaysNothing) {

@@ -12,47 +12,24 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "folder_game.h"
 #include "run_command.h"
 #include "test_assets.h"
 
 namespace {
 
-constexpr int64_t kMorning = 1772438400000;  // 2026-03-02 08:00 UTC
-constexpr int64_t kDayMs = 86400000;
-
-class StoreDriveTest : public ::testing::Test {
+class StoreDriveTest : public drive_test::FolderGameTest {
  protected:
-  StoreDriveTest() {
-    folder =
-        std::filesystem::temp_directory_path() /
-        fmt::format("treadline-store-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  ~StoreDriveTest() override {
-    driver.reset();
-    std::filesystem::remove_all(folder);
-  }
+  StoreDriveTest() : FolderGameTest(3) {}
 
+  /// A start on the home screen.
   void Start(int64_t clock = kMorning) {
-    driver.reset();
-    drive::DriverOptions options;
-    options.dataDir = folder;
-    options.assetRoots = test_assets::GameRoots();
-    options.seed = 3;
-    options.clockUtcMs = clock;
-    std::string error;
-    driver = drive::Driver::Start(options, error);
-    ASSERT_TRUE(driver) << error;
-    Do("home");
+    FolderGameTest::Start(clock);
+    if (driver) Do("home");
   }
-  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
   drive::Json Store() { return Do("store")["store"]; }
   int Gems() { return drive_test::Setting(*driver, "int", "game_res_crystal"); }
   int Gold() { return drive_test::Setting(*driver, "int", "game_res_gold"); }
-
-  std::filesystem::path folder;
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(StoreDriveTest, APackBoughtOnTheSheetPaysOnceDoubleTheFirstTimeWithVipPoints) {

@@ -219,7 +219,20 @@ wait 0.5
 tap Tabs/boostersBtn
 wait 0.5
 @shop_boosters'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile shop)
+route_store='home
+ad network fail
+tap removeAdsBtn
+wait 1.5
+@remove_ads
+tap buyButton
+wait 0.5
+@store_sheet
+tap storeCancel
+wait 0.5
+store buy sub_three_month sub
+wait 0.5
+@store_sheet_sub'
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile store shop)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -264,7 +277,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name shop_packs shop_currency shop_cards shop_boosters)
+  boss_mode boss_ranking boss_locked profile avatars frames name remove_ads store_sheet store_sheet_sub shop_packs shop_currency
+  shop_cards shop_boosters)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

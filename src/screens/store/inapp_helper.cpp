@@ -121,6 +121,9 @@ std::string InappHelper::getPrice(const std::string& id) const {
   if (!pack) return {};
   if (const store::StoreFace* face = store::StoreFace::Installed(); face && face->Ready()) {
     std::string local = face->LocalPrice(pack->sku);
+    // A pack that remembers the store's price keeps it for the starts on which the store is slow.
+    if (!local.empty() && pack->memPrice == 1 && engine::Prefs().GetString(pack->sku, "") != local)
+      engine::Prefs().SetString(pack->sku, local);
     if (!local.empty()) return local;
   }
   return pack->price;

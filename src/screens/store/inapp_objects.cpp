@@ -4,19 +4,11 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "framework/split_text.h"
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char at) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(at, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
+using Master::TextUtil::Split;
 
 bool Decimal(std::string_view text, int& value) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);

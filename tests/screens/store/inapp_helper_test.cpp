@@ -46,7 +46,10 @@ class FakeStore : public store::StoreFace {
   bool Ready() const override { return ready; }
   bool Offers(const std::string& sku) const override { return sku != "com.game.unsold"; }
   bool HoldsSubscription(const std::string& sku) const override { return held == sku; }
-  std::string LocalPrice(const std::string& sku) const override { return sku == "com.game.daily" ? "1,99 EUR" : ""; }
+  std::string LocalPrice(const std::string& sku) const override {
+    if (!ready) return "";
+    return sku == "com.game.daily" ? "1,99 EUR" : sku == "com.game.sub_week" ? "3,79 EUR" : "";
+  }
   bool Purchase(const store::StoreOrder& order) override {
     if (refuse) return false;
     orders.push_back(order);
@@ -120,6 +123,7 @@ TEST_F(InappHelperTest, ReadsPacksPeriodsAndReceivers) {
   mygame::sdk::PlayerPrefsBase::Instance().setInt("iap_removeads_daypur", 12);
   engine::Prefs().SetString("com.game.sub_week", "3,49 EUR");  // the store's remembered price
   BuiltIn(kCatalogue);
+  fake.ready = false;
   InappHelper& store = Make();
   ASSERT_TRUE(store.listCurr());
   EXPECT_EQ(store.listCurr()->countryCode, "default");
@@ -153,9 +157,14 @@ TEST_F(InappHelperTest, ReadsPacksPeriodsAndReceivers) {
   EXPECT_EQ(store.getVipPoint("gems"), 5);
   EXPECT_EQ(store.getDayReward("sub_week"), 7);
   EXPECT_EQ(InappRequests::periodSub("com.game.sub_week"), 7);
-  // The store's own price when it has one, else the catalogue's.
+  // The store's own price when it has one, else the catalogue's; a pack that remembers it keeps it.
+  EXPECT_EQ(store.getPrice("daily"), "$1.99");
+  fake.ready = true;
   EXPECT_EQ(store.getPrice("daily"), "1,99 EUR");
   EXPECT_EQ(store.getPrice("gems"), "$4.99");
+  EXPECT_EQ(store.getPrice("sub_week"), "3,79 EUR");
+  EXPECT_EQ(engine::Prefs().GetString("com.game.sub_week", ""), "3,79 EUR");
+  EXPECT_EQ(engine::Prefs().GetString("com.game.daily", ""), "");
 }
 
 TEST_F(InappHelperTest, PicksTheCountryElseDefault) {
