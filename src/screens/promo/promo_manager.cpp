@@ -89,6 +89,8 @@ void PromoManager::OnStart() {
   }
 }
 
+void PromoManager::OnEnable() { Initialized(); }
+
 void PromoManager::RefreshTable() {
   const std::string text = ConfigStats::promoData();
   if (text.empty() || text == tableText_) return;

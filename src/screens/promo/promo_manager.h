@@ -51,6 +51,8 @@ class PromoManager : public Singleton<PromoManager> {
 
   void Describe(engine::Fields& fields) override;
   void OnStart() override;
+  /// The buttons are looked at again whenever the home screen comes back.
+  void OnEnable() override;
   void OnFrame() override;
 
   /// The trigger: a win at the newest level (typeCf 0), a count of losses (1), a login day (2).
