@@ -2,62 +2,42 @@
 // screen's shop button opens the packs, the tabs switch, gems buy gold and evolution cards once a
 // tap, and what was bought is saved.
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "drive/driver.h"
 #include "engine/core/assets.h"
 #include "engine/core/template.h"
-#include "run_command.h"
-#include "test_assets.h"
+#include "folder_game.h"
 
 namespace {
 
-class ShopRoadTest : public ::testing::Test {
+class ShopRoadTest : public drive_test::FolderGameTest {
  protected:
-  ShopRoadTest() {
-    folder =
-        std::filesystem::temp_directory_path() /
-        fmt::format("treadline-shop-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
-    std::filesystem::remove_all(folder);
-    drive::DriverOptions options;
-    options.dataDir = folder;
-    options.assetRoots = test_assets::GameRoots();
-    options.seed = 5;
-    std::string error;
-    driver = drive::Driver::Start(options, error);
-    EXPECT_TRUE(driver) << error;
-  }
-  ~ShopRoadTest() override {
-    driver.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ShopRoadTest() : FolderGameTest(5) {}
 
-  drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
-  int Int(const std::string& key) {
-    const drive::Json value = Do("get int " + key)["value"];
-    return value.is_null() ? 0 : value.get<int>();
+  /// A start past the first battle's lessons, on the home screen.
+  void StartAtHome() {
+    Start();
+    if (!driver) return;
+    Do("ad network fail");
+    Do("set int tutorial_control 1");
+    Do("home");
   }
+  int Int(const std::string& key) { return drive_test::Setting(*driver, "int", key); }
   bool Showing(const std::string& screen) {
     const drive::Json state = Do("state");
     for (const auto& name : state["screens"])
       if (name == screen) return true;
     return false;
   }
+  std::string Texts() { return Do("state")["texts"].dump(); }
   std::string Analytics() {
     std::ifstream in(folder / "analytics.jsonl");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-
-  std::filesystem::path folder;
-  std::unique_ptr<drive::Driver> driver;
 };
 
 bool HasShop() {
@@ -68,20 +48,16 @@ bool HasShop() {
 
 TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATap) {
   if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
+  StartAtHome();
   ASSERT_TRUE(driver);
-  Do("ad network fail");
-  Do("set int tutorial_control 1");
-  Do("home");
   Do("set int game_res_crystal 1000");
-  Do("home");
 
   const drive::Json tapped = Do("tap shopTbn");
   Do("wait 0.5");
   ASSERT_TRUE(Showing("SHOP")) << tapped.dump();
   EXPECT_NE(Analytics().find("click_shop_button"), std::string::npos);
   // The packs tab opens first, its rows titled as the pack table names them.
-  const drive::Json texts = Do("state")["texts"];
-  EXPECT_NE(texts.dump().find("Scout Bundle"), std::string::npos) << texts.dump();
+  EXPECT_NE(Texts().find("Scout Bundle"), std::string::npos);
 
   // Gold for gems: the first card trades 100 gems for 10000 gold, once a tap.
   Do("tap Tabs/currencyBtn");
@@ -107,10 +83,8 @@ TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATa
 
 TEST_F(ShopRoadTest, APackRowBoughtInTheSampleStorePaysOnceAndComesBackOnTheNextShowing) {
   if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
+  StartAtHome();
   ASSERT_TRUE(driver);
-  Do("ad network fail");
-  Do("set int tutorial_control 1");
-  Do("home");
   Do("tap shopTbn");
   Do("wait 0.5");
 
@@ -120,7 +94,7 @@ TEST_F(ShopRoadTest, APackRowBoughtInTheSampleStorePaysOnceAndComesBackOnTheNext
   Do("tap storeCancel");
   Do("wait 0.5");
   EXPECT_EQ(Int("game_res_gold"), 0);
-  EXPECT_NE(Do("state")["texts"].dump().find("Scout Bundle"), std::string::npos);
+  EXPECT_NE(Texts().find("Scout Bundle"), std::string::npos);
 
   // Bought: the first option's gold, gems and cards, once; the row closes as a bought pack does.
   Do("tap Content/shop_pack_1/buyBtn");
@@ -136,7 +110,7 @@ TEST_F(ShopRoadTest, APackRowBoughtInTheSampleStorePaysOnceAndComesBackOnTheNext
   // The next showing lists the pack again, and a second purchase pays once more.
   Do("tap shopTbn");
   Do("wait 0.5");
-  EXPECT_NE(Do("state")["texts"].dump().find("Scout Bundle"), std::string::npos);
+  EXPECT_NE(Texts().find("Scout Bundle"), std::string::npos);
   Do("tap Content/shop_pack_1/buyBtn");
   Do("wait 0.3");
   Do("tap storeBuy");
