@@ -45,7 +45,10 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
                                   "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Right/settingTbn",
                                   "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/Right/removeAdsBtn",
                                   "MainCanvas/Home/Home/upgradeBtn", "MainCanvas/Home/Home/ModeEntry/modeBtn",
-                                  "MainCanvas/Home/Home/playBtn"}));
+                                  "MainCanvas/Home/Home/playBtn",
+                                  // Offered to every new player: the starter pack and the subscription.
+                                  "MainCanvas/Home/Home/PromoButtons/Left/promoStarterPack",
+                                  "MainCanvas/Home/Home/PromoButtons/Left/promoSubPack"}));
 }
 
 // The canvas lists slots only, and each holds the copy of its screen's template.
