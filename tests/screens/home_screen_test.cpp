@@ -46,7 +46,7 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
                                   "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/getCoin",
                                   "MainCanvas/Home/Home/Right/removeAdsBtn", "MainCanvas/Home/Home/upgradeBtn",
                                   "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn",
-                                  // A new player's first offers, the starter pack and the subscription.
+                                  // Offered to every new player: the starter pack and the subscription.
                                   "MainCanvas/Home/Home/PromoButtons/Left/promoStarterPack",
                                   "MainCanvas/Home/Home/PromoButtons/Left/promoSubPack"}));
 }

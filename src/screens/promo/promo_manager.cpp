@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "screens/promo/base_promo.h"
 #include "screens/store/inapp_helper.h"
+#include "screens/top_ui.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 
@@ -171,8 +172,10 @@ bool PromoManager::IsActive(PromoType type) const {
   if (type == PromoType::StarterPack) return !InappHelper::isPurchase();
   if (IsEverBought(type)) return false;
   const PromoData* entry = Entry(type);
-  if (!entry) return false;
-  return GameManager::GetCurrentUtcTime() < GetTimeRemain(type) + entry->showTime * kSecondMs;
+  const int64_t start = GetTimeRemain(type);
+  // A kind never offered, or whose window was removed, has no window at all.
+  if (!entry || start <= 0) return false;
+  return GameManager::GetCurrentUtcTime() < start + entry->showTime * kSecondMs;
 }
 
 void PromoManager::Initialized() {
@@ -235,6 +238,10 @@ void PromoManager::ShowPopupPromo(const PromoData& entry) {
   }
   auto prefab = engine::Assets::Load<engine::Template>(entry.prefabDir);
   engine::Object* copy = engine::Instantiate(*prefab, root);
+  // Over every screen and popup, under the currency bar, the notices and the toast.
+  const TopUI* bar = ui->topUI.Get();
+  if (const engine::Object* slot = bar ? bar->Obj().Parent() : nullptr; copy && slot && slot->Parent() == root)
+    copy->SetSiblingIndex(slot->SiblingIndex());
   BasePromo* pack = copy ? copy->GetComponent<BasePromo>() : nullptr;
   if (!pack) {
     engine::Log::Error("PromoManager: \"{}\" holds no pack", entry.prefabDir);
