@@ -47,9 +47,9 @@ bool HasShop() {
 }
 
 TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATap) {
-  if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
   StartAtHome();
   ASSERT_TRUE(driver);
+  if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
   Do("set int game_res_crystal 1000");
 
   const drive::Json tapped = Do("tap shopTbn");
@@ -82,9 +82,9 @@ TEST_F(ShopRoadTest, TheHomeShopButtonOpensThePacksAndGemsBuyGoldAndCardsOnceATa
 }
 
 TEST_F(ShopRoadTest, APackRowBoughtInTheSampleStorePaysOnceAndComesBackOnTheNextShowing) {
-  if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
   StartAtHome();
   ASSERT_TRUE(driver);
+  if (!HasShop()) GTEST_SKIP() << "needs the game's screens";
   Do("tap shopTbn");
   Do("wait 0.5");
 
