@@ -28,6 +28,7 @@
 #include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/ui_extention.h"
+#include "screens/shop_link.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
 
@@ -378,7 +379,11 @@ void MainUI::OpenFromButton(UIName id, const char* clickEvent, bool hasTopUI) {
 
 void MainUI::OnClickSetting() { OpenFromButton(UIName::SETTING, "click_setting_button", false); }
 
-void MainUI::OnClickShop() { OpenFromButton(UIName::SHOP, "click_shop_button"); }
+void MainUI::OnClickShop() {
+  if (Blocked()) return;
+  shop_link::OpenShop(shop_link::kPacksTab);
+  FIRhelper::logEvent("click_shop_button");
+}
 
 void MainUI::OnClickUpgrade() { OpenFromButton(UIName::UPGRADE, "click_upgrade_button"); }
 
