@@ -46,22 +46,34 @@ void GiftPopupField(Driver& driver, Json& state) {
   state["giftPopup"] = Json{{"gifts", Gifts(popup->curGiftData)}, {"x2", x2 && x2->ActiveInHierarchy()}};
 }
 
-// grant [x2] TYPE AMOUNT [TYPE AMOUNT ...]: x2 offers the doubling ad.
-void Grant(Driver& driver, const std::vector<std::string>& args, Json& answer) {
-  const bool x2 = !args.empty() && args[0] == "x2";
-  const size_t first = x2 ? 1 : 0;
+GiftList ParseGifts(const std::vector<std::string>& args, size_t first) {
   if (args.size() <= first || (args.size() - first) % 2 != 0)
-    throw CommandError{"usage: grant [x2] TYPE AMOUNT [TYPE AMOUNT ...]"};
+    throw CommandError{"usage: grant [x2 | sub DAY DAYS] TYPE AMOUNT [TYPE AMOUNT ...]"};
   GiftList gifts;
   for (size_t i = first; i < args.size(); i += 2) {
     const std::optional<RewardType> type = ParseRewardType(args[i]);
     if (!type) throw CommandError{fmt::format("no reward type \"{}\"", args[i])};
     gifts.emplace_back("", *type, static_cast<int32_t>(ParseNumber(args[i + 1], "amount")));
   }
+  return gifts;
+}
+
+// grant [x2 | sub DAY DAYS] TYPE AMOUNT [TYPE AMOUNT ...]: x2 offers the doubling ad; sub grants a
+// subscription's gift of day DAY of DAYS.
+void Grant(Driver& driver, const std::vector<std::string>& args, Json& answer) {
+  const bool x2 = !args.empty() && args[0] == "x2";
+  const bool sub = !args.empty() && args[0] == "sub";
+  const GiftList gifts = ParseGifts(args, x2 ? 1 : sub ? 3 : 0);
   driver.GetScene().MakeCurrent();
   DataManager* hub = DataManager::Instance();
   if (!hub) throw CommandError{"no data hub"};
-  hub->ReceiveGift(true, x2, "drive", nullptr, gifts);
+  if (sub) {
+    const int day = static_cast<int>(ParseNumber(args[1], "day"));
+    const int days = static_cast<int>(ParseNumber(args[2], "days"));
+    hub->ReceiveSubGift(true, false, "drive", nullptr, days, day, gifts);
+  } else {
+    hub->ReceiveGift(true, x2, "drive", nullptr, gifts);
+  }
   answer["granted"] = Gifts(gifts);
 }
 
