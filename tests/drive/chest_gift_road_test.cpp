@@ -61,7 +61,7 @@ class ChestKillTest : public ::testing::Test {
 TEST_F(ChestKillTest, AChestBoughtWithGemsIsSavedBeforeItsFirstRewardShows) {
   std::map<std::string, int> before, granted;
   {
-    drive_test::DriveProcess game(data, std::nullopt, 5);
+    drive_test::DriveProcess game(data, std::nullopt);
     Ask(game, "home");
     Ask(game, "set int tutorial_control 1");
     Ask(game, "set int game_res_lv_normal 10");
@@ -100,7 +100,7 @@ TEST_F(ChestKillTest, AChestBoughtWithGemsIsSavedBeforeItsFirstRewardShows) {
     // A kill right after the first reveal: nothing more runs.
     game.Kill();
   }
-  drive_test::DriveProcess again(data, std::nullopt, 5);
+  drive_test::DriveProcess again(data, std::nullopt);
   Ask(again, "home");
   EXPECT_EQ(Counter(again, CounterOf("GEM")), before["GEM"] + granted["GEM"] - kCommonPrice);
   for (const auto& [type, amount] : granted) {

@@ -1,6 +1,6 @@
 #pragma once
-// The game's driver as a program of its own, spoken to over pipes: the tests that kill the game at a
-// moment of their choosing and start it again on the same data folder use it.
+// One run of treadline-drive in a process of its own, over pipes: a test writes command lines, reads
+// the answers and may kill the game at any moment.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,22 +13,29 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace drive_test {
 
-inline constexpr auto kDriveAnswerTimeout = std::chrono::seconds(60);
-
-/// One run of treadline-drive over pipes, as a separate program that a test may kill at any moment.
 class DriveProcess {
  public:
-  DriveProcess(const std::filesystem::path& data, std::optional<rlim_t> fileLimit, int seed = 1) {
-    const std::string seedText = std::to_string(seed);
+  static constexpr auto kAnswerTimeout = std::chrono::seconds(60);
+
+  /// Starts the driver on `data`; a file size limit stands for a full disk; `extra` are further options.
+  DriveProcess(const std::filesystem::path& data, std::optional<rlim_t> fileLimit,
+               std::vector<std::string> extra = {}) {
     int toGame[2], fromGame[2];
     EXPECT_EQ(::pipe2(toGame, O_CLOEXEC), 0);
     EXPECT_EQ(::pipe2(fromGame, O_CLOEXEC), 0);
-    const std::string dataDir = data.string();
+    // The words are made before the fork: the child only execs.
+    std::vector<std::string> words = {TREADLINE_DRIVE, "--data-dir", data.string(), "--seed", "1"};
+    words.insert(words.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid = ::fork();
     if (pid == 0) {
       ::dup2(toGame[0], STDIN_FILENO);
@@ -39,7 +46,7 @@ class DriveProcess {
         rlimit limit{*fileLimit, *fileLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
       }
-      ::execl(TREADLINE_DRIVE, TREADLINE_DRIVE, "--data-dir", dataDir.c_str(), "--seed", seedText.c_str(), nullptr);
+      ::execv(TREADLINE_DRIVE, argv.data());
       ::_exit(127);
     }
     ::close(toGame[0]);
@@ -63,7 +70,7 @@ class DriveProcess {
   }
   /// The next answer, or nullopt once the game has gone.
   std::optional<nlohmann::json> Answer() {
-    const auto until = std::chrono::steady_clock::now() + kDriveAnswerTimeout;
+    const auto until = std::chrono::steady_clock::now() + kAnswerTimeout;
     for (;;) {
       if (const size_t end = buffer.find('\n'); end != std::string::npos) {
         nlohmann::json answer = nlohmann::json::parse(buffer.substr(0, end));

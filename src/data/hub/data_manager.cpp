@@ -28,8 +28,8 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnStart() {
-  InappHelper::SubCallback.Connect(this, [this](const std::string& sku, int daily) { OnReceiveSub(sku, daily); });
-  InappHelper::FakeSubDailyCallback.Connect(
+  InappRequests::SubCallback.Connect(this, [this](const std::string& sku, int daily) { OnReceiveSub(sku, daily); });
+  InappRequests::FakeSubDailyCallback.Connect(
       this, [this](const std::string& sku, int daily) { OnReceiveDailySub(sku, daily); });
   HubTables::Installed().UpdateTankData();
   m_dataVipSO = DataVipSO::Load();

@@ -50,11 +50,16 @@ class UISpin {
   static inline engine::Signal<> onChangeState;
 };
 
-/// The store layer's subscription products. Offline no product is known: every period is 0 days.
-class InappHelper {
+/// The store's subscription callbacks, which the store front (`InappHelper`, in the screens) passes
+/// on: SubCallback when a subscription product is received (daily 1), FakeSubDailyCallback for each
+/// further day of an active one. The store front answers the period of a product once it has its
+/// catalogue; before that, and for a product not in it, the period is 0 days.
+class InappRequests {
  public:
   static inline engine::Signal<std::string, int> SubCallback;
   static inline engine::Signal<std::string, int> FakeSubDailyCallback;
   /// Days of a subscription product's period; 0 for a product not in the catalogue.
   static int periodSub(const std::string& skuId);
+  /// Filled by the store front while it is there.
+  static inline std::function<int(const std::string&)> periodOf;
 };

@@ -27,8 +27,8 @@
 #include "screens/modes/mode_ui.h"
 #include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
-#include "screens/ui_extention.h"
 #include "screens/shop_link.h"
+#include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
 
@@ -251,8 +251,8 @@ void MainUI::ShowPromo() {
 }
 
 void MainUI::SetRemoveAdsButton() {
-  // Ads are never shown on a desktop, so there is nothing to remove.
-  SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS));
+  // Shown while ads are on and the popup that removes them is in the build.
+  SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS) && AdsHelper::isRemoveAds() != 1);
 }
 
 void MainUI::SetNotification() {

@@ -8,6 +8,7 @@
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "platform/fir_helper.h"
 #include "screens/ui_extention.h"
 

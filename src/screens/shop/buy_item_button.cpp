@@ -11,6 +11,7 @@
 #include "engine/core/component_types.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "screens/ui_extention.h"
 
 ENGINE_COMPONENT(BuyItemButton);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component_types.h"
+#include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -29,7 +30,7 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprit
 void ShopPack::Describe(engine::Fields& fields) {
   BasePromo::Describe(fields);
   fields("tile", tile)("bgIcon", bgIcon)("otherBuyButton", otherBuyButton)("coinIcon", coinIcon)("gemIcon", gemIcon);
-  fields("coinText", coinText)("gemText", gemText)("tankPreview", tankPreview);
+  fields("coinText", coinText)("gemText", gemText)("tankPreview", tankPreview)("oldPriceOb", oldPriceOb);
 }
 
 void ShopPack::SetUpData(const ShopPackData::PackageData& package) {
@@ -66,4 +67,13 @@ void ShopPack::SetUpData(const ShopPackData::PackageData& package) {
     otherBuyBound_ = true;
   }
   Initialized();
+  if (engine::Object* old = oldPriceOb.Get()) {
+    const engine::Text* label = txtOldPrice.empty() ? nullptr : txtOldPrice.front().Get();
+    old->SetActive(label && !label->text.empty());
+  }
+}
+
+void ShopPack::Hide(bool hasShowOutAnim) {
+  closed_ = true;
+  BasePromo::Hide(hasShowOutAnim);
 }

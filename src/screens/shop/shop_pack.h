@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Image;
+class Object;
 class Text;
 }  // namespace engine
 class SkeletonGraphic;
@@ -21,6 +22,11 @@ class ShopPack : public BasePromo {
 
   /// Fills the row from a pack definition and refreshes its visibility and prices.
   void SetUpData(const ShopPackData::PackageData& package);
+  /// Closes the row as every pack closes (it destroys itself, at the end of the frame), and
+  /// remembers it, so that the shop never shows the row again in the meantime.
+  void Hide(bool hasShowOutAnim) override;
+  /// True once the row was closed: bought, or shut by its offer.
+  bool Closed() const { return closed_; }
 
   engine::Ref<engine::Text> tile;
   engine::Ref<engine::Image> bgIcon;
@@ -28,7 +34,10 @@ class ShopPack : public BasePromo {
   engine::Ref<engine::Image> coinIcon, gemIcon;
   engine::Ref<engine::Text> coinText, gemText;
   engine::Ref<SkeletonGraphic> tankPreview;
+  /// The struck-out old price; shown only while there is an old price to show.
+  engine::Ref<engine::Object> oldPriceOb;
 
  private:
   bool otherBuyBound_ = false;
+  bool closed_ = false;
 };

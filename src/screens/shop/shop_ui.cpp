@@ -54,7 +54,8 @@ void ShopUI::Show() {
   UIBase::Show();
   InitializedPack();
   if (static_cast<size_t>(shop_link::kBoosterTab) < leftBtn.size())
-    if (engine::Button* tab = leftBtn[shop_link::kBoosterTab].Get()) tab->Obj().SetActive(ConfigStats::cfEnableBooster());
+    if (engine::Button* tab = leftBtn[shop_link::kBoosterTab].Get())
+      tab->Obj().SetActive(ConfigStats::cfEnableBooster());
   OnClickBtn(currentTab_);
 }
 
@@ -79,7 +80,7 @@ ShopPackData& ShopUI::Packs() { return shopPackData ? *shopPackData : data::tabl
 ShopPack* ShopUI::LiveRow(size_t k) const {
   if (k >= allItems.size()) return nullptr;
   ShopPack* row = allItems[k].Get();
-  return row && row->IsAlive() && row->Obj().IsAlive() ? row : nullptr;
+  return row && !row->Closed() && row->IsAlive() && row->Obj().IsAlive() ? row : nullptr;
 }
 
 void ShopUI::InitializedPack() {
@@ -101,6 +102,8 @@ void ShopUI::InitializedPack() {
       // The copy lands last among its siblings; rows keep the table's order.
       row->Obj().SetSiblingIndex(prototype->Obj().SiblingIndex() + 1 + static_cast<int>(k));
     }
+    // Named after its pack, so a row can be told from the others by its path.
+    row->Obj().SetName(package.name);
     row->SetUpData(package);
     row->Obj().SetActive(true);
     ++k;
