@@ -25,6 +25,7 @@
 #include "platform/fir_helper.h"
 #include "screens/garage/upgrade_ui.h"
 #include "screens/modes/mode_ui.h"
+#include "screens/promo/promo_manager.h"
 #include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/shop_link.h"
@@ -247,7 +248,8 @@ void MainUI::DailyGiftButtonCheck() {
 }
 
 void MainUI::ShowPromo() {
-  // The offer scheduler (login day, offer kind 2) comes with the shop's packs.
+  if (PromoManager* promo = PromoManager::TryInstance())
+    promo->ShowPromo(DataManager::totalDayLogin(), data::promo::kTriggerDailyStep);
 }
 
 void MainUI::SetRemoveAdsButton() {
@@ -290,7 +292,8 @@ void MainUI::Show() {
   } else {
     ShowSingleTank();
   }
-  // Offers on the home screen above level 10 come with the shop's packs.
+  if (NormalLevel() >= kPromoFromLevel)
+    if (PromoManager* promo = PromoManager::TryInstance()) promo->CheckActiveIfHome();
   ShowBattleLog();
 }
 

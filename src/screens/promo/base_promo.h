@@ -18,6 +18,8 @@ class Button;
 class Text;
 }  // namespace engine
 
+class RewardListUI;
+
 class BasePromo : public UIBase {
  public:
   using PromoGift = ::PromoGift;
@@ -26,7 +28,7 @@ class BasePromo : public UIBase {
   void OnEnable() override;
   void OnFrame() override;
 
-  /// Binds every buy button to OnClickBuy with its index, once.
+  /// Binds every buy button to OnClickBuy with its index, and shows each option's gifts, once.
   void SetUp() override;
   /// Destroys the pack's object: a pack is never shown twice.
   void Hide(bool hasShowOutAnim) override;
@@ -40,6 +42,8 @@ class BasePromo : public UIBase {
   void Initialized();
   /// The countdown label for a remaining time: "1d:3h", "4h:20m", "5:7".
   static std::string CountdownText(int64_t remainingMs);
+  /// Writes a countdown label; the pill that holds it (its parent) shows only while there is one.
+  static void SetCountdown(engine::Text* label, const std::string& text);
 
   bool buyFirstOnly = false;
   bool hideIfEverBought = false;
@@ -52,10 +56,20 @@ class BasePromo : public UIBase {
   std::vector<engine::Ref<engine::Text>> txtOldPrice;
   std::vector<engine::Ref<engine::Button>> buyButton;
   std::vector<PromoGift> giftData;
+  /// Optional: the list that shows each option's gifts (the shop row and the popups show them).
+  std::vector<engine::Ref<RewardListUI>> rewardList;
 
  protected:
+  /// What one purchase hands over, kept apart from the pack in case the pack is gone when it completes.
+  struct Purchase {
+    PromoType packType;
+    bool buyFirstOnly;
+    std::string packId;
+    std::vector<GiftData> gift;
+  };
+  static void GrantClosed(const Purchase& purchase);
   /// Called by the store when option index's purchase ends.
   void OnPurchaseResult(int index, int status);
-  /// The countdown of one frame; false once the window has run out.
+  /// The countdown of one frame; the pack closes once its window has run out.
   void UpdateCountdown();
 };
