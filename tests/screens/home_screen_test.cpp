@@ -191,7 +191,9 @@ TEST_F(HomeScreenTest, TheRankListHasARowARankAndTheFirstOffersTodaysGift) {
   ASSERT_TRUE(Tap("Rows/Row/claimButton"));
   EXPECT_GT(mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0), gold);
   EXPECT_TRUE(DataManager::isClaimMilitaryInDay());
-  // A second opening reuses the rows.
+  // The gift shows in the gift popup over the list; a second opening reuses the rows.
+  EXPECT_TRUE(Shown(UIName::GIFTPOPUP));
+  ASSERT_TRUE(Tap("GiftPopup/Panel/Buttons/closeBtn"));
   ASSERT_TRUE(Tap("MilitaryRank/Panel/closeBtn"));
   ASSERT_TRUE(Tap("militaryButton"));
   EXPECT_EQ(ranks->allItems.size(), rankCount);

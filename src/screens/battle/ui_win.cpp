@@ -90,6 +90,9 @@ void UIWin::Show() {
   battle_screens::SetActive(x4Object.Get(), true);
   CancelInvoke("Active");
   Invoke("Active", kActiveDelay, [this] { Active(); });
+  // The live events' items of this win, once per showing; a hide clears their cells.
+  clearEventCollection();
+  onEventActive();
 }
 
 void UIWin::Hide(bool hasShowOutAnim) {
