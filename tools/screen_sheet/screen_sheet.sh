@@ -218,7 +218,10 @@ wait 0.5
 @shop_cards
 tap Tabs/boostersBtn
 wait 0.5
-@shop_boosters'
+@shop_boosters
+tap Tabs/chestsBtn
+wait 0.5
+@shop_chests'
 route_store='home
 ad network fail
 tap removeAdsBtn
@@ -278,7 +281,7 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
   boss_mode boss_ranking boss_locked profile avatars frames name remove_ads store_sheet store_sheet_sub shop_packs shop_currency
-  shop_cards shop_boosters)
+  shop_cards shop_boosters shop_chests)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

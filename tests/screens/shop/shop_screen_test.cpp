@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/chest/chest_ui.h"
 #include "screens/shop/buy_gold_button.h"
 #include "screens/shop/buy_item_button.h"
 #include "screens/shop/shop_pack.h"
@@ -90,7 +91,12 @@ TEST_F(ShopScreenTest, EachTabShowsItsPanelAloneAndTheBoosterPanelOpensEvenWithI
   for (const auto& part : shop.content) EXPECT_FLOAT_EQ(part->Obj().LocalScale().x, 1.0f);  // not a tablet
   EXPECT_FALSE(shop.leftBtn[shop_link::kBoosterTab]->Obj().ActiveSelf());
 
-  for (int tab : {shop_link::kCurrencyTab, shop_link::kEvoCardTab, shop_link::kBoosterTab, shop_link::kPacksTab}) {
+  // The chest shop's panel has come into its tab.
+  EXPECT_TRUE(shop.leftBtn[shop_link::kChestTab]->Obj().ActiveSelf());
+  EXPECT_NE(shop.rightPanel[shop_link::kChestTab]->GetComponentInChildren<ChestUI>(true), nullptr);
+
+  for (int tab : {shop_link::kCurrencyTab, shop_link::kEvoCardTab, shop_link::kChestTab, shop_link::kBoosterTab,
+                  shop_link::kPacksTab}) {
     shop.Initialized(tab);
     EXPECT_EQ(ShownPanels(shop), std::vector<int>{tab}) << "tab " << tab;
     for (int other = 0; other < static_cast<int>(shop.leftBtn.size()); ++other)
