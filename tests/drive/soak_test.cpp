@@ -42,6 +42,7 @@ class SoakTest : public ::testing::Test {
   bool NextLedHome() {
     Do(fmt::format("wait {}", kEndScreenOpens));
     ad_player::CloseAnAd(*driver);
+    CloseOffers();
     if (LeaveUnlock()) return true;
     Do("tap next");
     const bool home = Do("until GAMEPLAY,MAIN 5")["screen"] == "MAIN";
@@ -61,6 +62,11 @@ class SoakTest : public ::testing::Test {
     if (auto boss = driver->Execute("tap BossMapUI/closeBtn"); boss && boss->at("ok").get<bool>()) Do("wait 0.5");
     Do("tap ModeSltUI/closeBtn");
     return Do("until MAIN 5")["screen"] == "MAIN";
+  }
+  /// A pack offered after the battle is closed, as by a player who does not buy it.
+  void CloseOffers() {
+    const drive::Json popups = Do("state")["promo"]["popups"];
+    for (const auto& kind : popups) Do(fmt::format("tap {}/Panel/closeBtn", kind.get<std::string>()));
   }
   bool Shows(const char* screen) {
     auto answer = driver->Execute(fmt::format("until {} 0", screen));
@@ -89,6 +95,7 @@ class SoakTest : public ::testing::Test {
   void Home() {
     Do(fmt::format("wait {}", kEndScreenOpens));
     ad_player::CloseAnAd(*driver);
+    CloseOffers();
     if (LeaveUnlock()) return;
     Do("tap home");
     ASSERT_EQ(Do("until MAIN 5")["screen"], "MAIN");

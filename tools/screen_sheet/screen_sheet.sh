@@ -204,6 +204,24 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
+route_shop='set int tutorial_control 1
+home
+set int game_res_crystal 2000
+tap shopTbn
+wait 1.5
+@shop_packs
+tap Tabs/currencyBtn
+wait 0.5
+@shop_currency
+tap Tabs/cardsBtn
+wait 0.5
+@shop_cards
+tap Tabs/boostersBtn
+wait 0.5
+@shop_boosters
+tap Tabs/chestsBtn
+wait 0.5
+@shop_chests'
 route_store='home
 ad network fail
 tap removeAdsBtn
@@ -217,7 +235,7 @@ wait 0.5
 store buy sub_three_month sub
 wait 0.5
 @store_sheet_sub'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile store)
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile store shop)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -262,7 +280,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name remove_ads store_sheet store_sheet_sub)
+  boss_mode boss_ranking boss_locked profile avatars frames name remove_ads store_sheet store_sheet_sub shop_packs shop_currency
+  shop_cards shop_boosters shop_chests)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

@@ -5,6 +5,7 @@
 // (before the screens are built, and in tests that do not listen) a request changes nothing.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,14 @@ class UIGiftPopup {
   static void ShowGift(std::function<void()> hideCb, bool isShowX2, const GiftList& giftData) {
     onShowGift.Emit(hideCb, isShowX2, giftData);
   }
+  /// The same for a caller that keeps its records: a paying x2 doubles them too (a record that the
+  /// grant resolved to another kind stays as it was).
+  static void ShowKeptGift(std::function<void()> hideCb, bool isShowX2, const GiftList& giftData,
+                           std::shared_ptr<GiftList> records) {
+    onShowKeptGift.Emit(hideCb, isShowX2, giftData, records);
+  }
   static inline engine::Signal<std::function<void()>, bool, const GiftList&> onShowGift;
+  static inline engine::Signal<std::function<void()>, bool, const GiftList&, std::shared_ptr<GiftList>> onShowKeptGift;
 };
 
 /// The subscription gift popup (screen GIFTSUBPOPUP), with the day of the subscription period.

@@ -177,10 +177,13 @@ TEST_F(GarageTest, UnlockingForGoldOrGemsMakesTheModelTheBattleTank) {
     EXPECT_FALSE(On(Garage().select));
     EXPECT_EQ(Text(Garage().priceUnlock), std::to_string(model.price));
 
-    // Short by one: nothing is bought.
+    // Short by one: nothing is bought, and the shop opens over the garage on its gold and gems.
     GameRes::AddRes(c.currency, model.price - 1, "test");
     ASSERT_TRUE(Tap("Panel/unlock"));
     EXPECT_FALSE(model.isUnlock());
+    ASSERT_TRUE(Shown(UIName::SHOP));
+    ASSERT_TRUE(Tap("Shop/Shop/closeBtn"));
+    EXPECT_TRUE(Shown(UIName::UPGRADE));
     GameRes::AddRes(c.currency, 1, "test");
     ASSERT_TRUE(Tap("Panel/unlock"));
     EXPECT_TRUE(model.isUnlock());
