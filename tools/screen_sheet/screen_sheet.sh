@@ -122,10 +122,7 @@ route_garage_max='home
 tank 1 50 3
 tap upgradeBtn
 wait 1.5
-@garage_max
-tap elvoveBtn
-wait 1.5
-@garage_evolution_max'
+@garage_max'
 route_modes='set int game_res_lv_normal 12
 set int tutorial_spin 2
 home
@@ -237,7 +234,8 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin)
+# SCREEN_SHEET_ROUTES names a few of them to draw those again.
+read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin}"
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -281,7 +279,7 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
-  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked garage_max garage_evolution_max drones tech tech_info
+  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked garage_max drones tech tech_info
   boss_mode boss_ranking boss_locked profile avatars frames name login login_failed_toast sync_failed cloud_choice)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
