@@ -219,6 +219,6 @@ TEST_P(EveryControl, LeadsSomewhereOrIsHeldByItsRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryControl, ::testing::ValuesIn(Stops()),
-                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Stop>& stop) { return std::string(stop.param.name); });
 
 }  // namespace
