@@ -6,6 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "host/desktop_mediation_network.h"
@@ -140,6 +144,18 @@ const bool registered = [] {
       }
     }
     state["texts"] = texts;
+  });
+  Driver::AddStateField("images", [](Driver& driver, Json& state) {
+    // The pictures of the interface that show now, by path: a tap that only swaps a picture (a
+    // chosen cell, a tick that moves, a face that greys) shows here.
+    Json images = Json::object();
+    for (engine::Image* image : driver.GetScene().FindComponents<engine::Image>()) {
+      const engine::Object& object = image->Obj();
+      if (!image->Enabled() || !object.ActiveInHierarchy() || image->sprite.path.empty()) continue;
+      if (engine::CanvasGroup::AlphaOf(object) <= 0.0f) continue;
+      images[object.Path()] = image->sprite.path;
+    }
+    state["images"] = images;
   });
   return true;
 }();

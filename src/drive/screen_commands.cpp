@@ -23,6 +23,7 @@
 #include "host/desktop_mediation_network.h"
 #include "platform/age_confirm_popup.h"
 #include "platform/sdk_manager.h"
+#include "screens/screen_ready.h"
 #include "screens/top_ui.h"
 #include "screens/ui_manager.h"
 
@@ -122,6 +123,21 @@ void Until(Driver& driver, const std::vector<std::string>& args, Json& answer) {
                                    driver.Session().AdNetwork().HoldsScreen() ? " under an ad" : "")};
   answer["screen"] = found;
   answer["seconds"] = waited;
+}
+
+// show SCREEN: opens a screen by its id as the game's code opens it, for the screens that only a
+// server's answer brings up (the pictures of them need no server).
+void ShowScreen(Driver& driver, const std::vector<std::string>& args, Json& answer) {
+  if (args.size() != 1) throw CommandError{"usage: show SCREEN"};
+  int64_t value = 0;
+  if (!DescribeEnum(UIName{}).ValueOf(args[0], value)) throw CommandError{fmt::format("no screen \"{}\"", args[0])};
+  UIManager* ui = UIManager::Instance();
+  if (!ui) throw CommandError{"no screens yet"};
+  const auto id = static_cast<UIName>(value);
+  if (!screens::ScreenReady(id)) throw CommandError{fmt::format("{} is not in this build", args[0])};
+  ui->ShowUI(id);
+  driver.RunTicks(1);
+  answer["screen"] = args[0];
 }
 
 // Taps a control through real hit testing, or says why it could not.
@@ -248,6 +264,7 @@ const bool registered = [] {
   Driver::AddStateField("drones", DronesField);
   Driver::AddStateField("drops", DropsField);
   Driver::AddCommand("home", Home);
+  Driver::AddCommand("show", ShowScreen);
   Driver::AddStateField("screens", [](Driver& driver, Json& state) { state["screens"] = ShownNames(driver); });
   Driver::AddStateField("units", UnitsField);
   // The units' health, in creation order, beside the bodies.

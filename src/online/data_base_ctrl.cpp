@@ -44,6 +44,11 @@ void DataBaseCtrl::requestScocialLogin(std::function<void(int)>, std::function<v
   if (onErr) onErr();
 }
 
+void DataBaseCtrl::requestSynData(int, std::function<void(const DataUserInfor*)>, std::function<void()> onErr) {
+  // No server is reached yet: the request fails.
+  if (onErr) onErr();
+}
+
 namespace {
 
 const bool kFillsDataHooks = [] {

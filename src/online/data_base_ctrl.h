@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+class DataUserInfor;
+
 class DataBaseCtrl {
  public:
   /// A boss ranking fetched less than this long ago is not fetched again.
@@ -31,4 +33,9 @@ class DataBaseCtrl {
   /// failed, 1 the server holds a copy of the player's data, any other value nothing to pull.
   /// `onErr` runs when the request fails.
   static void requestScocialLogin(std::function<void(int)> cb, std::function<void()> onErr);
+  /// Tells the server which copy of the player's data wins (status 1 the server's, 0 the device's)
+  /// and asks for the server's record. `cb` gets the record, or null when the server holds none;
+  /// `onErr` runs when the request fails.
+  static void requestSynData(int status, std::function<void(const DataUserInfor* record)> cb,
+                             std::function<void()> onErr);
 };

@@ -31,10 +31,14 @@ class DroneTechRoad : public ::testing::Test {
     Do(fmt::format("set int game_res_gold {}", kGold));
   }
   drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
-  /// The player's tank's damage two seconds into a battle of adventure level 2.
-  int DamageInBattle() {
-    Do("battle adventure 2");
+  /// Starts the next level with the home screen's Play, as the player does.
+  void PlayFromHome() {
+    Do("tap playBtn");
     Do("wait 2");
+  }
+  /// The player's tank's damage two seconds into the battle that Play starts.
+  int DamageInBattle() {
+    PlayFromHome();
     const drive::Json state = Do("state");
     for (const drive::Json& unit : state["units"])
       if (unit["side"] == "player") return unit["damage"].get<int>();
@@ -62,6 +66,7 @@ TEST_F(DroneTechRoad, ABoughtDamageTechRaisesTheDamageInBattle) {
   }
   EXPECT_LT(Do("get int game_res_gold")["value"].get<int>(), kGold);
   Do("tap Tech/Panel/closeBtn");
+  Do("wait 0.5");
   EXPECT_EQ(DamageInBattle(), before + kDamageTechBonus);
 }
 
@@ -75,12 +80,10 @@ TEST_F(DroneTechRoad, ADroneEquippedInTheGaragesSlotFliesInBattle) {
   Do("tap unlockBtn");
   Do("tap selectBtn");
   Do("tap closeButton");
-  Do("wait 0.3");
-  const drive::Json drones = [&] {
-    Do("battle adventure 2");
-    Do("wait 2");
-    return Do("state")["drones"];
-  }();
+  Do("tap Garage/Garage/closeBtn");
+  Do("wait 0.5");
+  PlayFromHome();
+  const drive::Json drones = Do("state")["drones"];
   ASSERT_EQ(drones.size(), 1u) << drones.dump();
   EXPECT_EQ(drones[0]["template"].get<std::string>().rfind("Drone_1", 0), 0u) << drones.dump();
   EXPECT_TRUE(drones[0]["active"].get<bool>());

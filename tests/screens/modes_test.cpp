@@ -84,6 +84,11 @@ TEST_F(ModesTest, EachModeOpensAtItsLevelAndAModeNotInTheGameStaysComingSoon) {
     EXPECT_EQ(Active(modes.lockModeCommander.Get()), c.level < ModeUI::kCommanderLevel || !ModeUI::HasCommander());
     if (!ModeUI::HasCommander()) {
       EXPECT_EQ(TextOf(modes.lockCommanderText), "Coming soon");
+      // A tap on the card says so too, and opens nothing.
+      modes.OnClickBtnModeCommander();
+      EXPECT_EQ(canvas->Find("Toast/Toast/Toast/Label")->GetComponent<engine::Text>()->text,
+                "This mode is coming soon");
+      EXPECT_TRUE(Shown(UIName::MODE_SLT));
     }
     EXPECT_EQ(TextOf(modes.lockSurvivalText), "Level 20");
     // Survival does nothing until level 20 (the driver's road starts it from level 20).

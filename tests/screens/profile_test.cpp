@@ -76,6 +76,7 @@ TEST_F(ProfileTest, OfflineSignInSaysItFailedAndSyncFailsWithoutLeavingTheLoadin
   profile->Refresh();
   ASSERT_TRUE(Tap("Profile/Panel/userInfo/btnSynData"));
   EXPECT_FALSE(Shown(UIName::LOADING));
+  EXPECT_TRUE(Shown(UIName::NOTILOGINFALSE));
   EXPECT_TRUE(ShownSelf(profile->btnSynData.Get()));
 }
 

@@ -118,6 +118,11 @@ tap Stage/nextTank
 tap Stage/nextTank
 wait 1.5
 @garage_locked'
+route_garage_max='home
+tank 1 50 3
+tap upgradeBtn
+wait 1.5
+@garage_max'
 route_modes='set int game_res_lv_normal 12
 set int tutorial_spin 2
 home
@@ -188,6 +193,31 @@ tap closeButton
 tap nameEdit
 wait 1
 @name'
+route_signin='set int tutorial_control 1
+set plain-int cf_login_fb 1
+home
+tap Profile/Avatar
+wait 1
+tap btnLogin
+wait 1.5
+@login
+tap Buttons/btnLoginFB
+wait 0.3
+@login_failed_toast
+tap LoginUI/Panel/closeBtn
+set text key_google_id g-1
+set int can_syn_data 1
+tap Profile/Panel/closeBtn
+wait 0.5
+tap Profile/Avatar
+wait 1
+tap btnSynData
+wait 1.5
+@sync_failed
+tap NotiLoginFalse/Panel/btnCancel
+show NOTISYNDATA
+wait 1.5
+@cloud_choice'
 route_tech='home
 set int game_res_gold 100000
 tap techButton
@@ -235,7 +265,8 @@ wait 0.5
 store buy sub_three_month sub
 wait 0.5
 @store_sheet_sub'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile store shop)
+# SCREEN_SHEET_ROUTES names a few of them to draw those again.
+read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop}"
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -279,9 +310,9 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
-  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name remove_ads store_sheet store_sheet_sub shop_packs shop_currency
-  shop_cards shop_boosters shop_chests)
+  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked garage_max drones tech tech_info
+  boss_mode boss_ranking boss_locked profile avatars frames name login login_failed_toast sync_failed cloud_choice remove_ads store_sheet
+  store_sheet_sub shop_packs shop_currency shop_cards shop_boosters shop_chests)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

@@ -230,6 +230,7 @@ void BossMapUI::InitializedRewardList() {
     if (!row) {
       // Copies are not kept: the screen lives for one visit and makes its rows once.
       row = engine::Instantiate(*rowTemplate, rowTemplate->Obj().Parent());
+      row->Obj().SetName(fmt::format("Tier{}", i + 1));  // each tier found by its place
       allBossRewardObs.emplace_back(row);
     }
     row->Initialized(static_cast<int>(i) + 1, rewardData[i], rewardData[i].rankIcon);

@@ -8,6 +8,7 @@
 #include "core/level/level_manager.h"
 #include "data/config/config_stats.h"
 #include "data/hub/data_manager.h"
+#include "data/lang/mutil_language.h"
 #include "data/military/military_rank.h"
 #include "data/player/game_res.h"
 #include "data/quests/quest_manager.h"
@@ -420,10 +421,14 @@ void MainUI::OpenRefreshed(UIName id, const char* clickEvent) {
 void MainUI::OnClickGetGem() {
   if (DataManager::CountFreeGemInDay() <= 0) return;
   // Only an ad watched to its reward pays; a failed or skipped one keeps the day's count.
-  AdsHelper::showGift(GameRes::GetLevel(Level_type::Common), "main_ui",
-                      [ref = engine::Ref<MainUI>(this)](AD_State state) {
-                        if (MainUI* self = ref.Get(); self && state == AD_State::AD_REWARD_OK) PayFreeGems(*self);
-                      });
+  const int started = AdsHelper::showGift(GameRes::GetLevel(Level_type::Common), "main_ui",
+                                          [ref = engine::Ref<MainUI>(this)](AD_State state) {
+                                            if (MainUI* self = ref.Get(); self && state == AD_State::AD_REWARD_OK)
+                                              PayFreeGems(*self);
+                                          });
+  // Without an ad to show the tap would seem lost: say so.
+  if (started != 0)
+    if (UIManager* ui = Screens()) ui->ShowToast(MutilLanguage::getStringWithKeyNormal("ad_not_ready", "ad_not_ready"));
   FIRhelper::logEvent("click_ads_5_gem");
 }
 

@@ -335,6 +335,7 @@ void AdventureMapUI::OnClickListChapter() {
       prototype->Obj().SetActive(false);
       for (int c = 1; c <= ChapterCount(); ++c) {
         ChapterBtn* copy = engine::Instantiate(*prototype, holder);
+        copy->Obj().SetName("Chapter" + std::to_string(c));  // each entry found by its chapter
         copy->Obj().SetActive(true);
         copy->SetUp(c);
         allChapterBtn.emplace_back(copy);

@@ -136,7 +136,12 @@ void ModeUI::ClickButtonBossFight() {
 }
 
 void ModeUI::OnClickBtnModeCommander() {
-  if (NormalLevel() < kCommanderLevel || !HasCommander()) return;
+  if (!HasCommander()) {
+    // The card reads "Coming soon" until the mode is in the game; a tap says so too.
+    Toast("mode_coming_soon_toast");
+    return;
+  }
+  if (NormalLevel() < kCommanderLevel) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   if (DataManager::IsLogin()) {

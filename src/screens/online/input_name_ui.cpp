@@ -62,7 +62,9 @@ void InputNameUI::OnClickOk() {
   engine::InputField* field = inputField.Get();
   const std::string name = CleanName(field ? field->GetText() : std::string());
   if (name.empty()) {
+    // The line says why the popup stays.
     if (field) field->SetText(std::string());
+    UIExtention::SetText(descText.Get(), "Warning_input_name");
     return;
   }
   mygame::sdk::GameRes::SetPlayerName(name);

@@ -1,7 +1,8 @@
 #pragma once
 // InputNameUI is the player-name popup: a line to type the name in, and OK. A name is kept trimmed,
 // between one and kMaxChars characters; OK on anything else keeps the popup open with the line
-// cleared of spaces. Whoever opened it hears when it closes, whichever way it closed.
+// cleared of spaces and a warning in place of the description. Whoever opened it hears when it
+// closes, whichever way it closed.
 
 #include <functional>
 #include <string>

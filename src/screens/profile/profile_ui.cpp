@@ -11,10 +11,8 @@
 #include "data/player/game_res.h"
 #include "data/roster/player_tank.h"
 #include "data/sync/data_user_infor.h"
-#include "engine/core/assets.h"
 #include "engine/core/component_types.h"
 #include "engine/core/object.h"
-#include "engine/core/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -23,8 +21,10 @@
 #include "platform/social_helper.h"
 #include "screens/home/main_ui.h"
 #include "screens/online/input_name_ui.h"
+#include "screens/online/ui_not_login_success.h"
 #include "screens/profile/avatar_popup.h"
 #include "screens/profile/commander_rank.h"
+#include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -40,28 +40,11 @@ using mygame::sdk::GameRes;
 using mygame::sdk::Level_type;
 using mygame::sdk::StateCapText;
 
-// The social login screen loads from its own template once it is in the game.
-constexpr const char* kLoginScreen = "UI/Screens/LoginUI";
-
 void SetShown(engine::Object* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 void SetShown(engine::Button* button, bool shown) {
   if (button) button->Obj().SetActive(shown);
-}
-
-void ShowLoading() {
-  UIManager* ui = UIManager::Instance();
-  if (LoadingPanel* loading = ui ? ui->GetUI<LoadingPanel>(UIName::LOADING) : nullptr) {
-    loading->Show();
-    loading->Init();
-  }
-}
-void HideLoading() {
-  UIManager* ui = UIManager::Instance();
-  if (LoadingPanel* loading = ui ? ui->GetUI<LoadingPanel>(UIName::LOADING) : nullptr;
-      loading && loading->Obj().ActiveSelf())
-    loading->Hide(false);
 }
 
 void Toast(const char* key) {
@@ -178,7 +161,7 @@ void ProfileUI::GetNoti(const std::string& key) {
 
 void ProfileUI::onClickLogin() {
   UIManager* ui = UIManager::Instance();
-  if (ConfigStats::cfLoginFb() && ui && engine::Assets::Exists<engine::Template>(kLoginScreen)) {
+  if (ConfigStats::cfLoginFb() && ui && screens::ScreenReady(UIName::LOGIN)) {
     ui->ShowUI(UIName::LOGIN);
     return;
   }
@@ -186,6 +169,8 @@ void ProfileUI::onClickLogin() {
                                                                    const std::string& name, const std::string&) {
     ProfileUI* self = ref.Get();
     if (status != 1) {
+      // A try-again from the failed-login notice may have put the loading panel up.
+      LoadingPanel::Close();
       Toast("key_noti_login_false");
       return;
     }
@@ -212,7 +197,7 @@ void ProfileUI::OnLinkReply(int reply) {
   DataManager::SetCanSocialLogin(false);
   UIManager* ui = UIManager::Instance();
   if (reply == -1) {
-    ShowLoginFailed();
+    ShowLoginFailed(false);
     return;
   }
   if (UIBase* notice = ui ? ui->GetUI(UIName::NOTILOGINFALSE) : nullptr) notice->Hide(false);
@@ -220,22 +205,22 @@ void ProfileUI::OnLinkReply(int reply) {
 }
 
 void ProfileUI::onSynData() {
-  ShowLoading();
+  LoadingPanel::Open();
   DataBaseCtrl::requestScocialLogin(
       [ref = engine::Ref<ProfileUI>(this)](int reply) {
         if (ProfileUI* self = ref.Get()) self->OnSyncReply(reply);
       },
       [ref = engine::Ref<ProfileUI>(this)] {
-        HideLoading();
-        if (ProfileUI* self = ref.Get()) self->ShowLoginFailed();
+        LoadingPanel::Close();
+        if (ProfileUI* self = ref.Get()) self->ShowLoginFailed(true);
       });
 }
 
 void ProfileUI::OnSyncReply(int reply) {
-  HideLoading();
+  LoadingPanel::Close();
   UIManager* ui = UIManager::Instance();
   if (reply == -1) {
-    ShowLoginFailed();
+    ShowLoginFailed(true);
     return;
   }
   if (UIBase* notice = ui ? ui->GetUI(UIName::NOTILOGINFALSE) : nullptr) notice->Hide(false);
@@ -248,9 +233,18 @@ void ProfileUI::OnSyncReply(int reply) {
   Refresh();
 }
 
-void ProfileUI::ShowLoginFailed() {
-  // The sign-in screens with their failed-login notice are not in the game yet: the failure toast
-  // says what happened, and the button stays to try again.
-  HideLoading();
-  Toast("key_noti_login_false");
+void ProfileUI::ShowLoginFailed(bool sync) {
+  UIManager* ui = UIManager::Instance();
+  auto* notice = ui ? ui->GetUI<UINotLoginSuccess>(UIName::NOTILOGINFALSE) : nullptr;
+  if (!notice) {
+    LoadingPanel::Close();
+    Toast("key_noti_login_false");
+    return;
+  }
+  // A sign-in failure leaves the notice's message as the last failure set it.
+  if (sync) notice->stateNoti = UINotLoginSuccess::kSyncFailed;
+  notice->AddOnClickTryAgain([ref = engine::Ref<ProfileUI>(this), sync] {
+    if (ProfileUI* self = ref.Get()) sync ? self->onSynData() : self->onClickLogin();
+  });
+  ui->ShowUI(UIName::NOTILOGINFALSE);
 }

@@ -50,6 +50,6 @@ class ProfileUI : public UIBase {
   engine::Routine SaveNotice();
   void OnLinkReply(int reply);
   void OnSyncReply(int reply);
-  /// Tells the player that signing in or pulling the data failed.
-  void ShowLoginFailed();
+  /// The failed-login notice, whose try-again repeats the sign-in, or the pull with `sync`.
+  void ShowLoginFailed(bool sync);
 };

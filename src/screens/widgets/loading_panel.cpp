@@ -3,8 +3,10 @@
 #include <array>
 
 #include "engine/core/component_types.h"
+#include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "screens/ui_extention.h"
+#include "screens/ui_manager.h"
 
 ENGINE_COMPONENT(LoadingPanel);
 
@@ -29,6 +31,23 @@ void LoadingPanel::Initialized(float duration) {
 }
 
 void LoadingPanel::OnHide() { Hide(false); }
+
+void LoadingPanel::Open(float duration) {
+  UIManager* ui = UIManager::Instance();
+  LoadingPanel* panel = ui ? ui->GetUI<LoadingPanel>(UIName::LOADING) : nullptr;
+  if (!panel) return;
+  panel->Show();
+  if (duration > 0.0f)
+    panel->Initialized(duration);
+  else
+    panel->Init();
+}
+
+void LoadingPanel::Close() {
+  UIManager* ui = UIManager::Instance();
+  if (LoadingPanel* panel = ui ? ui->GetUI<LoadingPanel>(UIName::LOADING) : nullptr; panel && panel->Obj().ActiveSelf())
+    panel->Hide(false);
+}
 
 engine::Routine LoadingPanel::Dots() {
   static constexpr std::array<const char*, 4> kSteps{"Loading", "Loading.", "Loading..", "Loading..."};

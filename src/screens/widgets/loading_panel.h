@@ -21,6 +21,11 @@ class LoadingPanel : public UIBase {
   void Initialized(float duration);
   void OnHide();
 
+  /// The canvas's panel shown with its dots; with a duration above 0 it hides itself after that.
+  static void Open(float duration = 0.0f);
+  /// Hides the canvas's panel when it is up.
+  static void Close();
+
   engine::Ref<engine::Text> loadingText;
 
  private:
