@@ -180,7 +180,7 @@ bool PromoManager::IsActive(PromoType type) const {
 
 void PromoManager::Initialized() {
   allActivePromoData.clear();
-  lastRemaining_.fill(kUnseen);
+  lastRemaining_.fill(0);
   for (PromoData& p : allPromoData) {
     // A listed countdown is written on the next frame; until then its pill stays hidden.
     if (!IsActive(p.type)) BasePromo::SetCountdown(p.timeText.Get(), "");
@@ -213,7 +213,7 @@ void PromoManager::OnFrame() {
     // The buttons are looked at again as each minute turns and once as a window ends, not on every
     // frame after it.
     int64_t& last = lastRemaining_[static_cast<size_t>(entry->type)];
-    if (last != kUnseen && last > 0 && (remaining <= 0 || remaining / kMinuteMs != last / kMinuteMs)) recheck = true;
+    if (last > 0 && (remaining <= 0 || remaining / kMinuteMs != last / kMinuteMs)) recheck = true;
     last = remaining;
   }
   if (recheck) Initialized();

@@ -89,10 +89,9 @@ class PromoManager : public Singleton<PromoManager> {
   /// The kind that the login-day rules pick, or nothing below day 8.
   static std::optional<PromoType> DailyRule(int day);
 
-  static constexpr int64_t kUnseen = INT64_MIN;
   static constexpr size_t kKinds = 17;
 
   std::string tableText_;
-  /// The remaining time of each listed window at the last frame, kUnseen before the first.
+  /// The remaining time of each listed window at the last frame; 0 before its first.
   std::array<int64_t, kKinds> lastRemaining_{};
 };
