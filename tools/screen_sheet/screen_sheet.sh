@@ -204,7 +204,35 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile)
+route_quests='home
+set int daily_quest_KILLENEMY 12
+set int daily_quest_KILLBOSS 2
+set int daily_milestone 60
+set int daily_milestone_claim_1 1
+set int weekly_quest_SPIN 4
+set int weekly_milestone 30
+set int achievement_quest_KILLENEMY 150
+tap dailyQuestBtn
+wait 1.5
+@quests_daily
+press chest4
+wait 0.3
+@quests_chest_preview
+release chest4
+tap weeklyGiftButton
+wait 1
+@quests_weekly
+tap achievementButton
+wait 1
+@quests_achievements'
+route_trade='home
+set int game_res_gem 500
+trade GEM 15 8 GOLD 200
+tap addTradeItem
+tap addTradeItem
+wait 1.5
+@trade'
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile quests trade)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -249,7 +277,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name)
+  boss_mode boss_ranking boss_locked profile avatars frames name quests_daily quests_chest_preview quests_weekly
+  quests_achievements trade)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

@@ -76,9 +76,11 @@ void TradeItemPopup::Initialized(const ItemBuy& giftData, int claimGift, std::fu
 
 int64_t TradeItemPopup::Available() const {
   if (isEvent) {
-    const EventManager* events = EventManager::Instance();
+    const EventManager* events = EventManager::TryInstance();
     return events ? events->GetAllEventCollection(currentItem.priceType) : 0;
   }
+  // Gems are counted under their own counter, not under the reward kind's name.
+  if (currentItem.priceType == RewardType::GEM) return mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0);
   return mygame::sdk::GameRes::getRes(currentItem.priceType, 0);
 }
 
@@ -150,9 +152,12 @@ void TradeItemPopup::BuyItemClick() {
   if (!HasBuy(tradeAmount)) return;
   const int32_t cost = static_cast<int32_t>(static_cast<int64_t>(tradeAmount) * currentItem.price);
   if (isEvent) {
-    if (EventManager* events = EventManager::Instance()) events->MinusEventCollection(currentItem.priceType, cost);
+    if (EventManager* events = EventManager::TryInstance()) events->MinusEventCollection(currentItem.priceType, cost);
   } else if (DataManager* hub = DataManager::Instance()) {
-    hub->AddRes(-cost, currentItem.priceType, 0.0f, "trade_item", true);
+    if (currentItem.priceType == RewardType::GEM)
+      hub->AddGem(-cost, 0.0f, "trade_item", true);
+    else
+      hub->AddRes(-cost, currentItem.priceType, 0.0f, "trade_item", true);
   }
   if (DataManager* hub = DataManager::Instance())
     hub->ReceiveGift(true, false, "event_gift_exchange", nullptr, CloneGift(currentItem.allGift));

@@ -25,8 +25,12 @@ using mygame::sdk::GameRes;
 
 class QuestsScreenTest : public ScreensTest {
  protected:
-  void Open(std::string_view language = "default") {
+  /// The canvas with the home screen's day roll-over done, so that progress set now stays.
+  void Begin(std::string_view language = "default") {
     Start(language);
+    Tick(2);
+  }
+  void Open() {
     Manager().ShowUI(UIName::DAILY_QUEST);
     Tick(2);
     screen = Screen<ui::UIQuest>(UIName::DAILY_QUEST);
@@ -54,7 +58,7 @@ std::vector<int> Kinds(const std::vector<Quest>& list) {
 }
 
 TEST_F(QuestsScreenTest, ClaimableQuestsComeFirstThenUnclaimedThenClaimedEachInTableOrder) {
-  Start();
+  Begin();
   // LOGIN claimed, KILLBOSS and COMPLETE75HP claimable, the others still to do.
   for (DailyQuestType type : {DailyQuestType::LOGIN, DailyQuestType::KILLBOSS, DailyQuestType::COMPLETE75HP})
     Complete(type);
@@ -63,7 +67,7 @@ TEST_F(QuestsScreenTest, ClaimableQuestsComeFirstThenUnclaimedThenClaimedEachInT
 }
 
 TEST_F(QuestsScreenTest, AnAchievementGroupListsItsClaimedStepsAndTheCurrentOneAfterTheOthersAreOrdered) {
-  Start();
+  Begin();
   const QuestManager::AchievementDataGroup& group = quests->achievementDataGroup.front();
   ASSERT_GE(group.achievementData.size(), 3u);
   QuestManager::AddAchievementProgress(group.questType, group.achievementData[1].require, false);
@@ -97,6 +101,7 @@ TEST(QuestCountdown, RunsToLocalMidnightAndToTheEndOfSunday) {
 }
 
 TEST_F(QuestsScreenTest, FortyPointsOpenTheFirstChestOnlyAndItsClaimPaysOnceInTheGiftPopup) {
+  Begin();
   QuestManager::SetDailyMilestone(40);
   Open();
   EXPECT_FLOAT_EQ(Bar().progressBar.Get()->fillAmount, 0.4f);
@@ -129,6 +134,7 @@ TEST_F(QuestsScreenTest, FortyPointsOpenTheFirstChestOnlyAndItsClaimPaysOnceInTh
 }
 
 TEST_F(QuestsScreenTest, HoldingTheLastChestShowsItsRewardsEndingLeftOfIt) {
+  Begin();
   Open();
   engine::UiSystem& ui = scene.System<engine::UiSystem>();
   ui.Layout();
@@ -154,6 +160,8 @@ TEST_F(QuestsScreenTest, HoldingTheLastChestShowsItsRewardsEndingLeftOfIt) {
 }
 
 TEST_F(QuestsScreenTest, ADailyClaimPaysAddsPointsAndCountsTowardTheAchievementOnce) {
+  Begin();
+  QuestManager::SetDailyClaimState(DailyQuestType::LOGIN);
   QuestManager::AddDailyQuestProgress(DailyQuestType::KILLENEMY, 500);  // well past its requirement
   Open();
   DailyQuestObj& row = DailyRow(0);
@@ -164,13 +172,14 @@ TEST_F(QuestsScreenTest, ADailyClaimPaysAddsPointsAndCountsTowardTheAchievementO
   EXPECT_EQ(row.claimButton.Get()->Obj().GetComponent<engine::Image>()->sprite.path, "ui_kit/button_green");
   EXPECT_TRUE(screen->dailyNotification.Get()->ActiveSelf());
   // A quest still to do shows its count and the plain button.
-  EXPECT_EQ(DailyRow(1).progress.Get()->text, "0/1");
+  EXPECT_EQ(DailyRow(1).progress.Get()->text, "0/2");
   EXPECT_EQ(DailyRow(1).claimButton.Get()->Obj().GetComponent<engine::Image>()->sprite.path, "ui_kit/button_grey");
 
   const int gold = Gold();
   const int points = row.data.milestonePoint;
+  const int amount = row.data.amount;
   ASSERT_TRUE(Tap("dailyQuest/Rows/Row/claimButton"));
-  EXPECT_EQ(Gold(), gold + row.data.amount);
+  EXPECT_EQ(Gold(), gold + amount);
   EXPECT_EQ(QuestManager::dailyMilestone(), points);
   EXPECT_EQ(QuestManager::GetAchievementProgress(AchievementType::DAILIQUEST), 1);
   // The claimed quest moved to the end of the list with the done look.
@@ -180,11 +189,12 @@ TEST_F(QuestsScreenTest, ADailyClaimPaysAddsPointsAndCountsTowardTheAchievementO
   EXPECT_FALSE(last.claimButton.Get()->Obj().ActiveSelf());
   EXPECT_TRUE(last.disableReward.Get()->ActiveSelf());
   last.ClickClaim();
-  EXPECT_EQ(Gold(), gold + row.data.amount);
+  EXPECT_EQ(Gold(), gold + amount);
   EXPECT_EQ(QuestManager::dailyMilestone(), points);
 }
 
 TEST_F(QuestsScreenTest, TabsShowTheirOwnPanelBarAndCountdown) {
+  Begin();
   QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::SPIN, 100);
   Open();
   EXPECT_TRUE(Active(screen->dailyQuest));
@@ -215,6 +225,7 @@ TEST_F(QuestsScreenTest, TabsShowTheirOwnPanelBarAndCountdown) {
 }
 
 TEST_F(QuestsScreenTest, OpeningTheScreenSetsTheTankAchievementsFromTheRoster) {
+  Begin();
   QuestManager::AddAchievementProgress(AchievementType::UNLOCKTANK, 9, false);
   Open();
   // A new player owns the first tank only, at level 1.
@@ -226,9 +237,10 @@ TEST_F(QuestsScreenTest, OpeningTheScreenSetsTheTankAchievementsFromTheRoster) {
 class QuestsTexts : public QuestsScreenTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(QuestsTexts, NothingIsClippedOrTooSmall) {
+  Begin(GetParam());
   QuestManager::SetDailyMilestone(60);
   QuestManager::AddDailyQuestProgress(DailyQuestType::KILLENEMY, 12);
-  Open(GetParam());
+  Open();
   engine::UiSystem& ui = scene.System<engine::UiSystem>();
   text_check::AtEachShape(
       ui, *canvas, GetParam(), [&] { Tick(); },

@@ -38,7 +38,7 @@ class TradePopupTest : public ScreensTest {
         [this](int count) { bought.push_back(count); }, false);
     Tick();
   }
-  static int Gems() { return GameRes::getRes(RewardType::GEM, 0); }
+  static int Gems() { return GameRes::getRes(mygame::sdk::RES_type::CRYSTAL, 0); }
   static int Gold() { return GameRes::getRes(RewardType::GOLD, 0); }
   void SetGems(int value) { hub->AddGem(value - Gems(), 0.0f, "test", false); }
   bool Interactable(const engine::Ref<engine::Button>& button) { return button.Get()->IsInteractable(); }
@@ -143,8 +143,7 @@ TEST_F(TradePopupTest, TheBuyChecksTheBalanceAgainWhenItIsTapped) {
 
 TEST_F(TradePopupTest, InEventModeThePriceIsPaidInTheEventsItems) {
   Open(3, 10, 0);
-  EventManager* events = EventManager::Instance();
-  ASSERT_NE(events, nullptr);
+  auto* events = scene.CreateObject("EventManager")->AddComponent<EventManager>();
   events->totals[RewardType::EVENT_COLLECTION_EXCHANGE] = 10;
   popup->Initialized(
       ItemBuy(RewardType::EVENT_COLLECTION_EXCHANGE, 3, {GiftData({}, RewardType::GEM, 5)}), 10,
