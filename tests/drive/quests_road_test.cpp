@@ -22,6 +22,8 @@ namespace {
 
 class QuestsRoadTest : public ::testing::Test {
  protected:
+  static constexpr int64_t kNewYear = 1767225600000;  // 2026-01-01 00:00 UTC, a first day of its own
+
   QuestsRoadTest() {
     folder = std::filesystem::temp_directory_path() /
              fmt::format("treadline-quests-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
@@ -31,6 +33,7 @@ class QuestsRoadTest : public ::testing::Test {
     options.dataDir = folder;
     options.assetRoots = test_assets::GameRoots();
     options.seed = 5;
+    options.clockUtcMs = kNewYear;
     std::string error;
     driver = drive::Driver::Start(options, error);
     EXPECT_TRUE(driver) << error;
@@ -46,7 +49,8 @@ class QuestsRoadTest : public ::testing::Test {
     return value.is_null() ? 0 : value.get<int>();
   }
   bool Showing(const std::string& screen) {
-    for (const auto& name : Do("state")["screens"])
+    const drive::Json state = Do("state");
+    for (const auto& name : state["screens"])
       if (name == screen) return true;
     return false;
   }
@@ -81,6 +85,8 @@ TEST_F(QuestsRoadTest, TheDaysQuestsAreClaimedAfterTheirActionsAndTheBarsLastChe
   ASSERT_EQ(Fight(), "WIN");
   const int kills = Int("daily_quest_KILLENEMY");
   EXPECT_GT(kills, 0);
+  Do("wait 1");
+  ASSERT_TRUE(Tapped("Win/UIWin/Blocker/Panel/Buttons/home"));
   Do("home");
 
   // Three upgrades in the garage.
@@ -103,10 +109,10 @@ TEST_F(QuestsRoadTest, TheDaysQuestsAreClaimedAfterTheirActionsAndTheBarsLastChe
   const int gold = Int("game_res_gold");
   // Claimable quests stand first, so the top row's button claims the next one each time.
   for (int claimed = 1; claimed <= 6; ++claimed) {
-    ASSERT_TRUE(Tapped("dailyQuest/Rows/Row/claimButton")) << claimed;
+    ASSERT_TRUE(Tapped("dailyQuest/Rows/Row1/claimButton")) << claimed;
     Do("wait 0.3");
   }
-  EXPECT_FALSE(Tapped("dailyQuest/Rows/Row/claimButton"));
+  EXPECT_FALSE(Tapped("dailyQuest/Rows/Row1/claimButton"));
   EXPECT_EQ(Int("daily_milestone"), 100);
   EXPECT_EQ(Int("game_res_gold"), gold + 500 + 1500 + 1000);
   EXPECT_EQ(Int("achievement_quest_DAILIQUEST"), 6);
@@ -114,17 +120,17 @@ TEST_F(QuestsRoadTest, TheDaysQuestsAreClaimedAfterTheirActionsAndTheBarsLastChe
     EXPECT_EQ(Int(std::string("daily_quest_Claim_") + quest), 1) << quest;
 
   // The four chests, the last at 100 points.
-  const int gems = Int("game_res_gem");
+  const int gems = Int("game_res_crystal");
   for (int chest = 1; chest <= 4; ++chest) {
     ASSERT_TRUE(Tapped(fmt::format("chest{}", chest)));
     Do("wait 0.3");
     EXPECT_EQ(Int(fmt::format("daily_milestone_claim_{}", chest)), 1) << chest;
   }
-  EXPECT_GT(Int("game_res_gem"), gems);
+  EXPECT_GT(Int("game_res_crystal"), gems);
   // A claimed chest pays nothing more.
-  const int after = Int("game_res_gem");
+  const int after = Int("game_res_crystal");
   ASSERT_TRUE(Tapped("chest4"));
-  EXPECT_EQ(Int("game_res_gem"), after);
+  EXPECT_EQ(Int("game_res_crystal"), after);
 }
 
 TEST_F(QuestsRoadTest, ATradePicksItsCountWithPlusAndMinusAndBuysIt) {
@@ -132,26 +138,28 @@ TEST_F(QuestsRoadTest, ATradePicksItsCountWithPlusAndMinusAndBuysIt) {
   ASSERT_TRUE(driver);
   Do("ad network fail");
   Do("home");
-  Do("set int game_res_gem 100");
+  Do("set int game_res_crystal 100");
   const int gold = Int("game_res_gold");
   // 20 gold a bundle for 15 gems, at most 5 bundles; 100 gems pay for 6.
   Do("trade GEM 15 5 GOLD 20");
+  Do("wait 0.3");
   ASSERT_TRUE(Showing("TRADEITEM"));
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(Tapped("addTradeItem"));
   EXPECT_FALSE(Tapped("addTradeItem"));  // the limit
   ASSERT_TRUE(Tapped("removeTradeItem"));
   ASSERT_TRUE(Tapped("removeTradeItem"));
   ASSERT_TRUE(Tapped("buyButton"));
-  EXPECT_EQ(Int("game_res_gem"), 100 - 3 * 15);
+  EXPECT_EQ(Int("game_res_crystal"), 100 - 3 * 15);
   EXPECT_EQ(Int("game_res_gold"), gold + 3 * 20);
   EXPECT_EQ(Do("state")["trades"], drive::Json::array({3}));
   EXPECT_FALSE(Showing("TRADEITEM"));
 
   // Closing without buying pays nothing and tells nobody.
   Do("trade GEM 15 5 GOLD 20");
+  Do("wait 0.3");
   ASSERT_TRUE(Tapped("addAllTradeItem"));
   ASSERT_TRUE(Tapped("TradeItem/Blocker/Panel/closeBtn"));
-  EXPECT_EQ(Int("game_res_gem"), 55);
+  EXPECT_EQ(Int("game_res_crystal"), 55);
   EXPECT_EQ(Do("state")["trades"], drive::Json::array({3}));
 }
 

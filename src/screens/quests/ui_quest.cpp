@@ -44,7 +44,12 @@ template <class Row, class Entry, class Bind>
 void Fill(Row* rowTemplate, std::vector<engine::Ref<Row>>& rows, const std::vector<Entry>& entries, Bind bind) {
   if (!rowTemplate) return;
   rowTemplate->Obj().SetActive(false);
-  while (rows.size() < entries.size()) rows.emplace_back(NewRow(*rowTemplate));
+  while (rows.size() < entries.size()) {
+    Row* row = NewRow(*rowTemplate);
+    // Numbered from the top, so that each place in the list has a name of its own.
+    if (row) row->Obj().SetName(rowTemplate->Obj().Name() + std::to_string(rows.size() + 1));
+    rows.emplace_back(row);
+  }
   for (size_t i = 0; i < rows.size(); ++i) {
     Row* row = rows[i].Get();
     if (!row) continue;

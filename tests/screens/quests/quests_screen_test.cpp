@@ -178,7 +178,7 @@ TEST_F(QuestsScreenTest, ADailyClaimPaysAddsPointsAndCountsTowardTheAchievementO
   const int gold = Gold();
   const int points = row.data.milestonePoint;
   const int amount = row.data.amount;
-  ASSERT_TRUE(Tap("dailyQuest/Rows/Row/claimButton"));
+  ASSERT_TRUE(Tap("dailyQuest/Rows/Row1/claimButton"));
   EXPECT_EQ(Gold(), gold + amount);
   EXPECT_EQ(QuestManager::dailyMilestone(), points);
   EXPECT_EQ(QuestManager::GetAchievementProgress(AchievementType::DAILIQUEST), 1);
