@@ -44,16 +44,8 @@ class QuestsRoadTest : public ::testing::Test {
   }
 
   drive::Json Do(const std::string& line) { return drive_test::Run(*driver, line); }
-  int Int(const std::string& key) {
-    const drive::Json value = Do("get int " + key)["value"];
-    return value.is_null() ? 0 : value.get<int>();
-  }
-  bool Showing(const std::string& screen) {
-    const drive::Json state = Do("state");
-    for (const auto& name : state["screens"])
-      if (name == screen) return true;
-    return false;
-  }
+  int Int(const std::string& key) { return drive_test::Setting(*driver, "int", key); }
+  bool Showing(const std::string& screen) { return drive_test::Shows(*driver, screen); }
   std::string Fight() {
     Do("autoplay on");
     const drive::Json end = Do("until WIN,LOSE,SECOND_CHANCE 600");
@@ -61,6 +53,16 @@ class QuestsRoadTest : public ::testing::Test {
     return end.value("screen", std::string());
   }
   bool Tapped(const std::string& path) { return drive_test::Ok(*driver, "tap " + path); }
+  /// The gift popup shows what was just granted; its close button puts it away. A build without
+  /// the popup grants without showing.
+  void CloseGift() {
+    Do("wait 1");
+    if (!engine::Assets::Exists<engine::Template>("UI/Screens/Gift/GiftPopup")) return;
+    ASSERT_TRUE(Showing("GIFTPOPUP"));
+    ASSERT_TRUE(Tapped("GiftPopup/GiftPopup/Panel/Buttons/closeBtn"));
+    Do("wait 0.5");
+    EXPECT_FALSE(Showing("GIFTPOPUP"));
+  }
 
   std::filesystem::path folder;
   std::unique_ptr<drive::Driver> driver;
@@ -123,7 +125,7 @@ TEST_F(QuestsRoadTest, TheDaysQuestsAreClaimedAfterTheirActionsAndTheBarsLastChe
   const int gems = Int("game_res_crystal");
   for (int chest = 1; chest <= 4; ++chest) {
     ASSERT_TRUE(Tapped(fmt::format("chest{}", chest)));
-    Do("wait 0.3");
+    CloseGift();
     EXPECT_EQ(Int(fmt::format("daily_milestone_claim_{}", chest)), 1) << chest;
   }
   EXPECT_GT(Int("game_res_crystal"), gems);
@@ -153,6 +155,7 @@ TEST_F(QuestsRoadTest, ATradePicksItsCountWithPlusAndMinusAndBuysIt) {
   EXPECT_EQ(Int("game_res_gold"), gold + 3 * 20);
   EXPECT_EQ(Do("state")["trades"], drive::Json::array({3}));
   EXPECT_FALSE(Showing("TRADEITEM"));
+  CloseGift();
 
   // Closing without buying pays nothing and tells nobody.
   Do("trade GEM 15 5 GOLD 20");

@@ -37,8 +37,6 @@ void QuestMilestoneUI::Describe(engine::Fields& fields) {
 }
 
 void QuestMilestoneUI::OnStart() {
-  if (bound_) return;
-  bound_ = true;
   for (int k = 0; k < kChests; ++k) {
     engine::Button* button = At(claimButton, k);
     if (!button) continue;

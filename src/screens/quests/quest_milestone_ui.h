@@ -57,5 +57,4 @@ class QuestMilestoneUI : public engine::Component {
   bool Reached(int index) const;
   bool Unclaimed(int index) const;
   engine::TweenHandle fillTw_;
-  bool bound_ = false;
 };

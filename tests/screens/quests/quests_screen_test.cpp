@@ -126,9 +126,9 @@ TEST_F(QuestsScreenTest, FortyPointsOpenTheFirstChestOnlyAndItsClaimPaysOnceInTh
   int paid = 0;
   for (const GiftData& gift : chest) paid += gift.rewardType == RewardType::GOLD ? gift.amount : 0;
   EXPECT_EQ(Gold(), gold + paid);
-  // Taps on a claimed chest and on one below its threshold change nothing.
-  ASSERT_TRUE(Tap("chest1"));
-  ASSERT_TRUE(Tap("chest2"));
+  // Claims of a claimed chest and of one below its threshold change nothing.
+  Bar().ClickClaim(1);
+  Bar().ClickClaim(2);
   EXPECT_EQ(popups.size(), 1u);
   EXPECT_EQ(Gold(), gold + paid);
 }
