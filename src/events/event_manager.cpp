@@ -55,6 +55,12 @@ int32_t EventManager::GetAllEventCollection(RewardType collectionType) const {
   return it == totals.end() ? 0 : it->second;
 }
 
+void EventManager::MinusEventCollection(RewardType collectionType, int32_t value) {
+  auto it = totals.find(collectionType);
+  if (it == totals.end() || value <= 0) return;
+  it->second = std::max(0, it->second - value);
+}
+
 bool EventManager::HasEventActiveUseCollection(RewardType collectionType) const {
   for (const EventData& event : eventGameCache.listEvent) {
     if (event.status == EEventStatus::ACTION_EVENT && event.eventCollectionUse == collectionType) return true;

@@ -50,6 +50,8 @@ class EventManager : public Master::SingletonPattern::T_Singleton<EventManager> 
   /// Adds to every running event counting the item and once to the item's total.
   void AddEventCollection(RewardType collectionType, int32_t value, bool& isShowCollection);
   int32_t GetAllEventCollection(RewardType collectionType) const;
+  /// Lowers the item's total by value (a trade's price), not below 0.
+  void MinusEventCollection(RewardType collectionType, int32_t value);
   /// Whether some running event counts this item.
   bool HasEventActiveUseCollection(RewardType collectionType) const;
   /// The items that one battle hands out, one for each running event but the commander's, in list

@@ -265,8 +265,36 @@ wait 0.5
 store buy sub_three_month sub
 wait 0.5
 @store_sheet_sub'
+route_quests='home
+set int daily_quest_KILLENEMY 12
+set int daily_quest_KILLBOSS 2
+set int daily_milestone 60
+set int daily_milestone_claim_1 1
+set int weekly_quest_SPIN 4
+set int weekly_milestone 30
+set int achievement_quest_KILLENEMY 150
+tap dailyQuestBtn
+wait 1.5
+@quests_daily
+press chest4
+wait 0.3
+@quests_chest_preview
+release chest4
+tap weeklyGiftButton
+wait 1
+@quests_weekly
+tap achievementButton
+wait 1
+@quests_achievements'
+route_trade='home
+set int game_res_gem 500
+trade GEM 15 8 GOLD 200
+tap addTradeItem
+tap addTradeItem
+wait 1.5
+@trade'
 # SCREEN_SHEET_ROUTES names a few of them to draw those again.
-read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop}"
+read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop quests trade}"
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -310,9 +338,10 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
-  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked garage_max drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name login login_failed_toast sync_failed cloud_choice remove_ads store_sheet
-  store_sheet_sub shop_packs shop_currency shop_cards shop_boosters shop_chests)
+  survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked garage_max
+  drones tech tech_info boss_mode boss_ranking boss_locked profile avatars frames name login login_failed_toast
+  sync_failed cloud_choice remove_ads store_sheet store_sheet_sub shop_packs shop_currency shop_cards shop_boosters
+  shop_chests quests_daily quests_chest_preview quests_weekly quests_achievements trade)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

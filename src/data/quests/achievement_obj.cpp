@@ -44,7 +44,8 @@ void AchievementObj::ShowClaimed() {
 }
 
 void AchievementObj::ClickClaim() {
-  if (!data.IsComplete()) return;
+  // The flag is read again: a row bound to a claimed tier never pays it twice.
+  if (!data.IsComplete() || !data.IsClaim()) return;
   if (DataManager* hub = DataManager::Instance()) hub->ReceiveGift(false, false, "achievement", nullptr, data.giftData);
   ShowClaimed();
   data.Claim();

@@ -16,7 +16,7 @@ class AchievementObj : public engine::Component {
   static constexpr int kButtonNormal = 0, kButtonClaimable = 1;
 
   void Initialized(const QuestManager::AchievementData& tier);
-  /// Grants the tier's gifts once it is complete; nothing otherwise.
+  /// Grants the tier's gifts once it is complete and still to claim; nothing otherwise.
   void ClickClaim();
 
   QuestManager::AchievementData data;
