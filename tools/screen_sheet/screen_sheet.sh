@@ -293,8 +293,47 @@ tap addTradeItem
 tap addTradeItem
 wait 1.5
 @trade'
+route_chests='set int tutorial_control 1
+set int game_res_lv_normal 10
+set int game_res_crystal 2000
+home
+ad network fail
+tap shopTbn
+tap chestsBtn
+wait 1.5
+@chest_shop
+tap freeChestBtn
+wait 0.5
+@chest_opening
+wait 0.6
+@chest_reveal
+wait 0.3
+tap continueBtn
+wait 0.5
+tap continueBtn
+wait 0.5
+tap continueBtn
+wait 0.5
+tap continueBtn
+wait 1.5
+@chest_haul
+tap continueBtn
+wait 0.5
+grant x2 GOLD 2500 GEM 40 EVOLUTION_CARD_TANK 12 EVOLUTION_CARD_TANK_4 6 SpinTicket 2 CHEST_EPIC 1
+wait 1
+@gift_popup
+tap GiftPopup/Panel/Buttons/closeBtn
+wait 0.3
+grant TANK_3 1
+wait 1.5
+@gift_tank
+tap GiftPopup/Panel/Buttons/closeBtn
+wait 0.3
+grant sub 3 7 GEM 20 GOLD 1000
+wait 1
+@gift_sub'
 # SCREEN_SHEET_ROUTES names a few of them to draw those again.
-read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop quests trade}"
+read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop quests trade chests}"
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -341,7 +380,8 @@ readonly order=(splash age_question home settings ranks modes map level_popup ch
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked garage_max
   drones tech tech_info boss_mode boss_ranking boss_locked profile avatars frames name login login_failed_toast
   sync_failed cloud_choice remove_ads store_sheet store_sheet_sub shop_packs shop_currency shop_cards shop_boosters
-  shop_chests quests_daily quests_chest_preview quests_weekly quests_achievements trade)
+  shop_chests quests_daily quests_chest_preview quests_weekly quests_achievements trade chest_shop chest_opening
+  chest_reveal chest_haul gift_popup gift_tank gift_sub)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"
