@@ -61,7 +61,7 @@ const std::vector<Stop>& Stops() {
        {}},
       {"ChestReward",
        Seasoned({"tap modeBtn", "tap ButtonAdventure", "wait 1", "tap chestBtn", "wait 1.5"}),
-       {"ChestPanel/"},
+       {"ChestOpen/"},
        {}},
       {"LevelPopup",
        Seasoned({"tap modeBtn", "tap ButtonAdventure", "wait 1", "tap LevelSlot2", "wait 1"}),
