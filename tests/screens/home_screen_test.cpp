@@ -42,7 +42,8 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_TRUE(TopBarShown());
   // The free gems need no screen of their own: a rewarded ad pays them.
   EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Profile/Avatar", "MainCanvas/Home/Home/Left/militaryButton",
-                                  "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Right/settingTbn",
+                                  "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Left/dailyGift",
+                                  "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/eventBtn",
                                   "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/upgradeBtn",
                                   "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn"}));
 }

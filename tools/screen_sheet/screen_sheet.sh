@@ -204,7 +204,30 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile)
+route_rewards='set int tutorial_control 1
+set int game_res_lv_normal 5
+set int tutorial_spin 3
+home
+tap dailyGift
+wait 1.5
+@login_gifts
+home
+tap spinBtn
+wait 1.5
+@lucky_spin
+tap freeSpinButton
+wait 1
+@lucky_spin_turning
+wait 5
+home
+tap spinBtn
+wait 1.5
+@lucky_spin_paid
+home
+tap eventBtn
+wait 1.5
+@monthly_gifts'
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile rewards)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -249,7 +272,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name)
+  boss_mode boss_ranking boss_locked profile avatars frames name login_gifts lucky_spin lucky_spin_turning lucky_spin_paid
+  monthly_gifts)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"
