@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/storage/binary_string.h"
+#include "engine/storage/files.h"
 #include "framework/save/temp_data_folder.h"
 #include "run_command.h"
 #include "test_assets.h"
@@ -207,6 +209,31 @@ TEST_F(LoginSpinTest, EveryBadgeOnTheHomeScreenIsLitExactlyWhenSomethingCanBeCla
   for (const char* badge : {"notiDailyGift", "notiSpin", "notiMilitary", "notiEvent"})
     EXPECT_NE(nextDay.find(badge), std::string::npos) << badge << " in " << nextDay;
   EXPECT_EQ(nextDay.find("notiMail"), std::string::npos);
+}
+
+// The notices cached from the server scroll on the home screen a few seconds after it shows; one
+// with no text the player can read is passed over for good.
+TEST_F(LoginSpinTest, TheNewsShowsTheCachedNoticesInThePlayersLanguage) {
+  const auto notice = [](int id, const char* language, const char* line) {
+    const drive::Json texts =
+        drive::Json::array({{{"languageCode", language}, {"eventlanguage", drive::Json({{"a", line}}).dump()}}});
+    return drive::Json{
+        {"idNoti", id}, {"timeEnd", kFirstMorning + kDay}, {"notiContents", texts.dump()}, {"m_hasShow", false}};
+  };
+  const std::string cache =
+      drive::Json{{"listNoti", {notice(1, "xx", "Unread"), notice(2, "default", "Double gold this weekend")}}}.dump();
+  ASSERT_TRUE(engine::WriteFileAtomic(folder.path / "file_cache_noti_server.hiujh", engine::EncodeBinaryString(cache)));
+  StartAt(kFirstMorning);
+  Do("home");
+  Do("set int tutorial_control 1");
+  EXPECT_EQ(Do("state")["news"], "");
+  // The first tick passes the unreadable notice; the next, a minute or so later, shows the other.
+  std::string news;
+  for (int waited = 0; waited < 100 && news.empty(); ++waited) {
+    Do("wait 1");
+    news = Do("state")["news"].get<std::string>();
+  }
+  EXPECT_EQ(news, "Double gold this weekend");
 }
 
 }  // namespace
