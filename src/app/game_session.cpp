@@ -28,6 +28,7 @@
 #include "host/desktop_device.h"
 #include "host/desktop_mediation_network.h"
 #include "host/desktop_remote_config.h"
+#include "host/desktop_store.h"
 #include "platform/device_service.h"
 #include "platform/game_helper.h"
 #include "platform/outside_services.h"
@@ -131,12 +132,15 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
   // The ads' own scene comes before the game's, so that the game's is the current one.
   session->adNetwork_ = std::make_unique<host::DesktopMediationNetwork>();
   ads::MediationNetwork::Install(session->adNetwork_.get());
+  session->sampleStore_ = std::make_unique<host::DesktopStore>(session->adNetwork_->Overlay());
+  store::StoreFace::Install(session->sampleStore_.get());
   session->scene_ = std::make_unique<engine::Scene>();
   if (options.clockUtcMs) {
     session->clockStart_ = *options.clockUtcMs;
     session->manualClock_ = std::make_shared<engine::ManualClock>(*options.clockUtcMs);
     session->scene_->SetClock(session->manualClock_);
     session->adNetwork_->SetClock(session->manualClock_);
+    session->sampleStore_->SetClock(session->manualClock_);
   }
   session->scene_->Rng().Seed(options.seed.value_or(std::random_device{}()));
   session->memoryMb_ = SystemMemoryMb();
@@ -148,6 +152,7 @@ std::unique_ptr<GameSession> GameSession::Start(const SessionOptions& options, s
 // the same process (a test, a second game) starts as the first did.
 GameSession::~GameSession() {
   if (scene_) scene_.reset();
+  sampleStore_.reset();
   adNetwork_.reset();
   platform::OutsideServices::Install({});
   platform::DeviceService::Install(nullptr);
@@ -192,6 +197,8 @@ void GameSession::Tick() {
     // The services' answers reach the game at the start of a frame, also at time scale 0.
     platform::OutsideServices::Update();
     device_->Update();
+    // The store's answers come at the start of a frame too; what they grant is saved with it.
+    sampleStore_->Update();
     scene_->Tick();
   }
   ++ticks_;
@@ -224,11 +231,13 @@ void GameSession::HoldSound(bool hold) {
     engine::Audio::Resume();
 }
 
-engine::Scene& GameSession::InputScene() { return adNetwork_->HoldsScreen() ? adNetwork_->Overlay() : *scene_; }
+bool GameSession::OverlayHolds() const { return adNetwork_->HoldsScreen() || sampleStore_->HoldsScreen(); }
+
+engine::Scene& GameSession::InputScene() { return OverlayHolds() ? adNetwork_->Overlay() : *scene_; }
 
 void GameSession::FeedInput(const std::vector<engine::InputEvent>& events, glm::vec2 drawableSize) {
-  // A full-screen ad takes every touch and key; the game sees none of them meanwhile.
-  const bool toAd = adNetwork_->HoldsScreen();
+  // A full-screen ad or the store's sheet takes every touch and key; the game sees none of them meanwhile.
+  const bool toAd = OverlayHolds();
   static const std::vector<engine::InputEvent> kNone;
   engine::FeedInterface(*scene_, toAd ? kNone : events, drawableSize);
   engine::FeedInterface(adNetwork_->Overlay(), toAd ? events : kNone, drawableSize);

@@ -23,6 +23,7 @@ class DesktopAnalytics;
 class DesktopDevice;
 class DesktopMediationNetwork;
 class DesktopRemoteConfig;
+class DesktopStore;
 }  // namespace host
 
 namespace app {
@@ -70,6 +71,10 @@ class GameSession {
   engine::Scene& InputScene();
   /// The ads drawn over the game.
   host::DesktopMediationNetwork& AdNetwork() { return *adNetwork_; }
+  /// The sample store, whose purchase sheet is drawn with the ads.
+  host::DesktopStore& SampleStore() { return *sampleStore_; }
+  /// The ads or the store's sheet holds the screen: input goes to the overlay.
+  bool OverlayHolds() const;
   /// The screen's size in pixels and its dots per inch, for the game's device facts.
   void SetScreen(glm::ivec2 pixels, float dpi);
 
@@ -96,6 +101,7 @@ class GameSession {
   std::unique_ptr<host::DesktopAnalytics> analytics_;
   std::unique_ptr<host::DesktopDevice> device_;
   std::unique_ptr<host::DesktopMediationNetwork> adNetwork_;
+  std::unique_ptr<host::DesktopStore> sampleStore_;
   std::unique_ptr<engine::Scene> scene_;
   std::shared_ptr<engine::ManualClock> manualClock_;
   int64_t clockStart_ = 0;

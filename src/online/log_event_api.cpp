@@ -73,6 +73,16 @@ std::string LogEventApi::logLogin() {
   return text;
 }
 
+std::string LogEventApi::logInApp(std::string_view productId, std::string_view transactionId, std::string_view price,
+                                  std::string_view where) {
+  Master::SaveLoad::Json line = {
+      {"product", productId}, {"transaction", transactionId}, {"price", price}, {"where", where}};
+  std::string text = Master::SaveLoad::DumpCompact(line);
+  mygame::sdk::SdkUtil::logd(text);
+  onLine.Emit(text);
+  return text;
+}
+
 int LogEventApi::pushMemLog() {
   const std::filesystem::path file = Master::SaveLoad::PersistentData::File(kQueueFile);
   std::error_code code;

@@ -23,6 +23,10 @@ class LogEventApi {
   static std::string logSessionMode(int level, std::string_view mode);
   /// The login of a session, with the device's country; returns the line.
   static std::string logLogin();
+  /// A completed purchase: the store's product id and order, the price as shown and the buying
+  /// screen's where tag; returns the line.
+  static std::string logInApp(std::string_view productId, std::string_view transactionId, std::string_view price,
+                              std::string_view where);
   /// Posts the queued lines of the queue file to the log server; answers how many wait. With
   /// sending off none is ever queued, and an old queue file is left as it is.
   static int pushMemLog();

@@ -7,6 +7,7 @@
 
 #include "data/config/config_stats.h"
 #include "data/config/remote_ranges.h"
+#include "data/promo/promo_offer_table.h"
 #include "data/roster/player_tank.h"
 #include "engine/core/json_fields.h"
 #include "platform/outside_services.h"
@@ -68,23 +69,6 @@ class Reader {
   const FIRParserOtherConfig::RemoteValues& remote_;
 };
 
-/// The promotion list must be a JSON list of records with whole-number members.
-void CheckPromoList(const std::string& text) {
-  auto bad = [] { return FIRParserOtherConfig::BadValue("cf_data_promo is not a list of promotion records"); };
-  if (!engine::JsonNestsAtMost(text)) throw bad();
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_array()) throw bad();
-  for (const auto& record : json) {
-    if (!record.is_object()) throw bad();
-    for (const char* member : {"promoType", "valueCheck", "typeCf"}) {
-      auto found = record.find(member);
-      if (found == record.end()) continue;
-      const bool named = member == std::string_view("promoType") && found->is_string();
-      if (!found->is_number_integer() && !named) throw bad();
-    }
-  }
-}
-
 }  // namespace
 
 void FIRParserOtherConfig::parserInGameConfig() {
@@ -138,9 +122,10 @@ void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& remote) {
 
   read.Bands("cf_gold_upgrade_in_milestone", ConfigStats::SetGoldUpgradeInMileStone);
   read.Int("cf_gold_upgrade_level", ConfigStats::SetGoldUpgradeLevel);
+  // Only a table that parses is kept, so a broken one neither replaces the offers nor comes back next start.
   if (const std::string promo = read.Text("cf_data_promo"); !promo.empty()) {
+    if (!data::promo::ParseOfferTable(promo)) throw BadValue("cf_data_promo is not a list of promotion records");
     ConfigStats::SetPromoData(promo);
-    CheckPromoList(promo);
   }
   for (Rality rality : kRemoteRarities) {
     const std::string letter = Lower(RalityName(rality));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/lang/mutil_language.h"
+#include "screens/shop/shop_ui.h"
 #include "screens/ui_manager.h"
 
 namespace shop_link {
@@ -10,8 +11,7 @@ namespace shop_link {
 bool OpenShop(int tab) {
   UIManager* manager = UIManager::Instance();
   if (!manager || !manager->GetUI(UIName::SHOP)) return false;
-  manager->ShowUI(UIName::SHOP);
-  (void)tab;  // the shop takes its tab once it exists
+  if (ShopUI* shop = manager->ShowUI<ShopUI>(UIName::SHOP, true, false)) shop->Initialized(tab);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "platform/age_confirm_popup.h"
+#include "screens/gifts/ui_gift_popup.h"
 #include "screens/top_ui.h"
 #include "screens/widgets/notification_popup.h"
 #include "screens/widgets/save_notice.h"
@@ -91,6 +92,8 @@ void UIManager::OnCreate() {
   // Vietnamese takes the alternative font, which has all its letters.
   if (MutilLanguage::Instance()->isChangeFont())
     for (engine::Text* label : Obj().GetComponentsInChildren<engine::Text>(true)) label->font = "Alternative";
+  // Grants that the data hub shows come to the cached gift popups.
+  ui::ConnectGiftRequests(*this);
   // A notice asked for by code that holds no popup (the data hub) shows on the cached one.
   NotificationRequests::onShow.Connect(
       this, [this](const std::string& tile, const std::string& desc, std::function<void()> onHide) {

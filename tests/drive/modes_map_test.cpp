@@ -94,7 +94,13 @@ TEST_F(ModesMapTest, ALevelIsPlayedAtNormalThenHardFromTheMapAndTheChestOpensAtE
   Do("tap chestBtn");
   EXPECT_EQ(Setting("plain-int", "chapter_chest_claim_key_0"), 1);
   EXPECT_GE(Setting("int", "game_res_gold") - gold, 3000);
-  Do("tap chestPanelOk");
+  // The chest opens one reward at a time: taps (after its first second) run through them and close it.
+  ASSERT_TRUE(Shows("CHEST_OPEN_UI"));
+  for (int tap = 0; tap < 20 && Shows("CHEST_OPEN_UI"); ++tap) {
+    Do("wait 1");
+    Do("tap continueBtn");
+  }
+  EXPECT_FALSE(Shows("CHEST_OPEN_UI"));
   // A second tap waits for 16 stars.
   Do("tap chestBtn");
   EXPECT_EQ(Setting("plain-int", "chapter_chest_claim_key_0"), 1);

@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "drive_process.h"
 #include "engine/storage/files.h"
 #include "held_lock.h"
 
@@ -38,7 +39,6 @@ constexpr int kTanks = 5;            // the tanks that the steps unlock and rais
 constexpr int kStepsPerLife = 2000;  // more than a life gets through: the kill cuts into them
 constexpr int kGoldPerStep = 100;
 constexpr rlim_t kRoomLeft = 2048;  // bytes a full disk still takes beyond the largest file
-constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 
 enum class Harm { None, HeldLock, FullDisk, ZeroBytes, Garbage, FolderForStore, FolderForLog, LinkForStore };
 constexpr const char* kHarmNames[] = {"nothing",
@@ -65,78 +65,7 @@ std::string StepCommands(int step) {
                      step * kGoldPerStep, step, Tank(step), TankLevel(step));
 }
 
-// One run of treadline-drive over pipes.
-class Game {
- public:
-  Game(const fs::path& data, std::optional<rlim_t> fileLimit) {
-    int toGame[2], fromGame[2];
-    EXPECT_EQ(::pipe2(toGame, O_CLOEXEC), 0);
-    EXPECT_EQ(::pipe2(fromGame, O_CLOEXEC), 0);
-    const std::string dataDir = data.string();
-    pid = ::fork();
-    if (pid == 0) {
-      ::dup2(toGame[0], STDIN_FILENO);
-      ::dup2(fromGame[1], STDOUT_FILENO);
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, STDERR_FILENO);
-      if (fileLimit) {
-        rlimit limit{*fileLimit, *fileLimit};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-      }
-      ::execl(TREADLINE_DRIVE, TREADLINE_DRIVE, "--data-dir", dataDir.c_str(), "--seed", "1", nullptr);
-      ::_exit(127);
-    }
-    ::close(toGame[0]);
-    ::close(fromGame[1]);
-    in = toGame[1];
-    out = fromGame[0];
-  }
-  ~Game() {
-    Kill();
-    ::close(in);
-    ::close(out);
-  }
-
-  void Send(const std::string& lines) {
-    std::string_view rest = lines;
-    while (!rest.empty()) {
-      const ssize_t written = ::write(in, rest.data(), rest.size());
-      if (written <= 0) return;  // the game is gone
-      rest.remove_prefix(static_cast<size_t>(written));
-    }
-  }
-  /// The next answer, or nullopt once the game has gone.
-  std::optional<Json> Answer() {
-    const auto until = std::chrono::steady_clock::now() + kAnswerTimeout;
-    for (;;) {
-      if (const size_t end = buffer.find('\n'); end != std::string::npos) {
-        Json answer = Json::parse(buffer.substr(0, end));
-        buffer.erase(0, end + 1);
-        return answer;
-      }
-      char chunk[4096];
-      const ssize_t got = ::read(out, chunk, sizeof chunk);
-      if (got <= 0 || std::chrono::steady_clock::now() > until) return std::nullopt;
-      buffer.append(chunk, static_cast<size_t>(got));
-    }
-  }
-  std::optional<Json> Ask(const std::string& line) {
-    Send(line + "\n");
-    return Answer();
-  }
-  void Kill() {
-    if (pid <= 0) return;
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    pid = -1;
-  }
-
- private:
-  pid_t pid = -1;
-  int in = -1;
-  int out = -1;
-  std::string buffer;
-};
+using Game = drive_test::DriveProcess;
 
 uintmax_t LargestFile(const fs::path& folder) {
   uintmax_t largest = 0;

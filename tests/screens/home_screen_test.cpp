@@ -44,8 +44,9 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Profile/Avatar", "MainCanvas/Home/Home/Left/militaryButton",
                                   "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Left/dailyGift",
                                   "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/eventBtn",
-                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/upgradeBtn",
-                                  "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn"}));
+                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/Right/removeAdsBtn",
+                                  "MainCanvas/Home/Home/upgradeBtn", "MainCanvas/Home/Home/ModeEntry/modeBtn",
+                                  "MainCanvas/Home/Home/playBtn"}));
 }
 
 // The canvas lists slots only, and each holds the copy of its screen's template.

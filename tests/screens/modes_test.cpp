@@ -18,11 +18,11 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "screens/chest/chest_open_ui.h"
 #include "screens/home/main_ui.h"
 #include "screens/modes/adventure_map_ui.h"
 #include "screens/modes/level_slt_popup.h"
 #include "screens/modes/mode_ui.h"
-#include "screens/widgets/reward_list_ui.h"
 #include "screens/widgets/skeleton_graphic.h"
 #include "screens_fixture.h"
 #include "text_check.h"
@@ -289,10 +289,10 @@ TEST_P(ModesTexts, NothingIsClippedOrTooSmall) {
         map.OnClickListChapter();
         check("chapters");
         map.OnClickListChapter();
-        map.chestList->Initialized(map.RollChestReward(), false);
-        map.chestPanel->SetActive(true);
+        ASSERT_TRUE(ChestOpenUI::Present(map.RollChestReward()));
+        Run(1.0f);
         check("chest");
-        map.chestPanel->SetActive(false);
+        Manager().GetUI(UIName::CHEST_OPEN_UI)->Hide(false);
         map.Hide(false);
         modes.Hide(false);
         for (const UnlockData::UnlockObject& unlock : UnlockData::Hub().unlockObject) {

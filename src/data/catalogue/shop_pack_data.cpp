@@ -2,7 +2,7 @@
 
 #include "data/tables/gift_fields.h"
 
-void BasePromo::PromoGift::Describe(engine::Fields& fields) { data::tables::DescribeGifts(fields, "gift", gift); }
+void PromoGift::Describe(engine::Fields& fields) { data::tables::DescribeGifts(fields, "gift", gift); }
 
 void ShopPackData::PackageData::Describe(engine::Fields& fields) {
   fields("typePack", typePack)("name", name)("namePack", namePack)("buyFirstOnly", buyFirstOnly);

@@ -14,17 +14,16 @@ ENGINE_ENUM(PromoType, int32_t, StarsPack = 0, DestroyerPack = 1, FinalBossPack 
             PromotionPack2 = 5, PromotionPack3 = 6, SpyPack = 7, StarterPack = 8, SubPack = 9, FlashSell = 10,
             RemoveAds = 11, PackageWarning = 12, TankSuperSSS = 13, TankSuperS = 14, ConquestPack = 15, DoraPack = 16)
 
-class BasePromo {
- public:
-  /// One buy option of a pack: what it gives.
-  struct PromoGift {
-    std::vector<GiftData> gift;
-    void Describe(engine::Fields& fields);
-  };
+/// One buy option of a pack: what it gives. The pack screens know it as BasePromo::PromoGift.
+struct PromoGift {
+  std::vector<GiftData> gift;
+  void Describe(engine::Fields& fields);
 };
 
 class ShopPackData {
  public:
+  static constexpr std::string_view kPath = "tables/shop_packs.json";
+
   struct PackageData {
     int32_t typePack = 0;
     std::string name;
@@ -35,7 +34,7 @@ class ShopPackData {
     int64_t showTime = 0;  // seconds
     std::vector<std::string> sku;
     std::vector<std::string> oldPriceSku;
-    std::vector<BasePromo::PromoGift> giftData;
+    std::vector<PromoGift> giftData;
     std::string iconBg;
     std::string coinIcon;
     std::string gemIcon;

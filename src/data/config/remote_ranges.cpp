@@ -93,6 +93,10 @@ constexpr auto kTable = std::to_array<RemoteRange>({
     Bands("cf_gold_upgrade_in_milestone", 0, 100'000),
     Whole("cf_gold_upgrade_level", 0, 100'000, 100),
     Text("cf_data_promo"),
+    // The members of each offer row; a row with a member past its range is left out.
+    Choice("cf_data_promo.promoType", 0, 16, 0),  // the pack kinds
+    Choice("cf_data_promo.valueCheck", 0, 1'000'000, 0),
+    Choice("cf_data_promo.typeCf", 0, 2, 0),  // win, losses, login day
     Bands("cf_tank_d_rate_in_up_level", 0, 10'000),
     Bands("cf_tank_d_rate_in_up_milestone", 0, 100'000),
     Bands("cf_tank_c_rate_in_up_level", 0, 10'000),

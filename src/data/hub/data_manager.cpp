@@ -28,8 +28,8 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnStart() {
-  InappHelper::SubCallback.Connect(this, [this](const std::string& sku, int daily) { OnReceiveSub(sku, daily); });
-  InappHelper::FakeSubDailyCallback.Connect(
+  InappRequests::SubCallback.Connect(this, [this](const std::string& sku, int daily) { OnReceiveSub(sku, daily); });
+  InappRequests::FakeSubDailyCallback.Connect(
       this, [this](const std::string& sku, int daily) { OnReceiveDailySub(sku, daily); });
   HubTables::Installed().UpdateTankData();
   m_dataVipSO = DataVipSO::Load();
@@ -129,6 +129,11 @@ void DataManager::GrantTank(RewardType type) {
 
 void DataManager::ReceiveGift(bool isShowPopup, bool isShowX2, std::string_view where,
                               std::function<void()> hidePopupCb, const GiftList& giftData) {
+  GiftList granted = Grant(where, giftData);
+  if (isShowPopup) UIGiftPopup::ShowGift(std::move(hidePopupCb), isShowX2, granted);
+}
+
+GiftList DataManager::Grant(std::string_view where, const GiftList& giftData) {
   GiftList granted = giftData;
   for (GiftData& gift : granted) {
     if (RewardTypeHasPrefix(gift.rewardType, "EVOLUTION_CARD_TYPE_")) {
@@ -167,5 +172,12 @@ void DataManager::ReceiveGift(bool isShowPopup, bool isShowX2, std::string_view 
       GameRes::AddRes(type, gift.amount, where);
     }
   }
-  if (isShowPopup) UIGiftPopup::ShowGift(std::move(hidePopupCb), isShowX2, granted);
+  return granted;
+}
+
+void DataManager::ReceiveGift(bool isShowPopup, bool isShowX2, std::string_view where,
+                              std::function<void()> hidePopupCb, std::shared_ptr<GiftList> records) {
+  if (!records) return;
+  const GiftList granted = Grant(where, *records);
+  if (isShowPopup) UIGiftPopup::ShowKeptGift(std::move(hidePopupCb), isShowX2, granted, std::move(records));
 }

@@ -62,6 +62,9 @@ class DataManager : public Singleton<DataManager> {
   /// Grants every gift, then optionally shows the gift popup with the gifts as granted.
   void ReceiveGift(bool isShowPopup, bool isShowX2, std::string_view where, std::function<void()> hidePopupCb,
                    const GiftList& giftData);
+  /// The same over records the caller keeps: the popup's x2 doubles their amounts after its grant.
+  void ReceiveGift(bool isShowPopup, bool isShowX2, std::string_view where, std::function<void()> hidePopupCb,
+                   std::shared_ptr<GiftList> records);
 
   // Chests and chips (2.104).
   static int32_t GetChestData(RewardType chesttype);
@@ -277,6 +280,8 @@ class DataManager : public Singleton<DataManager> {
  private:
   /// Unlocks a granted tank, makes it current and refreshes the screens that show it.
   void GrantTank(RewardType type);
+  /// Grants every gift and answers them as granted, random cards resolved.
+  GiftList Grant(std::string_view where, const GiftList& giftData);
   static int64_t Now();
 
   std::shared_ptr<engine::Template> curTankTemplate;

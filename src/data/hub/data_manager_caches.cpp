@@ -69,11 +69,12 @@ std::string SubscriptionTag(const std::string& skuId) {
 
 void DataManager::OnReceiveSub(const std::string& skuId, int daily) {
   if (daily != 1) return OnReceiveDailySub(skuId, daily);
-  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappHelper::periodSub(skuId), 0, subscription.subWeek);
+  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappRequests::periodSub(skuId), 0,
+                 subscription.subWeek);
 }
 
 void DataManager::OnReceiveDailySub(const std::string& skuId, int daily) {
-  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappHelper::periodSub(skuId), daily,
+  ReceiveSubGift(true, false, SubscriptionTag(skuId), nullptr, InappRequests::periodSub(skuId), daily,
                  subscription.subWeek);
 }
 

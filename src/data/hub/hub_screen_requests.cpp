@@ -1,3 +1,3 @@
 #include "data/hub/hub_screen_requests.h"
 
-int InappHelper::periodSub(const std::string&) { return 0; }
+int InappRequests::periodSub(const std::string& skuId) { return periodOf ? periodOf(skuId) : 0; }

@@ -5,6 +5,7 @@
 // (before the screens are built, and in tests that do not listen) a request changes nothing.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,14 @@ class UIGiftPopup {
   static void ShowGift(std::function<void()> hideCb, bool isShowX2, const GiftList& giftData) {
     onShowGift.Emit(hideCb, isShowX2, giftData);
   }
+  /// The same for a caller that keeps its records: a paying x2 doubles them too (a record that the
+  /// grant resolved to another kind stays as it was).
+  static void ShowKeptGift(std::function<void()> hideCb, bool isShowX2, const GiftList& giftData,
+                           std::shared_ptr<GiftList> records) {
+    onShowKeptGift.Emit(hideCb, isShowX2, giftData, records);
+  }
   static inline engine::Signal<std::function<void()>, bool, const GiftList&> onShowGift;
+  static inline engine::Signal<std::function<void()>, bool, const GiftList&, std::shared_ptr<GiftList>> onShowKeptGift;
 };
 
 /// The subscription gift popup (screen GIFTSUBPOPUP), with the day of the subscription period.
@@ -42,11 +50,16 @@ class UISpin {
   static inline engine::Signal<> onChangeState;
 };
 
-/// The store layer's subscription products. Offline no product is known: every period is 0 days.
-class InappHelper {
+/// The store's subscription callbacks, which the store front (`InappHelper`, in the screens) passes
+/// on: SubCallback when a subscription product is received (daily 1), FakeSubDailyCallback for each
+/// further day of an active one. The store front answers the period of a product once it has its
+/// catalogue; before that, and for a product not in it, the period is 0 days.
+class InappRequests {
  public:
   static inline engine::Signal<std::string, int> SubCallback;
   static inline engine::Signal<std::string, int> FakeSubDailyCallback;
   /// Days of a subscription product's period; 0 for a product not in the catalogue.
   static int periodSub(const std::string& skuId);
+  /// Filled by the store front while it is there.
+  static inline std::function<int(const std::string&)> periodOf;
 };

@@ -50,6 +50,7 @@ std::unique_ptr<GameTables> GameTables::Load(std::vector<std::string>& errors) {
   Read(QuestManager::Definitions::kPath, tables->quests, errors);
   Read(LoginGifts::kPath, tables->loginGifts, errors);
   Read(PurchaseLevelBattlePassSO::kPath, tables->tankPassLevels, errors);
+  Read(ShopPackData::kPath, tables->shopPacks, errors);
   return tables;
 }
 

@@ -60,6 +60,7 @@ class GameTables : public HubTables {
   QuestManager::Definitions quests;
   LoginGifts loginGifts;
   PurchaseLevelBattlePassSO tankPassLevels;
+  ShopPackData shopPacks;
 
   // HubTables.
   void SetupTables() override;

@@ -15,6 +15,7 @@
 #include "screens/battle/result_screen.h"
 #include "screens/battle/ui_motion.h"
 #include "screens/modes/mode_ui.h"
+#include "screens/promo/promo_manager.h"
 #include "screens/screen_ready.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -50,7 +51,11 @@ void UILose::Show() {
     if (const Tank* tank = PlayerTank::GetCurrentTank()) graphic->ShowTank(*tank);
   UIManager* ui = UIManager::Instance();
   battle_screens::SetActive(upgrade, ui && ui->GetUI(UIName::UPGRADE) != nullptr);
-  if (LevelManager* levels = LevelManager::Instance()) ++levels->countLose;
+  if (LevelManager* levels = LevelManager::Instance()) {
+    ++levels->countLose;
+    if (PromoManager* promo = PromoManager::TryInstance())
+      promo->ShowPromo(levels->countLose, data::promo::kTriggerLosses);
+  }
   battle_screens::PlayEndJingle(*this, false);
   CancelInvoke("Active");
   Invoke("Active", kActiveDelay, [this] { Active(); });

@@ -19,6 +19,7 @@
 #include "screens/battle/result_screen.h"
 #include "screens/modes/adventure_map_ui.h"
 #include "screens/modes/mode_ui.h"
+#include "screens/promo/promo_manager.h"
 #include "screens/screen_ready.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
@@ -89,6 +90,9 @@ void UIWin::Show() {
   battle_screens::SetActive(x4Object.Get(), true);
   CancelInvoke("Active");
   Invoke("Active", kActiveDelay, [this] { Active(); });
+  // The live events' items of this win, once per showing; a hide clears their cells.
+  clearEventCollection();
+  onEventActive();
 }
 
 void UIWin::Hide(bool hasShowOutAnim) {
@@ -136,7 +140,10 @@ void UIWin::Active() {
 }
 
 void UIWin::ShowPromo() {
-  // The promotion offers come with the shop; until then a win offers none.
+  // Only a win that advanced the newest level offers a pack.
+  const int newest = GameRes::GetLevel(Level_type::Normal);
+  if (battle_screens::LevelIndex() + 1 != newest) return;
+  if (PromoManager* promo = PromoManager::TryInstance()) promo->ShowPromo(newest, data::promo::kTriggerWin);
 }
 
 void UIWin::CheckUnlockFeature() {

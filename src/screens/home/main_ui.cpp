@@ -25,8 +25,10 @@
 #include "platform/fir_helper.h"
 #include "screens/garage/upgrade_ui.h"
 #include "screens/modes/mode_ui.h"
+#include "screens/promo/promo_manager.h"
 #include "screens/screen_ready.h"
 #include "screens/settings/military_rank_info.h"
+#include "screens/shop_link.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
 #include "screens/widgets/skeleton_graphic.h"
@@ -252,12 +254,13 @@ void MainUI::DailyGiftButtonCheck() {
 }
 
 void MainUI::ShowPromo() {
-  // The offer scheduler (login day, offer kind 2) comes with the shop's packs.
+  if (PromoManager* promo = PromoManager::TryInstance())
+    promo->ShowPromo(DataManager::totalDayLogin(), data::promo::kTriggerDailyStep);
 }
 
 void MainUI::SetRemoveAdsButton() {
-  // Ads are never shown on a desktop, so there is nothing to remove.
-  SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS));
+  // Shown while ads are on and the popup that removes them is in the build.
+  SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS) && AdsHelper::isRemoveAds() != 1);
 }
 
 void MainUI::ShowBattleLog() {
@@ -292,7 +295,8 @@ void MainUI::Show() {
   } else {
     ShowSingleTank();
   }
-  // Offers on the home screen above level 10 come with the shop's packs.
+  if (NormalLevel() >= kPromoFromLevel)
+    if (PromoManager* promo = PromoManager::TryInstance()) promo->CheckActiveIfHome();
   ShowBattleLog();
 }
 
@@ -381,7 +385,11 @@ void MainUI::OpenFromButton(UIName id, const char* clickEvent, bool hasTopUI) {
 
 void MainUI::OnClickSetting() { OpenFromButton(UIName::SETTING, "click_setting_button", false); }
 
-void MainUI::OnClickShop() { OpenFromButton(UIName::SHOP, "click_shop_button"); }
+void MainUI::OnClickShop() {
+  if (Blocked()) return;
+  shop_link::OpenShop(shop_link::kPacksTab);
+  FIRhelper::logEvent("click_shop_button");
+}
 
 void MainUI::OnClickUpgrade() { OpenFromButton(UIName::UPGRADE, "click_upgrade_button"); }
 

@@ -21,10 +21,10 @@
 #include "engine/ui/text.h"
 #include "framework/random_utils.h"
 #include "screens/battle/result_screen.h"
+#include "screens/chest/chest_open_ui.h"
 #include "screens/modes/level_slt_popup.h"
 #include "screens/ui_extention.h"
 #include "screens/ui_manager.h"
-#include "screens/widgets/reward_list_ui.h"
 #include "screens/widgets/skeleton_graphic.h"
 #include "screens/widgets/ui_line.h"
 
@@ -44,6 +44,7 @@ namespace {
 constexpr int kChestGoldMin = 3000, kChestGoldMax = 4999;
 constexpr int kChestGems = 25;
 constexpr int kChestCardsMin = 10, kChestCardsMax = 14;
+constexpr const char* kChestSkin = "special";  // the chest rig's look for a chapter chest
 constexpr int kTankCardsMin = 5, kTankCardsMax = 9;
 constexpr int kTankCardKinds = 3;
 constexpr int kCardRosterCount = 14;  // roster indices 0..13 give the chest's tank cards
@@ -197,7 +198,6 @@ void AdventureMapUI::Describe(engine::Fields& fields) {
   fields("chapterHolder", chapterHolder)("scrollViewChapter", scrollViewChapter)("listChapterBtn", listChapterBtn);
   fields("posText", posText)("sltPopup", sltPopup)("btnPlay", btnPlay);
   data::tables::DescribeGifts(fields, "chestReward", chestReward);
-  fields("chestPanel", chestPanel)("chestList", chestList)("chestPanelOk", chestPanelOk);
 }
 
 int AdventureMapUI::ChapterCount() const { return static_cast<int>(Chapter::Hub().chapterDatas.size()); }
@@ -209,7 +209,6 @@ void AdventureMapUI::OnCreate() {
   Bind(*this, listChapterBtn, [this] { OnClickListChapter(); });
   Bind(*this, chestBtn, [this] { OnClickChest(); });
   Bind(*this, btnPlay, [this] { ClickBtnPlay(); });
-  Bind(*this, chestPanelOk, [this] { SetActive(chestPanel.Get(), false); });
   currentChapter = std::clamp((Newest() - 1) / kLevelsPerChapter, 0, std::max(0, ChapterCount() - 1));
   SetChapter();
 }
@@ -219,7 +218,6 @@ void AdventureMapUI::Show() {
   SetChapter();
   SetActive(scrollViewChapter.Get(), false);
   SetActive(sltPopup, false);
-  SetActive(chestPanel.Get(), false);
 }
 
 void AdventureMapUI::Hide(bool hasShowOutAnim) {
@@ -382,8 +380,7 @@ void AdventureMapUI::OnClickChest() {
   // Counted before granting, so a chest is never paid twice; the grant itself is saved with the frame.
   SetChapterChestClaim(chapter);
   if (DataManager* hub = DataManager::Instance()) hub->ReceiveGift(false, false, kWhere, nullptr, gifts);
-  if (RewardListUI* list = chestList.Get()) list->Initialized(gifts, true);
-  SetActive(chestPanel.Get(), true);
+  ChestOpenUI::Present(gifts, nullptr, kChestSkin);
   DrawChest(stars, claimed + 1);
 }
 

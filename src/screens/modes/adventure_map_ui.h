@@ -22,7 +22,6 @@ class Text;
 class SkeletonGraphic;
 class UILineRenderer;
 class LevelSltPopup;
-class RewardListUI;
 
 /// One level button on the map: its number, cleared/newest/locked face, its stars and, every fourth
 /// level, the boss that waits there.
@@ -110,10 +109,6 @@ class AdventureMapUI : public UIBase, public ::AdventureMapUI {
   GiftList chestReward;
   std::vector<engine::Ref<ChapterBtn>> allChapterBtn;
   engine::Ref<engine::Button> btnPlay;
-  /// Shows what a chapter chest gave, until the chest-opening screen comes.
-  engine::Ref<engine::Object> chestPanel;
-  engine::Ref<RewardListUI> chestList;
-  engine::Ref<engine::Button> chestPanelOk;
 
  private:
   /// The newest level's stars of the current chapter, as the chest counts them.

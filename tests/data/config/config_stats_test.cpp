@@ -168,10 +168,15 @@ TEST_F(ConfigStatsTest, ANumberThatIsNotOneStopsTheRestOfTheKeys) {
                FIRParserOtherConfig::BadValue);
   EXPECT_EQ(ConfigStats::enemyBaseHp(), 900);
   EXPECT_EQ(ConfigStats::cfTypeBarrel(), 2);
+  const std::string table = R"([{"promoType": 1, "valueCheck": 20, "typeCf": 0}])";
+  feed({{"cf_data_promo", table}});
+  // A broken offer table is not kept, so the next start does not meet it again.
   EXPECT_THROW(feed({{"cf_data_promo", R"({"promoType": 1})"}, {"cf_type_barrel", "1"}}),
                FIRParserOtherConfig::BadValue);
   EXPECT_EQ(ConfigStats::cfTypeBarrel(), 2);
-  feed({{"cf_data_promo", R"([{"promoType": 1, "valueCheck": 20, "typeCf": 0}])"}, {"cf_type_barrel", "1"}});
+  EXPECT_EQ(ConfigStats::promoData(), table);
+  feed({{"cf_data_promo", R"([{"promoType": 1, "valueCheck": 20, "typeCf": 0}, {"promoType": 99}])"},
+        {"cf_type_barrel", "1"}});
   EXPECT_EQ(ConfigStats::cfTypeBarrel(), 1);
 }
 

@@ -121,9 +121,9 @@ TEST_F(HubTest, SubscriptionDaysGrantTheWeeklyList) {
   UISubGiftPopup::onShowGift.Connect(nullptr, [&](std::function<void()>, int daily, int total, bool, const GiftList&) {
     shown.push_back({daily, total});
   });
-  InappHelper::SubCallback.Emit("sub_week", 1);
-  InappHelper::FakeSubDailyCallback.Emit("vip_month", 3);
-  InappHelper::SubCallback.Emit("sub_week", 4);
+  InappRequests::SubCallback.Emit("sub_week", 1);
+  InappRequests::FakeSubDailyCallback.Emit("vip_month", 3);
+  InappRequests::SubCallback.Emit("sub_week", 4);
   EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 0}, {3, 0}, {4, 0}}));
   EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0), 30);
   EXPECT_EQ(GameRes::getRes(RewardType::ITEM_HP, 0), 0);  // not a kind the subscription grants
@@ -132,7 +132,7 @@ TEST_F(HubTest, SubscriptionDaysGrantTheWeeklyList) {
   // The hub's listeners end with it: a later scene's callbacks do not reach it.
   scene.Destroy(&hub->Obj());
   scene.Tick();
-  InappHelper::SubCallback.Emit("sub_week", 1);
+  InappRequests::SubCallback.Emit("sub_week", 1);
   EXPECT_EQ(shown.size(), 3u);
   UISubGiftPopup::onShowGift.Clear();
 }
