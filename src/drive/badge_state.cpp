@@ -25,7 +25,8 @@ void BadgesField(Driver& driver, Json& state) {
         {"notiSlotMachine", &home->notiSlotMachine},
         {"notiEvent", &home->notiEvent},
         {"notiVip", &home->notiVip},
-        {"notiTech", &home->notiTech}};
+        {"notiTech", &home->notiTech},
+        {"notiShop", &home->notiShop}};
     for (const auto& [name, badge] : named)
       if (const engine::Object* dot = badge->Get()) badges[name] = dot->ActiveInHierarchy();
     const engine::Object* strip = home->holdNotiServer.Get();

@@ -10,6 +10,7 @@
 #include "drive/driver.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/selectable.h"
 #include "screens/chest/chest_open_ui.h"
 #include "screens/gifts/ui_gift_popup.h"
 

@@ -77,6 +77,15 @@ TEST_F(HomeBadgesTest, EachBadgeIsLitExactlyWhenSomethingWaits) {
   home.SetNotification();
   EXPECT_EQ(Lit(home.notiTech), techs[0].isUnlock());
 
+  // A chest held waits in the shop's chest tab.
+  EXPECT_FALSE(Lit(home.notiShop));
+  DataManager::AddChestData(RewardType::CHEST_COMMON, 1);
+  home.SetNotification();
+  EXPECT_TRUE(Lit(home.notiShop));
+  DataManager::MinusChestData(RewardType::CHEST_COMMON, 1);
+  home.SetNotification();
+  EXPECT_FALSE(Lit(home.notiShop));
+
   // The badges follow the claims of other screens through the shared request.
   clock->Set(clock->NowUtcMs() + 20 * kHour);
   MainUIBadges::SetNotification();

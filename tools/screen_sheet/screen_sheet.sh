@@ -219,6 +219,7 @@ tap freeSpinButton
 wait 1
 @lucky_spin_turning
 wait 5
+@lucky_spin_prize
 home
 tap spinBtn
 wait 1.5
@@ -272,7 +273,7 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name login_gifts lucky_spin lucky_spin_turning lucky_spin_paid
+  boss_mode boss_ranking boss_locked profile avatars frames name login_gifts lucky_spin lucky_spin_turning lucky_spin_prize lucky_spin_paid
   monthly_gifts)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do

@@ -99,7 +99,7 @@ void MainUI::Describe(engine::Fields& fields) {
   fields("tankScale", tankScale)("bigTankScale", bigTankScale);
   fields("notiDailyGift", notiDailyGift)("notiSpin", notiSpin)("notiDailyQuest", notiDailyQuest)("notiMail", notiMail);
   fields("notiMilitary", notiMilitary)("notiSlotMachine", notiSlotMachine)("notiEvent", notiEvent)("notiVip", notiVip);
-  fields("notiTech", notiTech);
+  fields("notiTech", notiTech)("notiShop", notiShop);
   fields("holdNotiServer", holdNotiServer)("txtNotiServer", txtNotiServer)("recNotiServer", recNotiServer);
   fields("startMoveNotiX", startMoveNotiX)("endMoveNotiX", endMoveNotiX)("duMoveNoti", duMoveNoti);
   fields("easeMoveNoti", easeMoveNoti);

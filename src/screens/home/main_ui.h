@@ -146,6 +146,8 @@ class MainUI : public UIBase {
   // Badges: a Kit badge on each button, shown or hidden by SetNotification.
   engine::Ref<engine::Object> notiDailyGift, notiSpin, notiDailyQuest, notiMail, notiMilitary, notiSlotMachine,
       notiEvent, notiVip, notiTech;
+  /// The shop's badge: a chest waits to be opened in its chest tab.
+  engine::Ref<engine::Object> notiShop;
 
   // The news ticker: a strip whose line passes twice from startMoveNotiX to endMoveNotiX.
   engine::Ref<engine::Object> holdNotiServer;

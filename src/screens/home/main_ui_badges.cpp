@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/random_utils.h"
+#include "screens/chest/chest_ui.h"
 #include "screens/home/main_ui.h"
 #include "screens/ui_extention.h"
 
@@ -66,6 +67,7 @@ void MainUI::SetNotification() {
   UIExtention::SetValue(vipText.Get(), DataManager::Vip());
   Light(notiVip, canReceiveVip());
   Light(notiTech, hasTech());
+  Light(notiShop, ChestUI::HasChestToOpen());
 }
 
 // ---------------------------------------------------------------------------------------------
