@@ -22,7 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using drive_test::Run;
 using Json = nlohmann::json;
 
 constexpr int kGems = 500;
@@ -115,34 +114,35 @@ TEST(GiftRoadTest, AnX2AdDoublesTheGiftAndASkippedOnePaysNothing) {
   std::unique_ptr<drive::Driver> driver = drive_test::StartPastTheLessons(11);
   ASSERT_TRUE(driver);
   const auto gold = [&] { return drive_test::Setting(*driver, "int", "game_res_gold"); };
-  Run(*driver, "wait 1.5");  // a rewarded ad is ready a second after start-up
+  drive_test::Run(*driver, "wait 1.5");  // a rewarded ad is ready a second after start-up
   const int start = gold();
-  Run(*driver, "grant x2 GOLD 100");
+  drive_test::Run(*driver, "grant x2 GOLD 100");
+  drive_test::Run(*driver, "wait 0.5");  // the popup swells in
   EXPECT_EQ(gold(), start + 100);
-  Json popup = Run(*driver, "state")["giftPopup"];
+  Json popup = drive_test::Run(*driver, "state")["giftPopup"];
   ASSERT_TRUE(popup.is_object());
   EXPECT_TRUE(popup["x2"].get<bool>());
 
   // Skipped: nothing more, and the offer stays.
-  Run(*driver, "tap x2Button");
-  Run(*driver, "wait 2.1");
-  Run(*driver, "tap adSkip");
-  Run(*driver, "wait 0.2");
+  drive_test::Run(*driver, "tap x2Button");
+  drive_test::Run(*driver, "wait 2.1");
+  drive_test::Run(*driver, "tap adSkip");
+  drive_test::Run(*driver, "wait 0.2");
   EXPECT_EQ(gold(), start + 100);
-  EXPECT_TRUE(Run(*driver, "state")["giftPopup"]["x2"].get<bool>());
+  EXPECT_TRUE(drive_test::Run(*driver, "state")["giftPopup"]["x2"].get<bool>());
 
   // Watched to the end: the gift once more, shown doubled, and the offer gone.
-  Run(*driver, "wait 6");
-  Run(*driver, "tap x2Button");
-  Run(*driver, "wait 5.2");
-  Run(*driver, "tap adClose");
-  Run(*driver, "wait 0.2");
+  drive_test::Run(*driver, "wait 6");
+  drive_test::Run(*driver, "tap x2Button");
+  drive_test::Run(*driver, "wait 5.2");
+  drive_test::Run(*driver, "tap adClose");
+  drive_test::Run(*driver, "wait 0.2");
   EXPECT_EQ(gold(), start + 200);
-  popup = Run(*driver, "state")["giftPopup"];
+  popup = drive_test::Run(*driver, "state")["giftPopup"];
   EXPECT_EQ(popup["gifts"][0]["amount"], 200);
   EXPECT_FALSE(popup["x2"].get<bool>());
-  Run(*driver, "tap GiftPopup/Panel/Buttons/closeBtn");
-  EXPECT_TRUE(Run(*driver, "state")["giftPopup"].is_null());
+  drive_test::Run(*driver, "tap GiftPopup/Panel/Buttons/closeBtn");
+  EXPECT_TRUE(drive_test::Run(*driver, "state")["giftPopup"].is_null());
 }
 
 }  // namespace

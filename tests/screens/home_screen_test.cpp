@@ -42,11 +42,13 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   EXPECT_TRUE(TopBarShown());
   // The free gems need no screen of their own: a rewarded ad pays them.
   EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Profile/Avatar", "MainCanvas/Home/Home/Left/militaryButton",
-                                  "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Left/dailyGift",
-                                  "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/eventBtn",
-                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/Right/removeAdsBtn",
-                                  "MainCanvas/Home/Home/upgradeBtn", "MainCanvas/Home/Home/ModeEntry/modeBtn",
-                                  "MainCanvas/Home/Home/playBtn"}));
+                                  "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Left/shopTbn",
+                                  "MainCanvas/Home/Home/Left/dailyGift", "MainCanvas/Home/Home/Right/settingTbn",
+                                  "MainCanvas/Home/Home/Right/eventBtn", "MainCanvas/Home/Home/Right/getCoin",
+                                  "MainCanvas/Home/Home/Right/removeAdsBtn", "MainCanvas/Home/Home/upgradeBtn",
+                                  "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn",
+                                  "MainCanvas/Home/Home/PromoButtons/Left/promoStarterPack",
+                                  "MainCanvas/Home/Home/PromoButtons/Left/promoSubPack"}));
 }
 
 // The canvas lists slots only, and each holds the copy of its screen's template.
@@ -189,7 +191,9 @@ TEST_F(HomeScreenTest, TheRankListHasARowARankAndTheFirstOffersTodaysGift) {
   ASSERT_TRUE(Tap("Rows/Row/claimButton"));
   EXPECT_GT(mygame::sdk::GameRes::getRes(mygame::sdk::RES_type::GOLD, 0), gold);
   EXPECT_TRUE(DataManager::isClaimMilitaryInDay());
-  // A second opening reuses the rows.
+  // The gift shows in the gift popup over the list; a second opening reuses the rows.
+  EXPECT_TRUE(Shown(UIName::GIFTPOPUP));
+  ASSERT_TRUE(Tap("GiftPopup/Panel/Buttons/closeBtn"));
   ASSERT_TRUE(Tap("MilitaryRank/Panel/closeBtn"));
   ASSERT_TRUE(Tap("militaryButton"));
   EXPECT_EQ(ranks->allItems.size(), rankCount);

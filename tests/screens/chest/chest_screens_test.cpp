@@ -8,6 +8,7 @@
 #include "data/hub/data_manager.h"
 #include "data/hub/hub_screen_requests.h"
 #include "data/player/game_res.h"
+#include "data/roster/player_tank.h"
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
 #include "screens/chest/chest_open_ui.h"
@@ -245,7 +246,8 @@ TEST_F(ChestScreensTest, TheSubscriptionPopupShowsTheDayOfThePeriod) {
   EXPECT_EQ(subGift->dayText->text, "day 3/7");
   EXPECT_TRUE(Active(subGift->skeletonGraphic));
   EXPECT_EQ(ui::LoneTankPosition({{"", RewardType::TANK_3, 1}}), 2);
-  EXPECT_EQ(ui::LoneTankPosition({{"", RewardType::TANK_RANDOM, 1}}), std::nullopt);
+  EXPECT_EQ(ui::LoneTankPosition({{"", RewardType::GOLD, 1}}), std::nullopt);
+  EXPECT_EQ(ui::LoneTankPosition({{"", RewardType::TANK_3, 1}, {"", RewardType::TANK_4, 1}}), std::nullopt);
 }
 
 TEST_F(ChestScreensTest, TheFixedRecipesDrawDistinctCardKinds) {

@@ -241,6 +241,9 @@ TEST_F(ShopScreenTest, CardsAndBoostersAreBoughtForGemsAndGrantedOnce) {
       ASSERT_TRUE(Tap(path.substr(path.find("Panel/"))));
       EXPECT_EQ(Gems(), 0) << RewardTypeName(gift.rewardType);
       EXPECT_EQ(GameRes::getRes(gift.rewardType, 0), owned + gift.amount) << RewardTypeName(gift.rewardType);
+      // The purchase shows in the gift popup, over the shop, until it is claimed.
+      EXPECT_TRUE(Shown(UIName::GIFTPOPUP));
+      ASSERT_TRUE(Tap("GiftPopup/Panel/Buttons/closeBtn"));
       Tick();
     }
   }
