@@ -123,6 +123,7 @@ TEST_F(LoginSpinTest, TheSpinPaysItsPiece) {
   EXPECT_EQ(Setting("Tank_2_Unlock"), 1);
   EXPECT_EQ(Setting("tutorial_spin"), 3);
   EXPECT_EQ(Setting("spin_special_gift_index"), 1);
+  Do("tap Buttons/closeBtn");  // the gift popup that shows the prize
 
   // A paid spin: the price goes, and the piece it stops on pays exactly its amount of one kind.
   Do("set int game_res_crystal 50");
