@@ -95,7 +95,9 @@ TEST_F(LoginSpinTest, LoginGiftsAreClaimedOnSevenSuccessiveDays) {
     Do(fmt::format("tap Day{}", d));
     EXPECT_EQ(Setting("daily_gift_claim"), 1);
     Ok(fmt::format("tap Day{}", d));
-    if (*day.resource) EXPECT_EQ(Setting(day.resource), before + day.amount);
+    if (*day.resource) {
+      EXPECT_EQ(Setting(day.resource), before + day.amount);
+    }
   }
   // The seventh gift is a tank; the calendar is done.
   EXPECT_EQ(Setting("Tank_12_Unlock"), 1);

@@ -131,7 +131,9 @@ TEST_F(LuckySpinTest, TheSpecialPieceFollowsTheTanksHeld) {
     roster[2].SetIsUnlock(c.third);
     Spin().ChangeState();
     EXPECT_EQ(Wheel().pieces[0].rewardType, c.prize) << c.k << c.second << c.third;
-    if (c.prize == RewardType::GEM) EXPECT_EQ(Wheel().pieces[0].amount, 200);
+    if (c.prize == RewardType::GEM) {
+      EXPECT_EQ(Wheel().pieces[0].amount, 200);
+    }
   }
 }
 
