@@ -6,16 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/random_utils.h"
 #include "screens/ui_extention.h"
 
 ENGINE_COMPONENT(PickerWheel);
-
-namespace {
-
-engine::Random& Rng() { return Master::Random::S_RandomU::Generator(); }
-
-}  // namespace
 
 void WheelPiece::Describe(engine::Fields& fields) {
   fields("icon", icon)("label", label)("rewardType", rewardType)("amount", amount)("chance", chance);

@@ -75,7 +75,9 @@ TEST(NoticeTextsTest, TheLanguageComesFirstThenDefaultElseNone) {
     std::string code = c.code;
     const NotiFromServer::Lines* lines = cache.GetCurDic(c.index, code);
     EXPECT_EQ(lines == nullptr, c.none) << c.index << " " << c.code;
-    if (lines) EXPECT_EQ(*lines, c.lines) << c.index << " " << c.code;
+    if (lines) {
+      EXPECT_EQ(*lines, c.lines) << c.index << " " << c.code;
+    }
     EXPECT_EQ(code, c.codeAfter);
   }
 }

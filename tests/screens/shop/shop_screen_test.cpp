@@ -146,8 +146,12 @@ TEST_F(ShopScreenTest, PackRowsFollowThePackTableAndLiveWhileTheShopShows) {
   EXPECT_EQ(row.tankPreview->skeleton.path, first.skelPreview);
   EXPECT_TRUE(row.tankPreview->Valid());
   for (const GiftData& gift : first.giftData.front().gift) {
-    if (gift.rewardType == RewardType::GOLD) EXPECT_EQ(row.coinText->text, std::to_string(gift.amount));
-    if (gift.rewardType == RewardType::GEM) EXPECT_EQ(row.gemText->text, std::to_string(gift.amount));
+    if (gift.rewardType == RewardType::GOLD) {
+      EXPECT_EQ(row.coinText->text, std::to_string(gift.amount));
+    }
+    if (gift.rewardType == RewardType::GEM) {
+      EXPECT_EQ(row.gemText->text, std::to_string(gift.amount));
+    }
   }
 
   // Opened again while open: the same rows. Closed: every row goes; the next opening builds anew.
