@@ -204,6 +204,45 @@ wait 1
 tap Slot0
 wait 1.5
 @drones'
+route_chests='set int tutorial_control 1
+set int game_res_lv_normal 10
+set int game_res_crystal 2000
+home
+ad network fail
+tap shopTbn
+tap chestsBtn
+wait 1.5
+@chest_shop
+tap freeChestBtn
+wait 0.5
+@chest_opening
+wait 0.6
+@chest_reveal
+wait 0.3
+tap continueBtn
+wait 0.5
+tap continueBtn
+wait 0.5
+tap continueBtn
+wait 0.5
+tap continueBtn
+wait 1.5
+@chest_haul
+tap continueBtn
+wait 0.5
+grant x2 GOLD 2500 GEM 40 EVOLUTION_CARD_TANK 12 EVOLUTION_CARD_TANK_4 6 SpinTicket 2 CHEST_EPIC 1
+wait 1
+@gift_popup
+tap GiftPopup/Panel/Buttons/closeBtn
+wait 0.3
+grant TANK_3 1
+wait 1.5
+@gift_tank
+tap GiftPopup/Panel/Buttons/closeBtn
+wait 0.3
+grant sub 3 7 GEM 20 GOLD 1000
+wait 1
+@gift_sub'
 route_rewards='set int tutorial_control 1
 set int game_res_lv_normal 5
 set int tutorial_spin 3
@@ -228,7 +267,7 @@ home
 tap eventBtn
 wait 1.5
 @monthly_gifts'
-readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile rewards)
+readonly routes=(start battle lose survival boss garage tech drones modes unlock bossmode profile chests rewards)
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -273,8 +312,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 # A contact sheet per language and shape, the screens in the order the player meets them.
 readonly order=(splash age_question home settings ranks modes map level_popup chapters chest hud pause win revive lose
   survival_end boss_end feature_unlock garage garage_skins garage_evolution garage_spin_tank garage_locked drones tech tech_info
-  boss_mode boss_ranking boss_locked profile avatars frames name login_gifts lucky_spin lucky_spin_turning lucky_spin_prize lucky_spin_paid
-  monthly_gifts)
+  boss_mode boss_ranking boss_locked profile avatars frames name chest_shop chest_opening chest_reveal chest_haul
+  gift_popup gift_tank gift_sub login_gifts lucky_spin lucky_spin_turning lucky_spin_prize lucky_spin_paid monthly_gifts)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

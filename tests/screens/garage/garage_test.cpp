@@ -177,10 +177,12 @@ TEST_F(GarageTest, UnlockingForGoldOrGemsMakesTheModelTheBattleTank) {
     EXPECT_FALSE(On(Garage().select));
     EXPECT_EQ(Text(Garage().priceUnlock), std::to_string(model.price));
 
-    // Short by one: nothing is bought.
+    // Short by one: nothing is bought, and the shop opens over the garage.
     GameRes::AddRes(c.currency, model.price - 1, "test");
     ASSERT_TRUE(Tap("Panel/unlock"));
     EXPECT_FALSE(model.isUnlock());
+    if (UIBase* shop = Screen<UIBase>(UIName::SHOP); shop && shop->Obj().ActiveInHierarchy()) shop->Hide(false);
+    Tick();
     GameRes::AddRes(c.currency, 1, "test");
     ASSERT_TRUE(Tap("Panel/unlock"));
     EXPECT_TRUE(model.isUnlock());

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../screens_fixture.h"
+#include "../text_check.h"
 #include "ads/ads_helper.h"
 #include "engine/ui/text.h"
 #include "host/sample_store_sheet.h"
 #include "screens/store/inapp_helper.h"
 #include "screens/store/remove_ads_popup.h"
-#include "../screens_fixture.h"
-#include "../text_check.h"
 
 namespace {
 
