@@ -13,6 +13,8 @@ namespace {
 
 // When the boss ranking last came, in device milliseconds (plain, as the other fetch times).
 constexpr const char* kRankBossModeTime = "time_rank_boss_mode";
+// When the server's notices last came.
+constexpr const char* kNotiServerTime = "time_get_noti_server";
 
 int64_t Now() { return mygame::sdk::SdkUtil::systemCurrentMiliseconds(); }
 
@@ -31,7 +33,19 @@ void DataBaseCtrl::postDataUser(std::function<void()>, bool isCheckTime, std::fu
   if (cbLoadErr) cbLoadErr(true);
 }
 
-void DataBaseCtrl::GetALLDataFromSever() { postDataUser(nullptr, true, nullptr); }
+void DataBaseCtrl::GetALLDataFromSever() {
+  postDataUser(nullptr, true, nullptr);
+  getNotiFromServer(nullptr);
+}
+
+void DataBaseCtrl::getNotiFromServer(std::function<void()>) {
+  DataManager* hub = DataManager::Instance();
+  if (!hub) return;
+  hub->LoadCacheNotiServer();
+  if (ReadPlainTime(kNotiServerTime, 0) + kNotiServerMs > Now()) return;
+  // No server is reached yet: the request fails, so nothing is stamped or added and the cached
+  // notices are what the home screen shows.
+}
 
 void DataBaseCtrl::getDataRankBossModeGlobal(std::function<void()>) {
   if (ReadPlainTime(kRankBossModeTime, 0) + kRankBossModeMs > Now()) return;

@@ -16,7 +16,8 @@ class DataBaseCtrl {
   /// Builds the profile record and posts it; `cb` runs on success, `cbLoadErr(true)` on a failure.
   /// With isCheckTime, nothing happens while the last upload is more recent than the configured span.
   static void postDataUser(std::function<void()> cb, bool isCheckTime, std::function<void(bool)> cbLoadErr);
-  /// Starts every fetch that is due; offline only the throttled profile upload is tried, and fails.
+  /// Starts every fetch that is due; offline the throttled profile upload is tried, and fails, and
+  /// the notice cache is loaded.
   void GetALLDataFromSever();
 
   /// Asks for the global boss-mode ranking when the last fetch is older than a day; `cb` runs on
@@ -25,6 +26,13 @@ class DataBaseCtrl {
   static void getDataRankBossModeGlobal(std::function<void()> cb);
   /// When the boss ranking of this run was fetched or given up on (the boss-mode screen sets it).
   static inline bool isLoadRankBossMode = false;
+
+  /// The server's notices are asked for at most this often.
+  static constexpr int64_t kNotiServerMs = 300'000;
+  /// Loads the notice cache for the home screen's news, then asks the server for new notices when
+  /// the last answer is older than kNotiServerMs; `completion` runs once new notices are cached.
+  /// Offline the request fails: the cached notices stay and `completion` does not run.
+  static void getNotiFromServer(std::function<void()> completion);
 
   /// Whether a request could reach the server now; none is reached from this build.
   static bool reachable() { return false; }

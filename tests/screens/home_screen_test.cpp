@@ -43,8 +43,9 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
   // The free gems need no screen of their own: a rewarded ad pays them.
   EXPECT_EQ(Reachable(), (Strings{"MainCanvas/Home/Home/Profile/Avatar", "MainCanvas/Home/Home/Left/militaryButton",
                                   "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Left/shopTbn",
-                                  "MainCanvas/Home/Home/Left/dailyQuestBtn",
-                                  "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/getCoin",
+                                  "MainCanvas/Home/Home/Left/dailyQuestBtn", "MainCanvas/Home/Home/Left/dailyGift",
+                                  "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/eventBtn",
+                                  "MainCanvas/Home/Home/Right/getCoin",
                                   "MainCanvas/Home/Home/Right/removeAdsBtn", "MainCanvas/Home/Home/upgradeBtn",
                                   "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn",
                                   // Offered to every new player: the starter pack and the subscription.

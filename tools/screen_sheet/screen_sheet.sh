@@ -332,8 +332,32 @@ wait 0.3
 grant sub 3 7 GEM 20 GOLD 1000
 wait 1
 @gift_sub'
+route_rewards='set int tutorial_control 1
+set int game_res_lv_normal 5
+set int tutorial_spin 3
+home
+tap dailyGift
+wait 1.5
+@login_gifts
+home
+tap spinBtn
+wait 1.5
+@lucky_spin
+tap freeSpinButton
+wait 1
+@lucky_spin_turning
+wait 5
+@lucky_spin_prize
+home
+tap spinBtn
+wait 1.5
+@lucky_spin_paid
+home
+tap eventBtn
+wait 1.5
+@monthly_gifts'
 # SCREEN_SHEET_ROUTES names a few of them to draw those again.
-read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop quests trade chests}"
+read -r -a routes <<<"${SCREEN_SHEET_ROUTES:-start battle lose survival boss garage garage_max tech drones modes unlock bossmode profile signin store shop quests trade chests rewards}"
 
 run_route() {  # route language shape size
   local name="$1" language="$2" shape="$3" size="$4"
@@ -381,7 +405,8 @@ readonly order=(splash age_question home settings ranks modes map level_popup ch
   drones tech tech_info boss_mode boss_ranking boss_locked profile avatars frames name login login_failed_toast
   sync_failed cloud_choice remove_ads store_sheet store_sheet_sub shop_packs shop_currency shop_cards shop_boosters
   shop_chests quests_daily quests_chest_preview quests_weekly quests_achievements trade chest_shop chest_opening
-  chest_reveal chest_haul gift_popup gift_tank gift_sub)
+  chest_reveal chest_haul gift_popup gift_tank gift_sub login_gifts lucky_spin lucky_spin_turning lucky_spin_prize
+  lucky_spin_paid monthly_gifts)
 for language in "${languages[@]}"; do
   for entry in "${shapes[@]}"; do
     shape="${entry%%|*}"

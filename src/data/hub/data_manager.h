@@ -258,6 +258,8 @@ class DataManager : public Singleton<DataManager> {
   bool CanReceiveGiftCode(std::string_view input);
   void AddGiftCode(std::string_view giftCodeId);
   const std::optional<FileCacheNotiServer>& cacheNotiServer() const { return m_fileCacheNotiServer; }
+  /// The notice cache as the news ticker marks what it showed.
+  std::optional<FileCacheNotiServer>& cacheNotiServer() { return m_fileCacheNotiServer; }
   const std::optional<GiftCodeCache>& giftCodeCache() const { return m_giftCodeCache; }
 
   // Subscription gifts (2.111).

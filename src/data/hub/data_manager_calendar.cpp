@@ -92,9 +92,8 @@ void DataManager::SetNewDayInMonth() {
 }
 
 int64_t DataManager::GetWaitTimeReceiveGiftMonth() {
-  // Gift days start every 24 hours from the cycle's start: the wait is to the next such start, also
-  // many days into a cycle and with a clock set back.
-  return kDayMs - FloorMod(Now() - lastMonthLogin(), kDayMs);
+  // A new gift day opens at every 00:00 UTC, whenever the cycle began.
+  return kDayMs - FloorMod(Now(), kDayMs);
 }
 
 void DataManager::SetLastSpin() { SetLastSpinTime(Now()); }

@@ -98,6 +98,12 @@ void MainUI::Describe(engine::Fields& fields) {
   fields("drone", drone)("fanPageUrl", fanPageUrl)("droneAt", droneAt)("nameAloneY", nameAloneY);
   fields("nameWithLevelY", nameWithLevelY);
   fields("tankScale", tankScale)("bigTankScale", bigTankScale);
+  fields("notiDailyGift", notiDailyGift)("notiSpin", notiSpin)("notiDailyQuest", notiDailyQuest)("notiMail", notiMail);
+  fields("notiMilitary", notiMilitary)("notiSlotMachine", notiSlotMachine)("notiEvent", notiEvent)("notiVip", notiVip);
+  fields("notiTech", notiTech)("notiShop", notiShop);
+  fields("holdNotiServer", holdNotiServer)("txtNotiServer", txtNotiServer)("recNotiServer", recNotiServer);
+  fields("startMoveNotiX", startMoveNotiX)("endMoveNotiX", endMoveNotiX)("duMoveNoti", duMoveNoti);
+  fields("easeMoveNoti", easeMoveNoti);
 }
 
 void MainUI::OnCreate() {
@@ -258,10 +264,6 @@ void MainUI::SetRemoveAdsButton() {
   SetShown(removeAdsBtn, ScreenReady(UIName::REMOVEADS) && AdsHelper::isRemoveAds() != 1);
 }
 
-void MainUI::SetNotification() {
-  // Each badge belongs to the screen its button opens; none of those screens is in this build.
-}
-
 void MainUI::ShowBattleLog() {
   // The commander battle log comes with commander mode.
 }
@@ -280,6 +282,7 @@ void MainUI::Show() {
   SetShown(tutorialSpin, DataManager::TutorialSpin() == 1);
   AudioManager* audio = AudioManager::Instance();
   if (audio) audio->PlayUIBg();
+  SetShown(holdNotiServer, false);
   SetNotification();
   AdsHelper::hideBanner(0);
   if (audio) audio->PlayGameplayBg(0);

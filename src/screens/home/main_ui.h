@@ -14,15 +14,19 @@
 #include <vector>
 
 #include "data/hub/hub_screen_requests.h"
+#include "data/sync/file_cache_noti_server.h"
+#include "engine/anim/ease.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
+#include "engine/tween/tween.h"
 #include "screens/ui_base.h"
 
 namespace engine {
 class Button;
 class Image;
 class Object;
+class RectTransform;
 class Text;
 }  // namespace engine
 class swipe;
@@ -58,6 +62,8 @@ class MainUI : public UIBase {
   void SetUp() override;
   void Show() override;
   void Hide(bool hasShowOutAnim) override;
+  /// The news ticker.
+  void OnFrame() override;
 
   void OnNameChange();
   /// Tank texts and intro for roster index, or the current tank with -1.
@@ -65,9 +71,15 @@ class MainUI : public UIBase {
   void DailyGiftButtonCheck();
   void ShowPromo();
   void SetRemoveAdsButton();
-  /// The badges of the buttons; they come with the screens they lead to.
+  /// Lights each button's badge exactly when something behind it can be claimed.
   void SetNotification();
   void ShowBattleLog();
+  /// A live-event reward tier or a monthly login gift waits.
+  static bool hasNotiEvent();
+  /// A VIP level's one-time gift up to the player's level was not received.
+  static bool canReceiveVip();
+  /// The next tech of the tree is open to the player's rank and within the gold held.
+  static bool hasTech();
   void AddGold();
 
   // Button handlers.
@@ -131,13 +143,34 @@ class MainUI : public UIBase {
   float nameAloneY = 0.0f, nameWithLevelY = 0.0f;
   float tankScale = 1.0f, bigTankScale = 1.0f;
   PlayerTank* data = nullptr;
-  /// Seconds of the news countdown.
+  // Badges: a Kit badge on each button, shown or hidden by SetNotification.
+  engine::Ref<engine::Object> notiDailyGift, notiSpin, notiDailyQuest, notiMail, notiMilitary, notiSlotMachine,
+      notiEvent, notiVip, notiTech;
+  /// The shop's badge: a chest waits to be opened in its chest tab.
+  engine::Ref<engine::Object> notiShop;
+
+  // The news ticker: a strip whose line passes twice from startMoveNotiX to endMoveNotiX.
+  engine::Ref<engine::Object> holdNotiServer;
+  engine::Ref<engine::Text> txtNotiServer;
+  engine::Ref<engine::RectTransform> recNotiServer;
+  float startMoveNotiX = 0.0f, endMoveNotiX = 0.0f, duMoveNoti = 8.0f;
+  engine::EaseKind easeMoveNoti = engine::EaseKind::Linear;
+  /// Seconds until the next line.
   float curTime = 5.0f;
+  /// The notice on show, as a position in the notice cache; -1 once none is pending, which stops the
+  /// ticker for the life of this screen.
+  int16_t idxNoti = 0;
+  /// The language of the lines on show, and the lines of the notice not shown yet.
+  std::string curKey;
+  NotiFromServer::Lines cuDicNoti;
   /// The address that FanPage opens.
   std::string fanPageUrl;
 
  private:
   void VersionReset();
+  void ShowNextNoti();
+  void ScrollNoti();
+  void MoveNoti(int passesLeft);
   void NewDay();
   void FirstLoginInDay();
   void loadListTank();
@@ -166,5 +199,6 @@ class MainUI : public UIBase {
   std::vector<int> pageRoster_;
   engine::RoutineHandle introRoutine;
   engine::RoutineHandle lockRoutine_;
+  engine::TweenHandle notiTween_;
   bool pageToCurrent_ = false;
 };

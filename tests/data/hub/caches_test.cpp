@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/hub/hub_screen_requests.h"
 #include "framework/save/binary_cache.h"
 #include "hub_fixture.h"
@@ -9,23 +11,75 @@ namespace {
 using mygame::sdk::GameRes;
 using mygame::sdk::RES_type;
 
-TEST_F(HubTest, NoticesThatEndedOrWereShownAreNeverOffered) {
+NotiFromServer Notice(int32_t id, int64_t timeEnd, bool shown, std::string contents = "") {
+  NotiFromServer notice;
+  notice.idNoti = id;
+  notice.timeEnd = timeEnd;
+  notice.hasShow = shown;
+  notice.notiContents = std::move(contents);
+  return notice;
+}
+
+TEST_F(HubTest, NoticesThatEndedOrWereShownAreBlankedAndNeverOffered) {
   hub->LoadCacheNotiServer();
   EXPECT_EQ(hub->GetCurNotiServer(), -1);
   FileCacheNotiServer received;
   const int64_t now = clock->NowUtcMs();
-  received.listNoti = {
-      {1, "old", "", now - 1, false}, {2, "seen", "", now + kDay, true}, {3, "new", "", now + kDay, false}};
+  const std::string texts = R"([{"languageCode":"default","eventlanguage":"{\"a\":\"Hello\"}"}])";
+  received.listNoti = {Notice(1, now - 1, false, texts), Notice(2, now + kDay, true, texts),
+                       Notice(3, now + kDay, false, texts)};
   hub->AddCacheNotiServer(received);
-  ASSERT_EQ(hub->cacheNotiServer()->listNoti.size(), 1u);
-  EXPECT_EQ(hub->GetCurNotiServer(), 0);
-  hub->AddCacheNotiServer(received);  // the same notices again are not added twice
-  EXPECT_EQ(hub->cacheNotiServer()->listNoti.size(), 1u);
+  // Blanked notices stay, so the server cannot add them again.
+  const auto& list = hub->cacheNotiServer()->listNoti;
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].timeEnd, 0);
+  EXPECT_TRUE(list[1].notiContents.empty());
+  EXPECT_EQ(hub->GetCurNotiServer(), 2);
+  hub->AddCacheNotiServer(received);
+  EXPECT_EQ(hub->cacheNotiServer()->listNoti.size(), 3u);
 
   DataManager again;
-  again.LoadCacheNotiServer();  // as on the next start
-  ASSERT_EQ(again.cacheNotiServer()->listNoti.size(), 1u);
-  EXPECT_EQ(again.cacheNotiServer()->listNoti[0].title, "new");
+  again.LoadCacheNotiServer();  // as on the next start: texts are read again from the file
+  ASSERT_EQ(again.cacheNotiServer()->listNoti.size(), 3u);
+  EXPECT_EQ(again.GetCurNotiServer(), 2);
+  std::string code = "vi";
+  const NotiFromServer::Lines* lines = again.cacheNotiServer()->GetCurDic(2, code);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(code, "default");
+  EXPECT_EQ(*lines, (NotiFromServer::Lines{{"a", "Hello"}}));
+}
+
+TEST(NoticeTextsTest, TheLanguageComesFirstThenDefaultElseNone) {
+  FileCacheNotiServer cache;
+  cache.listNoti = {Notice(1, 0, false,
+                           R"([{"languageCode":"vi","eventlanguage":"{\"b\":\"Xin\",\"a\":\"Chao\"}"},)"
+                           R"({"languageCode":"vi","eventlanguage":"{\"x\":\"second\"}"},)"
+                           R"({"languageCode":"default","eventlanguage":"{\"a\":\"Hi\"}"}])"),
+                    Notice(2, 0, false, R"([{"languageCode":"es","eventlanguage":"{\"a\":\"Hola\"}"}])"),
+                    Notice(3, 0, false, "not json")};
+  cache.Init();
+  struct Case {
+    int index;
+    std::string code, codeAfter;
+    NotiFromServer::Lines lines;
+    bool none;
+  };
+  const Case cases[] = {
+      {0, "vi", "vi", {{"b", "Xin"}, {"a", "Chao"}}, false},  // the server's order, the first table of a code
+      {0, "en", "default", {{"a", "Hi"}}, false},
+      {1, "vi", "vi", {}, true},  // neither the language nor "default"
+      {2, "default", "default", {}, true},
+      {7, "vi", "vi", {}, true},
+  };
+  for (const Case& c : cases) {
+    std::string code = c.code;
+    const NotiFromServer::Lines* lines = cache.GetCurDic(c.index, code);
+    EXPECT_EQ(lines == nullptr, c.none) << c.index << " " << c.code;
+    if (lines) {
+      EXPECT_EQ(*lines, c.lines) << c.index << " " << c.code;
+    }
+    EXPECT_EQ(code, c.codeAfter);
+  }
 }
 
 TEST_F(HubTest, RedeemedCodesAreRefusedAndALostListRefusesAll) {

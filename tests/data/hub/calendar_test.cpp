@@ -72,6 +72,10 @@ TEST_F(HubTest, MonthlyGiftWaitStaysWithinOneDay) {
   EXPECT_EQ(DataManager::GetWaitTimeReceiveGiftMonth(), 2 * kHour);
   clock->Set(kMonday + 5 * kDay);
   EXPECT_EQ(DataManager::GetWaitTimeReceiveGiftMonth(), kDay);
+  // A cycle start away from midnight (an older save) still waits for 00:00 UTC.
+  DataManager::SetLastMonthLogin(kMonday + 13 * kHour);
+  clock->Set(kMonday + 2 * kDay + 18 * kHour + 53 * 60'000);
+  EXPECT_EQ(DataManager::GetWaitTimeReceiveGiftMonth(), 5 * kHour + 7 * 60'000);
 }
 
 TEST_F(HubTest, FreeSpinComesBackAfterTwentyHours) {

@@ -50,7 +50,7 @@ constexpr const char* kRank =
     R"("level":30,"top":1,"highscore_survival":12,"highscore_boss":4}]})";
 
 constexpr const char* kNotices =
-    R"({"listNoti":[{"id":1,"title":"t","content":"c","timeEnd":1767000000000,"hasShow":false}]})";
+    R"({"listNoti":[{"idNoti":1,"timeEnd":1767000000000,"notiContents":"[]","m_hasShow":false}]})";
 
 constexpr const char* kGiftCodes = R"({"listGiftCodeCache":["A1","B2"]})";
 
@@ -112,7 +112,7 @@ TEST(SavedRecordsTest, ACacheOfAnOlderBuildKeepsWhatFitsAndSaysWhatDidNot) {
   ASSERT_TRUE(damaged.FromJsonText(R"({"listGiftCodeCache":["A1",7,"B2"]})"));
   EXPECT_EQ(damaged.listGiftCodeCache, (std::vector<std::string>{"A1", "B2"}));
   FileCacheNotiServer older;
-  ASSERT_TRUE(older.FromJsonText(R"({"listNoti":[{"id":4,"title":"t","timeEnd":9}]})"));
+  ASSERT_TRUE(older.FromJsonText(R"({"listNoti":[{"idNoti":4,"timeEnd":9}]})"));
   ASSERT_EQ(older.listNoti.size(), 1u);
   EXPECT_EQ(older.listNoti[0].timeEnd, 9);
   EXPECT_EQ(engine::Log::WarnCount() - warnings, 2);
