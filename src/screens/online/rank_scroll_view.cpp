@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/loop_scroll_list.h"
 #include "engine/ui/text.h"
+#include "platform/country_code_util.h"
 #include "screens/ui_extention.h"
 
 ENGINE_COMPONENT(RankObject);
@@ -33,7 +34,9 @@ void RankObject::Initialized(int index, const std::string& flag, const PlayerDat
     picture->sprite.path = flag;
   }
   UIExtention::SetValue(nameText.Get(), infor.name);
-  std::string country = infor.country;
+  // Only a country's two letters are shown; the player's own row before the device has told its
+  // country holds a placeholder word, which shows as nothing.
+  std::string country = CountryCodeUtil::convertToCountryCode(infor.country);
   std::transform(country.begin(), country.end(), country.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   UIExtention::SetValue(countryText.Get(), country);
