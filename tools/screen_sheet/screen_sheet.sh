@@ -155,6 +155,8 @@ autoplay on
 until WIN 900
 autoplay off
 wait 3
+tap PromotionPack2/Panel/closeBtn
+wait 1
 @feature_unlock'
 route_bossmode='set int tutorial_control 1
 set int game_res_lv_normal 8
