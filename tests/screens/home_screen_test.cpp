@@ -45,9 +45,9 @@ TEST_F(HomeScreenTest, OnlyTheButtonsWhoseScreensExistCanBeReached) {
                                   "MainCanvas/Home/Home/Left/techButton", "MainCanvas/Home/Home/Left/shopTbn",
                                   "MainCanvas/Home/Home/Left/dailyQuestBtn", "MainCanvas/Home/Home/Left/dailyGift",
                                   "MainCanvas/Home/Home/Right/settingTbn", "MainCanvas/Home/Home/Right/eventBtn",
-                                  "MainCanvas/Home/Home/Right/getCoin",
-                                  "MainCanvas/Home/Home/Right/removeAdsBtn", "MainCanvas/Home/Home/upgradeBtn",
-                                  "MainCanvas/Home/Home/ModeEntry/modeBtn", "MainCanvas/Home/Home/playBtn",
+                                  "MainCanvas/Home/Home/Right/getCoin", "MainCanvas/Home/Home/Right/removeAdsBtn",
+                                  "MainCanvas/Home/Home/upgradeBtn", "MainCanvas/Home/Home/ModeEntry/modeBtn",
+                                  "MainCanvas/Home/Home/playBtn",
                                   // Offered to every new player: the starter pack and the subscription.
                                   "MainCanvas/Home/Home/PromoButtons/Left/promoStarterPack",
                                   "MainCanvas/Home/Home/PromoButtons/Left/promoSubPack"}));
